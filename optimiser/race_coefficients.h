@@ -1,0 +1,53 @@
+#pragma once
+// The race table and the facility adjustments that give the four coefficients
+// of the evaluation model.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "real48.h"
+
+namespace quorvel {
+
+struct RaceCoefficients {
+  Real48 MagePowerFactor;
+  Real48 ScienceFactor;
+  Real48 PeoplePerAcreBonus;
+  Real48 PeoplePerHouseBonus;
+
+  friend bool operator==(const RaceCoefficients&, const RaceCoefficients&) = default;
+};
+
+// In the order of the window's radio buttons, "Gin" first.
+enum class Race { Gin, Broucek, Lid, Skret, Trpos, Hobit, Nekro, Obr, Efl };
+inline constexpr int kRaceCount = 9;
+
+struct RaceName {
+  Race race;
+  std::string_view key;      // ASCII name for scripts: "gin", "broucek", ...
+  std::string_view caption;  // the window's Czech caption (UTF-8)
+};
+extern const std::array<RaceName, kRaceCount> kRaceNames;
+
+// Finds a race by its ASCII key or its Czech caption.
+std::optional<Race> RaceByName(std::string_view name);
+
+// Which facilities the gub has; the race table describes a gub with all four.
+struct Facilities {
+  bool Canals = true;       // "Kanály"
+  bool Norak = true;        // "Norák"
+  bool Waterworks = true;   // "Vodárna"
+  bool Watercourse = true;  // "Vodotok"
+};
+
+// The race's row of the table, each value held as a 48-bit real.
+RaceCoefficients RaceTableRow(Race race);
+
+// The row with the adjustments for every missing facility, applied in the
+// fixed order canals, norak, watercourse, waterworks. The conditional steps
+// test the current value (-1.0 is the giants' house bonus, 5.5 the beetles'
+// acre bonus), so a later step sees what an earlier one left.
+RaceCoefficients AdjustedRaceCoefficients(Race race, const Facilities& facilities);
+
+}  // namespace quorvel

@@ -1,0 +1,56 @@
+#include "optimiser/extended_arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+struct RoundCase {
+  Extended value;
+  std::int32_t rounded;
+};
+
+class RoundToEven : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundToEven, GoesToTheNearestAndHalvesToTheEvenNeighbour) {
+  EXPECT_EQ(Round(GetParam().value), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundToEven,
+    testing::Values(RoundCase{0.5L, 0}, RoundCase{1.5L, 2}, RoundCase{2.5L, 2},
+                    RoundCase{-0.5L, 0}, RoundCase{-1.5L, -2}, RoundCase{-2.5L, -2},
+                    RoundCase{10.5L, 10}, RoundCase{17.5L, 18}, RoundCase{0.49999L, 0},
+                    RoundCase{2147483646.5L, 2147483646}, RoundCase{2147483647.4L, 2147483647},
+                    RoundCase{-2147483648.5L, INT32_MIN}, RoundCase{-2147483647.5L, INT32_MIN}));
+
+TEST(Round, OutOfRangeOrNotANumberIsAnError) {
+  EXPECT_THROW(Round(2147483647.5L), ArithmeticError);
+  EXPECT_THROW(Round(-2147483649.0L), ArithmeticError);
+  EXPECT_THROW(Round(std::numeric_limits<Extended>::infinity()), ArithmeticError);
+  EXPECT_THROW(Round(std::numeric_limits<Extended>::quiet_NaN()), ArithmeticError);
+}
+
+TEST(Divide, ZeroDivisorAndOverflowAreErrors) {
+  EXPECT_THROW(Divide(1.0L, 0.0L), ArithmeticError);
+  EXPECT_THROW(Divide(0.0L, 0.0L), ArithmeticError);
+  EXPECT_THROW(Divide(std::numeric_limits<Extended>::max(), 0.5L), ArithmeticError);
+  EXPECT_EQ(Divide(1.0L, 4.0L), 0.25L);
+}
+
+TEST(CheckedInt32, RefusesValuesOutsideThe32BitRange) {
+  EXPECT_EQ(CheckedInt32(INT32_MAX), INT32_MAX);
+  EXPECT_THROW(CheckedInt32(std::int64_t{INT32_MAX} + 1), ArithmeticError);
+  EXPECT_THROW(CheckedInt32(std::int64_t{INT32_MIN} - 1), ArithmeticError);
+}
+
+TEST(ExtendedConstants, AreTheNearestExtendedValues) {
+  // A 0.1 held in double precision would make the model's figures drift.
+  EXPECT_NE(0.1L, static_cast<Extended>(0.1));
+  EXPECT_EQ(1.0L / 3.0L, 0.333333333333333333342368351437379203947L);
+}
+
+}  // namespace
+}  // namespace quorvel
