@@ -1,0 +1,89 @@
+#include "optimiser/result_figures.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+struct ThousandsCase {
+  std::int32_t acres, thousands;
+};
+
+class Thousands : public testing::TestWithParam<ThousandsCase> {};
+
+TEST_P(Thousands, RoundTheExtendedProductHalfToEven) {
+  EXPECT_EQ(ThousandsOfAcres(GetParam().acres), GetParam().thousands);
+}
+
+// 0.001 in extended lies slightly below 0.001, so most sizes ending in 500
+// go down, but some round up.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Thousands,
+    testing::Values(ThousandsCase{50000, 50}, ThousandsCase{10499, 10}, ThousandsCase{10501, 11},
+                    ThousandsCase{499600, 500}, ThousandsCase{10500, 10},
+                    ThousandsCase{11500, 11}, ThousandsCase{20500, 20},
+                    ThousandsCase{17500, 18}, ThousandsCase{19500, 20}));
+
+struct RatioCase {
+  const char* name;
+  std::int32_t power, acres;
+  const char* czech;    // with the comma of a Czech locale
+  const char* english;  // with a full stop
+};
+
+class Ratio : public testing::TestWithParam<RatioCase> {};
+
+TEST_P(Ratio, IsGeneralFormatCutToSixCharacters) {
+  EXPECT_EQ(RatioText(GetParam().power, GetParam().acres, ","), GetParam().czech);
+  EXPECT_EQ(RatioText(GetParam().power, GetParam().acres, "."), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Ratio,
+    testing::Values(RatioCase{"TwoDecimals", 1968900, 50000, "39,378", "39.378"},
+                    RatioCase{"Truncated", 1000000, 30000, "33,333", "33.333"},
+                    RatioCase{"NotRounded", 1666695, 50000, "33,333", "33.333"},  // 33.3339
+                    RatioCase{"BelowTen", 493827, 50000, "9,8765", "9.8765"},
+                    RatioCase{"Whole", 5000000, 40000, "125", "125"},
+                    RatioCase{"Zero", 0, 10000, "0", "0"},
+                    RatioCase{"Single", 90000, 10000, "9", "9"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Ratio, AMultiByteSeparatorCountsAsOneCharacter) {
+  EXPECT_EQ(RatioText(493827, 50000, "\u066B"), "9\u066B8765");
+}
+
+TEST(GeneralFormat, UsesFifteenSignificantDigitsAndExponentsOutsideTheFixedRange) {
+  EXPECT_EQ(GeneralFormat(1.0L / 3.0L, "."), "0.333333333333333");
+  EXPECT_EQ(GeneralFormat(0.0001L, "."), "0.0001");
+  EXPECT_EQ(GeneralFormat(0.00001L, "."), "1E-5");
+  EXPECT_EQ(GeneralFormat(0.000015L, ","), "1,5E-5");
+  EXPECT_EQ(GeneralFormat(1e15L, "."), "1E15");
+  EXPECT_EQ(GeneralFormat(999999999999999.0L, "."), "999999999999999");
+  EXPECT_EQ(GeneralFormat(2.5L, "."), "2.5");
+  EXPECT_EQ(GeneralFormat(-2.5L, "."), "-2.5");
+}
+
+struct HiddenAnswerCase {
+  const char* scienceMode;
+  std::int32_t leyLines, labs, shownLeyLines, shownLabs;
+};
+
+class HiddenAnswer : public testing::TestWithParam<HiddenAnswerCase> {};
+
+TEST_P(HiddenAnswer, AltersLeyLinesAndLabsOnlyForMinusOne) {
+  const HiddenAnswerCase& c = GetParam();
+  EXPECT_EQ(ShownLeyLines(c.leyLines, c.labs, c.scienceMode), c.shownLeyLines);
+  EXPECT_EQ(ShownLabs(c.labs, c.scienceMode), c.shownLabs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HiddenAnswer,
+                         testing::Values(HiddenAnswerCase{"-1", 100, 7, 90, 18},
+                                         HiddenAnswerCase{"-1", 100, 5, 92, 12},
+                                         HiddenAnswerCase{"1", 100, 7, 100, 7},
+                                         HiddenAnswerCase{"0", 100, 7, 100, 7},
+                                         HiddenAnswerCase{"", 100, 7, 100, 7},
+                                         HiddenAnswerCase{"-1 ", 100, 7, 100, 7}));
+
+}  // namespace
+}  // namespace quorvel
