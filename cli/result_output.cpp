@@ -1,0 +1,85 @@
+#include "result_output.h"
+
+#include "optimiser/result_figures.h"
+
+namespace quorvel::cli {
+namespace {
+
+std::string Line(std::string_view caption, std::int32_t value) {
+  std::string line(caption);
+  if (line.back() != ' ') line += ' ';
+  return line + std::to_string(value) + "\n";
+}
+
+}  // namespace
+
+std::string ResultPanelText(const RunOutcome& outcome, std::string_view scienceMode,
+                            std::string_view decimalSeparator) {
+  const OptimiserResult& r = outcome.Result;
+  std::string text = "Takže ideální nastavení Tvýho " +
+                     std::to_string(ThousandsOfAcres(outcome.Acres)) +
+                     "k gubíku pro nejvěčí magickou sílu :\n";
+  text += Line("Mágové :", r.BestMages);
+  text += Line("Vědci : ", r.BestScientists);
+  text += Line("Siločáry :", ShownLeyLines(outcome.LeyLines(), r.BestLabs, scienceMode));
+  text += Line("Univerzity :", outcome.Universities());
+  text += Line("Domky :", r.BestHouses);
+  text += Line("Knihovny : ", outcome.Libraries());
+  text += Line("Magický Věže : ", r.BestTowers);
+  text += Line("Laboratoře :", ShownLabs(r.BestLabs, scienceMode));
+  text += Line("Dračí Doupata :", r.BestFixedBuildings);
+  text += "sílu " + std::to_string(r.BestPower) + " .\n";
+  text += "Tato síla odpovídá poměru nazbrojení 1:" +
+          RatioText(r.BestPower, outcome.Acres, decimalSeparator) + " .\n";
+  return text;
+}
+
+std::vector<ResultField> ResultFields(const RunOutcome& outcome) {
+  const OptimiserResult& r = outcome.Result;
+  return {{"acres", outcome.Acres},
+          {"power", r.BestPower},
+          {"mages", r.BestMages},
+          {"scientists", r.BestScientists},
+          {"ley_lines", outcome.LeyLines()},
+          {"universities", outcome.Universities()},
+          {"libraries", outcome.Libraries()},
+          {"houses", r.BestHouses},
+          {"towers", r.BestTowers},
+          {"labs", r.BestLabs},
+          {"fixed_buildings", r.BestFixedBuildings},
+          {"level", outcome.Level},
+          {"evaluations", outcome.EvaluationsDone},
+          {"thousands", ThousandsOfAcres(outcome.Acres)},
+          {"ratio", RatioText(r.BestPower, outcome.Acres, ".")}};
+}
+
+nlohmann::ordered_json ResultJson(const RunOutcome& outcome) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const ResultField& field : ResultFields(outcome)) {
+    std::visit([&](const auto& value) { json[field.Key] = value; }, field.Value);
+  }
+  return json;
+}
+
+std::string CsvHeader() {
+  std::string header;
+  for (const ResultField& field : ResultFields(RunOutcome{})) {
+    header += (header.empty() ? "" : ",") + std::string(field.Key);
+  }
+  return header + "\n";
+}
+
+std::string CsvRow(const RunOutcome& outcome) {
+  std::string row;
+  for (const ResultField& field : ResultFields(outcome)) {
+    if (!row.empty()) row += ",";
+    if (const auto* number = std::get_if<std::int32_t>(&field.Value)) {
+      row += std::to_string(*number);
+    } else {
+      row += std::get<std::string>(field.Value);
+    }
+  }
+  return row + "\n";
+}
+
+}  // namespace quorvel::cli
