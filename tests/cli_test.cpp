@@ -1,0 +1,202 @@
+// The command-line front end, run as a player's script runs it.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "run_process.h"
+
+namespace quorvel {
+namespace {
+
+using testing_support::ProcessResult;
+using testing_support::RunProcess;
+
+ProcessResult Cli(const std::vector<std::string>& arguments) {
+  return RunProcess(QUORVEL_CLI_PATH, arguments);
+}
+
+struct JsonRun {
+  const char* name;
+  std::vector<std::string> arguments;
+  nlohmann::json expected;  // the fields the worked run gives
+};
+
+class CliWorkedRuns : public testing::TestWithParam<JsonRun> {};
+
+TEST_P(CliWorkedRuns, PrintOneJsonObjectWithTheWorkedFigures) {
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.push_back("--json");
+  const ProcessResult run = Cli(arguments);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr, "");
+  const nlohmann::json printed = nlohmann::json::parse(run.Stdout);
+  for (const auto& [key, value] : GetParam().expected.items()) {
+    EXPECT_EQ(printed.at(key), value) << key;
+  }
+  EXPECT_EQ(printed.size(), 15u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spec, CliWorkedRuns,
+    testing::Values(
+        JsonRun{"Gin10k",
+                {"--acres", "10000", "--lairs", "150"},
+                {{"acres", 10000}, {"ley_lines", 2500}, {"universities", 1574},
+                 {"libraries", 57}, {"power", 369175}, {"evaluations", 19677},
+                 {"houses", 5075}, {"towers", 628}, {"labs", 17}, {"fixed_buildings", 150},
+                 {"mages", 63269}, {"scientists", 2181}, {"level", 2}, {"thousands", 10},
+                 {"ratio", "36.917"}}},
+        JsonRun{"Gin10kResearch",
+                {"--acres", "10000", "--research", "yes"},
+                {{"ley_lines", 2420}, {"universities", 1570}, {"libraries", 141},
+                 {"power", 357000}, {"mages", 61197}, {"scientists", 4253}}},
+        JsonRun{"Gin50k",
+                {"--acres", "50000"},
+                {{"ley_lines", 12737}, {"universities", 7947}, {"libraries", 370},
+                 {"power", 1875716}, {"evaluations", 28938}, {"level", 3}}},
+        JsonRun{"Broucek10kByCzechName",
+                {"--acres", "10000", "--race", "Brouček"},
+                {{"ley_lines", 5394}, {"universities", 3117}, {"libraries", 98},
+                 {"power", 339473}, {"evaluations", 27952}}},
+        JsonRun{"PresetGin50k",
+                {"--acres", "50000", "--preset-houses", "10000", "--preset-economic", "1000"},
+                {{"ley_lines", 22840}, {"universities", 12265}, {"libraries", 405},
+                 {"power", 1665572}, {"towers", 2244}, {"labs", 96}, {"houses", 10000},
+                 {"fixed_buildings", 1150}, {"level", 0}, {"evaluations", 0}}},
+        JsonRun{"PresetBroucekNonMagePeople",
+                {"--acres", "20000", "--lairs", "120", "--race", "broucek", "--preset-houses",
+                 "3000", "--preset-economic", "500", "--non-mage-people", "5000"},
+                {{"ley_lines", 8663}, {"universities", 5119}, {"power", 652451},
+                 {"towers", 1825}, {"labs", 35}}},
+        JsonRun{"PresetObrWithoutCanalsAndNorak",
+                {"--acres", "20000", "--lairs", "120", "--race", "obr", "--without",
+                 "kanaly,norak", "--preset-houses", "3000", "--preset-economic", "500"},
+                {{"ley_lines", 9808}, {"universities", 5204}, {"power", 392072},
+                 {"towers", 645}, {"labs", 35}}},
+        JsonRun{"PresetWithoutFreeAcres",
+                {"--acres", "10000", "--lairs", "0", "--preset-houses", "10000"},
+                {{"power", 0}, {"ley_lines", 0}, {"houses", 0}, {"ratio", "0"}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Cli, DefaultOutputIsTheResultPanelWithItsCzechCaptions) {
+  const ProcessResult run = Cli({"--acres", "10000"});
+  ASSERT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Stdout,
+            "Takže ideální nastavení Tvýho 10k gubíku pro nejvěčí magickou sílu :\n"
+            "Mágové : 63269\n"
+            "Vědci : 2181\n"
+            "Siločáry : 2500\n"
+            "Univerzity : 1574\n"
+            "Domky : 5075\n"
+            "Knihovny : 57\n"
+            "Magický Věže : 628\n"
+            "Laboratoře : 17\n"
+            "Dračí Doupata : 150\n"
+            "sílu 369175 .\n"
+            "Tato síla odpovídá poměru nazbrojení 1:36.917 .\n");
+}
+
+TEST(Cli, SweepPrintsACsvRowPerLandSizeInOrder) {
+  const ProcessResult run = Cli({"--sweep", "10000:12000:1000"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr, "");  // no progress line when stderr is not a terminal
+  const std::string header =
+      "acres,power,mages,scientists,ley_lines,universities,libraries,houses,towers,labs,"
+      "fixed_buildings,level,evaluations,thousands,ratio\n";
+  const std::string first =
+      "10000,369175,63269,2181,2500,1574,57,5075,628,17,150,2,19677,10,36.917\n";
+  ASSERT_EQ(run.Stdout.substr(0, header.size() + first.size()), header + first);
+  EXPECT_NE(run.Stdout.find("\n11000,"), std::string::npos);
+  EXPECT_LT(run.Stdout.find("\n11000,"), run.Stdout.find("\n12000,"));
+}
+
+TEST(Cli, SweepWithJsonPrintsOneObjectPerLine) {
+  const ProcessResult run = Cli({"--sweep", "10000:10002:1", "--json"});
+  ASSERT_EQ(run.ExitCode, 0);
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < run.Stdout.size(); ++lines) {
+    const std::size_t end = run.Stdout.find('\n', start);
+    const nlohmann::json row = nlohmann::json::parse(run.Stdout.substr(start, end - start));
+    EXPECT_EQ(row.at("acres"), 10000 + static_cast<int>(lines));
+    start = end + 1;
+  }
+  EXPECT_EQ(lines, 3u);
+}
+
+TEST(Cli, HelpAndVersionSucceed) {
+  const ProcessResult help = Cli({"--help"});
+  EXPECT_EQ(help.ExitCode, 0);
+  EXPECT_NE(help.Stdout.find("--acres"), std::string::npos);
+  const ProcessResult version = Cli({"--version"});
+  EXPECT_EQ(version.ExitCode, 0);
+  EXPECT_EQ(version.Stdout, "quorvel-magic-cli 1.0.0\n");
+}
+
+struct BadInput {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* mentioned;  // the option or text the message must name
+};
+
+class CliBadInput : public testing::TestWithParam<BadInput> {};
+
+TEST_P(CliBadInput, GivesOneClearLineOnStderrNothingOnStdoutAndExitCode2) {
+  const ProcessResult run = Cli(GetParam().arguments);
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.Stdout, "");
+  ASSERT_FALSE(run.Stderr.empty());
+  EXPECT_EQ(run.Stderr.find('\n'), run.Stderr.size() - 1) << run.Stderr;
+  EXPECT_NE(run.Stderr.find(GetParam().mentioned), std::string::npos) << run.Stderr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, CliBadInput,
+    testing::Values(
+        BadInput{"NoLand", {}, "--acres"},
+        BadInput{"UnknownOption", {"--acres", "10000", "--bogus"}, "--bogus"},
+        BadInput{"AcresTooSmall", {"--acres", "9999"}, "--acres"},
+        BadInput{"AcresTooLarge", {"--acres", "500001"}, "--acres"},
+        BadInput{"AcresNegative", {"--acres", "-10000"}, "--acres"},
+        BadInput{"AcresNotWhole", {"--acres", "10000.5"}, "--acres"},
+        BadInput{"AcresExponent", {"--acres", "1e5"}, "--acres"},
+        BadInput{"AcresLetters", {"--acres", "ten"}, "--acres"},
+        BadInput{"AcresEmpty", {"--acres="}, "--acres"},
+        BadInput{"AcresEmptyArgument", {"--acres", ""}, "--acres"},
+        BadInput{"AcresOverflowing", {"--acres", "99999999999999999999999"}, "--acres"},
+        BadInput{"AcresTwice", {"--acres", "10000", "--acres", "20000"}, "--acres"},
+        BadInput{"AcresAndSweep", {"--acres", "10000", "--sweep", "10000:20000:1000"}, "--sweep"},
+        BadInput{"LairsTooMany", {"--acres", "10000", "--lairs", "1001"}, "--lairs"},
+        BadInput{"LairsNegative", {"--acres", "10000", "--lairs", "-1"}, "--lairs"},
+        BadInput{"LairsMissingValue", {"--acres", "10000", "--lairs"}, "--lairs"},
+        BadInput{"UnknownRace", {"--acres", "10000", "--race", "elf"}, "--race"},
+        BadInput{"UnknownFacility", {"--acres", "10000", "--without", "most"}, "--without"},
+        BadInput{"EmptyFacility", {"--acres", "10000", "--without", "kanaly,"}, "--without"},
+        BadInput{"ResearchAno", {"--acres", "10000", "--research", "ano"}, "--research"},
+        BadInput{"PresetOverflowing", {"--acres", "10000", "--preset-houses", "2147483648"},
+                 "--preset-houses"},
+        BadInput{"PresetNotWhole", {"--acres", "10000", "--preset-economic", "1,5"},
+                 "--preset-economic"},
+        BadInput{"NonMagePeopleUnderflowing",
+                 {"--acres", "10000", "--non-mage-people", "-2147483649"}, "--non-mage-people"},
+        BadInput{"SweepBackwards", {"--sweep", "20000:10000:1000"}, "--sweep"},
+        BadInput{"SweepZeroStep", {"--sweep", "10000:20000:0"}, "--sweep"},
+        BadInput{"SweepMalformed", {"--sweep", "10000-20000"}, "--sweep"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Cli, ExtremePresetsRunToAnEndWithoutNegativeCounts) {
+  for (const char* value : {"-2147483648", "-1", "2147483647"}) {
+    const ProcessResult run =
+        Cli({"--acres", "500000", "--preset-houses", value, "--preset-economic", value,
+             "--non-mage-people", value, "--json"});
+    ASSERT_EQ(run.ExitCode, 0) << value << run.Stderr;
+    const nlohmann::json printed = nlohmann::json::parse(run.Stdout);
+    for (const char* key : {"power", "houses", "ley_lines", "universities", "libraries",
+                            "fixed_buildings", "mages"}) {
+      EXPECT_GE(printed.at(key).get<int>(), 0) << key << " for " << value;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
