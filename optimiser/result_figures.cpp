@@ -86,6 +86,7 @@ std::string GeneralFormat(long double value, std::string_view decimalSeparator) 
 }
 
 std::string RatioText(std::int32_t power, std::int32_t acres, std::string_view decimalSeparator) {
+  if (power == 0) return "0";  // also for a run that ended with no land to divide by
   const long double ratio = Divide(static_cast<Extended>(power), static_cast<Extended>(acres));
   return CutAndPlaceSeparator(GeneralFormatMarked(ratio), decimalSeparator);
 }
