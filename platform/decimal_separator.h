@@ -1,0 +1,23 @@
+#pragma once
+// The decimal separator of the user's locale, for the numbers the window
+// writes. Read once at start and again whenever the system announces a change
+// of its regional settings, never on every use.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// The separator as last read (UTF-8); a full stop until the first read.
+const std::string& DecimalSeparator();
+
+// Reads the separator again from its source.
+void RefreshDecimalSeparator();
+
+// Where the separator comes from: the user's locale unless replaced (a test
+// stands in a locale of its own). An empty source restores the locale's.
+// Does not read it: call RefreshDecimalSeparator.
+using DecimalSeparatorSource = std::function<std::string()>;
+void SetDecimalSeparatorSource(DecimalSeparatorSource source);
+
+}  // namespace platform

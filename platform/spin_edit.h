@@ -1,0 +1,73 @@
+#pragma once
+// A spin edit: a whole number shown as decimal text, with up and down buttons.
+// What it guarantees is only this: typing lets through digits, signs, the
+// decimal separator and editing keys (anything else, and Enter, beeps); the
+// buttons and the arrow keys step the value; the limits apply when a value
+// is set and when the focus leaves, never while the text is being typed; the
+// value reads the text as it stands; read-only, it takes no typing and its
+// buttons and arrow keys only beep.
+
+#include <QColor>
+#include <QLineEdit>
+#include <cstdint>
+
+class QToolButton;
+
+namespace platform {
+
+class TSpinEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TSpinEdit(QWidget* parent = nullptr);
+
+  // The text as a whole number, limits not applied; a text that is not a
+  // whole number reads as the lower limit.
+  std::int32_t Value() const;
+  // Shows the value, moved to the nearer limit if it lies outside them.
+  void SetValue(std::int32_t value);
+
+  // Limits of 0 and 0 mean no limits. Setting a limit does not touch the text.
+  std::int32_t MinValue() const { return minValue_; }
+  std::int32_t MaxValue() const { return maxValue_; }
+  void SetMinValue(std::int32_t value) { minValue_ = value; }
+  void SetMaxValue(std::int32_t value) { maxValue_ = value; }
+
+  std::int32_t Increment() const { return increment_; }
+  void SetIncrement(std::int32_t increment) { increment_ = increment; }
+
+  // The background of the field.
+  QColor Color() const { return color_; }
+  void SetColor(const QColor& colour);
+
+  // What a click on a spin button or an arrow key does.
+  void UpClick();
+  void DownClick();
+
+  QToolButton* UpButton() const { return upButton_; }
+  QToolButton* DownButton() const { return downButton_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool HasLimits() const { return minValue_ != 0 || maxValue_ != 0; }
+  std::int32_t CheckValue(std::int64_t value) const;
+  void Step(std::int64_t by);
+  bool IsTypeable(const QString& text) const;
+  QColor TextColor() const;
+  void UpdateColours();
+  void PlaceButtons();
+
+  std::int32_t minValue_ = 0;
+  std::int32_t maxValue_ = 0;
+  std::int32_t increment_ = 1;
+  QColor color_;
+  QToolButton* upButton_;
+  QToolButton* downButton_;
+};
+
+}  // namespace platform
