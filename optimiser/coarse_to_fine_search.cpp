@@ -46,6 +46,12 @@ void tVlakno::CoarseToFineSearch() {
   Acres = settings_.Acres();
   Step = StepForLand(Acres);
   std::int64_t fixed = settings_.DragonLairs();
+  // Negative lairs (typed into the window, not yet clamped) describe no gub;
+  // the search would take them for extra land and build on it.
+  if (fixed < 0) {
+    ForgetResult();
+    return;
+  }
   if (settings_.UsePresetBuildings()) fixed += settings_.PresetEconomicBuildings();
   FixedBuildings = CheckedInt32(fixed);
   Result.BestPower = 0;

@@ -26,7 +26,7 @@ void tVlakno::PresetHousesSearch() {
   Population = PopulationFormula(Houses, Acres, acreBonus, houseBonus);
 
   std::int64_t fixed = settings_.DragonLairs();
-  bool negativePreset = Houses < 0;
+  bool negativePreset = Houses < 0 || fixed < 0;  // negative lairs as well
   if (settings_.UsePresetBuildings()) {
     const std::int32_t economic = settings_.PresetEconomicBuildings();
     negativePreset = negativePreset || economic < 0;

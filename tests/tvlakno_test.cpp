@@ -99,5 +99,39 @@ TEST(tVlaknoSettings, TheLandReadAsAFewAcresEndsWithNoResultInsteadOfDividingByZ
   EXPECT_EQ(run.results[0].Result, OptimiserResult{});
 }
 
+OptimiserSettings WithLairs(OptimiserSettings s, std::int32_t lairs) {
+  s.DragonLairs = lairs;
+  return s;
+}
+
+struct NegativeLairsRun {
+  const char* name;
+  OptimiserSettings settings;
+  friend void PrintTo(const NegativeLairsRun& run, std::ostream* out) { *out << run.name; }
+};
+
+class NegativeLairs : public testing::TestWithParam<NegativeLairsRun> {};
+
+// The window reads typed lairs before its spin edit clamps them. Taken as
+// extra land, negative lairs gave a full run millions of houses on a small
+// gub, and a preset run minutes of searching for more ley lines than acres.
+TEST_P(NegativeLairs, AreRefusedWithOneHandOverOfZeros) {
+  const RecordedRun run = RunRecording(FixedOptimiserInputs(GetParam().settings));
+  ASSERT_EQ(run.results.size(), 1u);
+  EXPECT_EQ(run.results[0].Result, OptimiserResult{});
+  EXPECT_EQ(run.results[0].Level, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSearches, NegativeLairs,
+    testing::Values(
+        NegativeLairsRun{"FullRunOneBelowZero", WithLairs(FullRun(10000), -1)},
+        NegativeLairsRun{"FullRunFarBelowZero", WithLairs(FullRun(1119999), -100698112)},
+        NegativeLairsRun{"FullRunMostNegative", WithLairs(FullRun(10000), INT32_MIN)},
+        // The economic buildings would make the fixed buildings positive again.
+        NegativeLairsRun{"PresetRunOneBelowZero", PresetRun(50000, -1, 10000, 1000)},
+        NegativeLairsRun{"PresetRunMoreThanTheLand", PresetRun(10000, -100000, 0, 0)}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace quorvel
