@@ -10,10 +10,11 @@ namespace {
 constexpr int kTwelveOClock = 90 * 16;
 constexpr int kFullTurn = 360 * 16;
 
+// Drawn without smoothing, so that the picture holds only its three colours
+// and the inverted text only their inverses.
 void PaintCircle(QImage& image, int percent, const PieGaugeColours& colours) {
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF circle = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRect circle = image.rect().adjusted(0, 0, -1, -1);
   painter.setPen(colours.done);
   painter.setBrush(colours.circle);
   painter.drawEllipse(circle);

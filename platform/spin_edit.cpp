@@ -31,6 +31,14 @@ QToolButton* MakeSpinButton(QWidget* parent, Qt::ArrowType arrow) {
 
 bool IsEditingKey(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }
 
+// A control-key combination is a command to the field (paste, cut, select
+// all), not a typed character. Control with Alt is how some keyboards type
+// characters, so that still counts as typing.
+bool IsCommand(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+}
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
@@ -96,7 +104,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     default:
       break;
   }
-  if (!IsTypeable(event->text())) {
+  if (!IsCommand(*event) && !IsTypeable(event->text())) {
     Beep();
     event->accept();
     return;

@@ -1,0 +1,172 @@
+#pragma once
+// The program's one window: every control of its stored layout, the handlers
+// bound to them, and the settings they hold.
+
+#include <QObject>
+#include <initializer_list>
+#include <string>
+
+#include "platform/form.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace platform {
+class TGauge;
+class TGroupBox;
+class TLabel;
+class TPanel;
+class TSpinEdit;
+}  // namespace platform
+
+namespace quorvel {
+struct RaceCoefficients;
+class tVlakno;
+}  // namespace quorvel
+
+class TForm1 : public platform::TForm {
+  Q_OBJECT
+
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  // The controls, in the order the window declares them. The window owns them.
+  platform::TLabel* Label11;
+  QPushButton* BitBtn1;
+  platform::TLabel* Label12;
+  platform::TLabel* Label13;
+  platform::TLabel* Label14;
+  platform::TLabel* Label15;
+  platform::TLabel* Label16;
+  platform::TLabel* Label17;
+  platform::TSpinEdit* SpinEdit1;
+  platform::TLabel* Label18;
+  platform::TSpinEdit* SpinEdit2;
+  platform::TPanel* Panel1;
+  platform::TLabel* Label1;
+  platform::TLabel* Label2;
+  platform::TLabel* Label3;
+  platform::TLabel* Label4;
+  platform::TLabel* Label5;
+  platform::TLabel* Label6;
+  platform::TLabel* Label7;
+  platform::TLabel* Label8;
+  platform::TLabel* Label9;
+  platform::TLabel* Label10;
+  platform::TLabel* Label19;
+  platform::TLabel* Label20;
+  platform::TLabel* Label21;
+  platform::TLabel* Label22;
+  platform::TLabel* Label23;
+  platform::TLabel* Label24;
+  platform::TLabel* Label25;
+  platform::TLabel* Label26;
+  platform::TLabel* Label27;
+  platform::TLabel* Label28;
+  platform::TLabel* Label29;
+  platform::TLabel* Label30;
+  platform::TLabel* Label31;
+  platform::TLabel* Label32;
+  platform::TLabel* Label33;
+  platform::TLabel* Label34;
+  platform::TLabel* Label35;
+  platform::TLabel* Label36;
+  platform::TLabel* Label37;
+  platform::TLabel* Label38;
+  platform::TLabel* Label39;
+  platform::TLabel* Label40;
+  QCheckBox* CheckBox1;
+  platform::TLabel* Label41;
+  platform::TLabel* Label42;
+  QTimer* Timer1;
+  platform::TLabel* Label43;
+  platform::TLabel* Label44;
+  QPushButton* BitBtn3;
+  platform::TGroupBox* GroupBox1;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  QRadioButton* RadioButton5;
+  QRadioButton* RadioButton6;
+  QRadioButton* RadioButton7;
+  QRadioButton* RadioButton8;
+  QRadioButton* RadioButton9;
+  QCheckBox* CheckBox2;
+  QCheckBox* CheckBox3;
+  QCheckBox* CheckBox4;
+  QCheckBox* CheckBox5;
+  QPushButton* BitBtn2;
+  QCheckBox* CheckBox6;
+  platform::TGroupBox* GroupBox2;
+  platform::TLabel* Label45;
+  platform::TSpinEdit* SpinEdit3;
+  platform::TLabel* Label46;
+  platform::TSpinEdit* SpinEdit4;
+  QCheckBox* CheckBox7;
+  platform::TGroupBox* GroupBox3;
+  platform::TLabel* Label47;
+  platform::TSpinEdit* SpinEdit5;
+  platform::TPanel* Panel2;
+  platform::TGauge* Gauge1;
+  platform::TLabel* Label48;
+  platform::TLabel* Label49;
+  platform::TPanel* Panel3;
+
+  // The handlers, each given the control that raised its event.
+  void BitBtn1Click(QObject* Sender);
+  void FormCreate(QObject* Sender);
+  void CheckBox1Click(QObject* Sender);
+  void Timer1Timer(QObject* Sender);
+  void BitBtn2Click(QObject* Sender);
+  void BitBtn3Click(QObject* Sender);
+  void RadioButton1Click(QObject* Sender);
+  void RadioButton2Click(QObject* Sender);
+  void RadioButton3Click(QObject* Sender);
+  void RadioButton4Click(QObject* Sender);
+  void RadioButton5Click(QObject* Sender);
+  void RadioButton6Click(QObject* Sender);
+  void RadioButton7Click(QObject* Sender);
+  void RadioButton8Click(QObject* Sender);
+  void RadioButton9Click(QObject* Sender);
+  void CheckBox2Click(QObject* Sender);
+  void CheckBox3Click(QObject* Sender);
+  void CheckBox4Click(QObject* Sender);
+  void CheckBox5Click(QObject* Sender);
+  void CheckBox7Click(QObject* Sender);
+  void CheckBox6Click(QObject* Sender);
+
+ signals:
+  // Any setting has changed: a spin edit's text, a race button, a check box
+  // of the settings, RaceCoefficients or ScienceMode. Emitted on the main
+  // thread, after the change.
+  void settingsChanged();
+
+ private:
+  void UpdateRaceCoefficients();
+
+  // The only writers of the two settings globals of Unit1.
+  void SetRaceCoefficients(const quorvel::RaceCoefficients& coefficients);
+  void SetScienceMode(const std::string& mode);
+
+  void BuildTopArea();
+  void BuildRightColumn();
+  void BuildResultPanel();
+  void BuildProgressPanel();
+  void BuildNoticePanel();
+  void StackLowerPanels();
+  void BindEvents();
+  void ReportSettingChanges();
+  void SetTabOrder();
+  void SetPresetGroupEnabled(platform::TGroupBox* group,
+                             std::initializer_list<platform::TSpinEdit*> fields, bool enabled);
+
+  // The run started last; not owned, and not valid once that run has ended.
+  quorvel::tVlakno* Worker = nullptr;
+};
+
+// The one window, from its creation to its end.
+extern TForm1* Form1;
