@@ -206,6 +206,21 @@ TEST(StartUp, OnlyTheSelectedRaceIsATabStop) {
   EXPECT_FALSE(form.RadioButton1->focusPolicy() & Qt::TabFocus);
 }
 
+TEST(StartUp, ArrowKeysMoveTheRaceSelectionAndItsTabStop) {
+  TForm1 form;
+  form.BitBtn2->click();
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.RadioButton1->setFocus();
+  EXPECT_EVENTUALLY(form.RadioButton1->hasFocus());
+  QTest::keyClick(form.RadioButton1, Qt::Key_Down);
+  EXPECT_TRUE(form.RadioButton2->isChecked());
+  EXPECT_TRUE(form.RadioButton2->focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(Unit1::RaceCoefficients,
+            quorvel::AdjustedRaceCoefficients(quorvel::Race::Broucek, quorvel::Facilities{}));
+}
+
 TEST(StartUp, FooterTimerRunsEveryTenthOfASecond) {
   TForm1 form;
   EXPECT_EQ(form.Timer1->interval(), 100);
