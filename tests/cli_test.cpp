@@ -38,7 +38,7 @@ TEST_P(CliWorkedRuns, PrintOneJsonObjectWithTheWorkedFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spec, CliWorkedRuns,
+    Worked, CliWorkedRuns,
     testing::Values(
         JsonRun{"Gin10k",
                 {"--acres", "10000", "--lairs", "150"},

@@ -37,7 +37,7 @@ TEST_P(CoarseToFineWorkedRuns, GiveTheWorkedResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spec, CoarseToFineWorkedRuns,
+    Worked, CoarseToFineWorkedRuns,
     testing::Values(
         WorkedRun{"Gin10k", FullRun(10000), 2500, 1574, 57, 5075, 628, 17, 63269, 2181, 369175,
                   19677, 2},

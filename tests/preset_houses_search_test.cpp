@@ -51,7 +51,7 @@ TEST_P(PresetWorkedRuns, GiveTheWorkedResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spec, PresetWorkedRuns,
+    Worked, PresetWorkedRuns,
     testing::Values(
         WorkedPresetRun{"Gin50k", PresetRun(50000, 150, 10000, 1000), 22840, 12265, 405,
                         1665572, 2244, 96, 224917, 10083, 1150},
