@@ -14,7 +14,11 @@ constexpr std::int32_t kWindowHalfWidth = 10;
 constexpr std::int32_t kCandidatesPerRefinementLevel = 21 * 21 * 21;
 
 std::int32_t StepForLand(std::int32_t acres) {
-  return Round(static_cast<Extended>(acres) * kStepShareOfLand);
+  const std::int32_t step = Round(static_cast<Extended>(acres) * kStepShareOfLand);
+  // Fewer than 51 acres give no grid step and a negative land a negative one:
+  // neither has building counts to search.
+  if (step < 1) throw ArithmeticError("no grid step for this land");
+  return step;
 }
 
 std::int32_t NextStep(std::int32_t step) {

@@ -99,6 +99,21 @@ TEST(tVlaknoSettings, TheLandReadAsAFewAcresEndsWithNoResultInsteadOfDividingByZ
   EXPECT_EQ(run.results[0].Result, OptimiserResult{});
 }
 
+TEST(tVlaknoSettings, ANegativeLandEndsWithNoResultInsteadOfNegativeBuildings) {
+  // With enough non-mage people taken away, the beetles' wide grid on a
+  // negative land gave positive mages and power: a "mix" of negative ley
+  // lines, universities and libraries.
+  for (std::int32_t acres : {-12289, -10000, -500000}) {
+    OptimiserSettings s = FullRun(acres, Race::Broucek);
+    s.UseNonMagePeople = true;
+    s.NonMagePeople = -33554688;
+    const RecordedRun run = RunRecording(FixedOptimiserInputs(s));
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_EQ(run.results[0].Result, OptimiserResult{}) << acres;
+    EXPECT_EQ(run.results[0].Level, 0) << acres;
+  }
+}
+
 OptimiserSettings WithLairs(OptimiserSettings s, std::int32_t lairs) {
   s.DragonLairs = lairs;
   return s;
