@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds fuzz_run with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# in build-fuzz/ and fuzzes whole runs for SECONDS seconds (default 60).
+#
+#   bash scripts/fuzz.sh            # what the test command runs
+#   bash scripts/fuzz.sh 3600       # a longer local run
+#
+# The fuzzer starts from a scratch copy of fuzz/corpus/, so the repository's
+# seeds stay a handful. Set QUORVEL_FUZZ_CORPUS to a directory of your own to
+# keep what a long run learns between runs. A finding stops the run with a
+# non-zero exit and leaves its input in build-fuzz/findings/; replay it with
+#   ./build-fuzz/fuzz/fuzz_run build-fuzz/findings/<file>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds == 0)); then
+  echo "usage: scripts/fuzz.sh [SECONDS]  (a whole number of seconds, at least 1)" >&2
+  exit 2
+fi
+
+bash scripts/setup.sh
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVEL_WITH_FUZZ=ON -DQUORVEL_WITH_GUI=OFF -DQUORVEL_WITH_BENCH=OFF \
+  -DQUORVEL_WITH_CLI=OFF > /dev/null
+cmake --build build-fuzz --target fuzz_run -j "$(nproc)"
+
+corpus="${QUORVEL_FUZZ_CORPUS:-}"
+if [[ -z "$corpus" ]]; then
+  corpus="$(mktemp -d)"
+  trap 'rm -rf "$corpus"' EXIT
+fi
+mkdir -p "$corpus" build-fuzz/findings
+cp fuzz/corpus/* "$corpus"/
+
+# -timeout: a single run ends in well under a second even on a busy machine
+# (fuzz_case.h bounds the land for that); one that takes this long hangs.
+# -max_len: the layout of fuzz_case.h reads no more bytes than this.
+./build-fuzz/fuzz/fuzz_run "$corpus" \
+  -max_total_time="$seconds" -timeout=30 -max_len=30 -rss_limit_mb=2048 \
+  -dict=fuzz/run.dict -artifact_prefix=build-fuzz/findings/ -print_final_stats=1
