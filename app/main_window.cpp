@@ -46,12 +46,15 @@ TForm1::TForm1() {
   BindEvents();
   ReportSettingChanges();
   SetTabOrder();
+  PrepareRuns();
 
   Form1 = this;
   FormCreate(this);
+  PublishSettings();
 }
 
 TForm1::~TForm1() {
+  EndRuns();
   if (Form1 == this) Form1 = nullptr;
 }
 

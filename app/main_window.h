@@ -3,9 +3,14 @@
 // bound to them, and the settings they hold.
 
 #include <QObject>
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
+#include "optimiser/evaluation_model.h"
+#include "optimiser/locked_optimiser_inputs.h"
+#include "optimiser/optimiser_result.h"
 #include "platform/form.h"
 
 class QCheckBox;
@@ -14,6 +19,7 @@ class QRadioButton;
 class QTimer;
 
 namespace platform {
+class HandOffQueue;
 class TGauge;
 class TGroupBox;
 class TLabel;
@@ -22,7 +28,6 @@ class TSpinEdit;
 }  // namespace platform
 
 namespace quorvel {
-struct RaceCoefficients;
 class tVlakno;
 }  // namespace quorvel
 
@@ -139,6 +144,14 @@ class TForm1 : public platform::TForm {
   void CheckBox7Click(QObject* Sender);
   void CheckBox6Click(QObject* Sender);
 
+  // What a run hands over, run on the main thread while the run waits.
+  void ShowRunProgress(std::int32_t percent);
+  void ShowRunResult(const quorvel::RunOutcome& outcome);
+
+  // Which scientists count the next run uses. Both give the same figures;
+  // the literal one makes a run last long enough to act on it meanwhile.
+  quorvel::ScientistsCountMethod RunScientistsCount = quorvel::ScientistsCountMethod::Fast;
+
  signals:
   // Any setting has changed: a spin edit's text, a race button, a check box
   // of the settings, RaceCoefficients or ScienceMode. Emitted on the main
@@ -163,6 +176,18 @@ class TForm1 : public platform::TForm {
   void SetTabOrder();
   void SetPresetGroupEnabled(platform::TGroupBox* group,
                              std::initializer_list<platform::TSpinEdit*> fields, bool enabled);
+
+  // Runs read their settings from this mirror of the controls and globals,
+  // which the main thread rewrites on every change: a read never has to wait
+  // for the main thread.
+  void PrepareRuns();
+  void PublishSettings();
+  quorvel::LockedOptimiserInputs RunSettings;
+
+  // Hand-offs from the runs, drained on the main thread. Closing it lets a
+  // run waiting in a hand-off give up when the window goes.
+  std::shared_ptr<platform::HandOffQueue> RunHandOffs;
+  void EndRuns();
 
   // The run started last; not owned, and not valid once that run has ended.
   quorvel::tVlakno* Worker = nullptr;

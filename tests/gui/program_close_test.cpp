@@ -1,0 +1,20 @@
+// The program closed in the middle of a long run, as a separate process: it
+// must end, with exit code 0, instead of hanging on the run.
+
+#include <gtest/gtest.h>
+
+#include "../run_process.h"
+
+namespace {
+
+TEST(Program, ClosedDuringALongRunEndsWithZero) {
+  // timeout only guards against a hang; the probe reports the real figure.
+  const auto run = quorvel::testing_support::RunProcess(
+      "/usr/bin/timeout", {"60", QUORVEL_CLOSE_PROBE_PATH});
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_NE(run.Stderr.find("milliseconds from close to end"), std::string::npos);
+  testing::Test::RecordProperty("probe", run.Stderr);
+  std::printf("%s", run.Stderr.c_str());
+}
+
+}  // namespace
