@@ -1,5 +1,6 @@
-// Renders the window in its compact and expanded layouts to two PNG files,
-// for the documentation: quorvel-magic-screenshot COMPACT.png EXPANDED.png
+// Renders the window for the documentation: its compact and expanded layouts,
+// then a run in progress and its result.
+// quorvel-magic-screenshot COMPACT.png EXPANDED.png RUNNING.png RESULT.png
 
 #include <QApplication>
 #include <QImage>
@@ -10,6 +11,8 @@
 
 #include "main_window.h"
 #include "platform/day_clock.h"
+#include "platform/gauge.h"
+#include "platform/panel.h"
 #include "program.h"
 
 namespace {
@@ -28,8 +31,8 @@ bool Save(TForm1& window, const char* path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s COMPACT.png EXPANDED.png\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s COMPACT.png EXPANDED.png RUNNING.png RESULT.png\n", argv[0]);
     return 2;
   }
   QApplication application(argc, argv);
@@ -44,5 +47,16 @@ int main(int argc, char* argv[]) {
 
   window.BitBtn2Click(window.BitBtn2);
   if (!Save(window, argv[2])) return 1;
+
+  // The literal count makes the default 50,000 acres last a second or two,
+  // long enough to catch the pie part-way.
+  window.RunScientistsCount = quorvel::ScientistsCountMethod::Literal;
+  window.BitBtn1Click(window.BitBtn1);
+  if (!QTest::qWaitFor([&] { return window.Gauge1->Progress() >= 40; }, 60000)) return 1;
+  window.Timer1Timer(window.Timer1);
+  if (!Save(window, argv[3])) return 1;
+  if (!QTest::qWaitFor([&] { return !window.Panel1->isHidden(); }, 60000)) return 1;
+  window.Timer1Timer(window.Timer1);
+  if (!Save(window, argv[4])) return 1;
   return 0;
 }

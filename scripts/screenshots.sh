@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the window in its compact and expanded layouts to
-# docs/screenshots/compact.png and docs/screenshots/expanded.png.
+# Renders the window to docs/screenshots/: the compact and expanded layouts,
+# a run in progress and its result. Runs the window in a virtual X display
+# (Xvfb) where xvfb-run is installed, off screen otherwise.
 # BUILD_DIR chooses the build directory (build/ by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,12 @@ fi
 cmake --build "$build_dir" --target quorvel-magic-screenshot -j 2
 
 mkdir -p docs/screenshots
-# No display is needed: the window is drawn off screen.
-QT_QPA_PLATFORM=offscreen "$build_dir/app/quorvel-magic-screenshot" \
-  docs/screenshots/compact.png docs/screenshots/expanded.png
-echo "docs/screenshots/compact.png docs/screenshots/expanded.png"
+shots=(docs/screenshots/compact.png docs/screenshots/expanded.png
+       docs/screenshots/running.png docs/screenshots/result.png)
+if command -v xvfb-run > /dev/null; then
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$build_dir/app/quorvel-magic-screenshot" "${shots[@]}"
+else
+  QT_QPA_PLATFORM=offscreen "$build_dir/app/quorvel-magic-screenshot" "${shots[@]}"
+fi
+echo "${shots[@]}"
