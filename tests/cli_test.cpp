@@ -181,7 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--acres", "10000", "--non-mage-people", "-2147483649"}, "--non-mage-people"},
         BadInput{"SweepBackwards", {"--sweep", "20000:10000:1000"}, "--sweep"},
         BadInput{"SweepZeroStep", {"--sweep", "10000:20000:0"}, "--sweep"},
-        BadInput{"SweepMalformed", {"--sweep", "10000-20000"}, "--sweep"}),
+        BadInput{"SweepMalformed", {"--sweep", "10000-20000"}, "--sweep"},
+        BadInput{"AcresLeadingBlank", {"--acres", " 10000"}, "--acres"},
+        BadInput{"AcresHexadecimal", {"--acres", "0x2710"}, "--acres"},
+        BadInput{"LairsLetters", {"--acres", "10000", "--lairs", "many"}, "--lairs"},
+        BadInput{"RaceEmpty", {"--acres", "10000", "--race", ""}, "--race"},
+        BadInput{"RaceTwice", {"--acres", "10000", "--race", "gin", "--race", "obr"}, "--race"},
+        BadInput{"NonMagePeopleOverflowing",
+                 {"--acres", "10000", "--non-mage-people", "2147483648"}, "--non-mage-people"},
+        BadInput{"SweepOverflowing", {"--sweep", "10000:99999999999:1000"}, "--sweep"},
+        BadInput{"SweepNegativeStep", {"--sweep", "10000:20000:-1000"}, "--sweep"},
+        BadInput{"StrayArgument", {"--acres", "10000", "extra"}, "extra"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Cli, ExtremePresetsRunToAnEndWithoutNegativeCounts) {
