@@ -7,3 +7,7 @@ bash scripts/build.sh
 # The window's tests need no display.
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The tests again under AddressSanitizer + UndefinedBehaviorSanitizer and the
+# threading tests under ThreadSanitizer, then a minute of fuzzing whole runs.
+bash scripts/sanitizers.sh
+bash scripts/fuzz.sh 60

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the tests with sanitizers and runs them; any report fails the run.
+#
+#   bash scripts/sanitizers.sh          # both stages, as the test command runs them
+#   bash scripts/sanitizers.sh asan     # AddressSanitizer + UndefinedBehaviorSanitizer only
+#   bash scripts/sanitizers.sh tsan     # ThreadSanitizer only
+#
+# asan: every test executable (the targets named *_tests, the window's tests
+#       included when the window builds) in build-asan/, all of ctest.
+# tsan: the threading tests without Qt in build-tsan/, ctest -L threading.
+#       Debian's Qt is not built with ThreadSanitizer, so the window's tests
+#       run under the asan stage only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+stages=("$@")
+if ((${#stages[@]} == 0)); then stages=(asan tsan); fi
+jobs="$(nproc)"
+
+# The test executables a configured build directory offers. Only these are
+# built: the program, the screenshot tool and the benchmarks are not needed.
+test_targets() {
+  ninja -C "$1" -t targets all | sed -n 's/^\([A-Za-z0-9_-]*_tests\): phony$/\1/p'
+}
+
+build_tests() {
+  local dir="$1"
+  local targets
+  mapfile -t targets < <(test_targets "$dir")
+  if ((${#targets[@]} == 0)); then
+    echo "sanitizers: no test targets in $dir" >&2
+    exit 1
+  fi
+  echo "sanitizers: building ${targets[*]} in $dir"
+  cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+}
+
+# Reports stop the test at once and fail it; the stack traces name our code.
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1"
+
+run_asan() {
+  local common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=address,undefined
+                -DQUORVEL_WITH_BENCH=OFF)
+  # Without Qt (or while the window does not configure) the stage still
+  # covers the optimiser, the threading and the command line.
+  if ! cmake -S . -B build-asan "${common[@]}" -DQUORVEL_WITH_GUI=ON > build-asan.configure.log 2>&1; then
+    echo "sanitizers: the window does not configure here; asan stage without it" >&2
+    tail -5 build-asan.configure.log >&2
+    cmake -S . -B build-asan "${common[@]}" -DQUORVEL_WITH_GUI=OFF > /dev/null
+  fi
+  rm -f build-asan.configure.log
+  build_tests build-asan
+
+  # Leak checks cover the window's tests too: on the offscreen platform Qt
+  # leaves nothing behind that LeakSanitizer reports, so no suppressions.
+  ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
+  QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+}
+
+run_tsan() {
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=thread \
+    -DQUORVEL_WITH_GUI=OFF -DQUORVEL_WITH_BENCH=OFF -DQUORVEL_WITH_CLI=OFF > /dev/null
+  echo "sanitizers: building threading_tests in build-tsan"
+  cmake --build build-tsan -j "$jobs" --target threading_tests
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+    ctest --test-dir build-tsan --output-on-failure -j "$jobs" -L threading
+}
+
+for stage in "${stages[@]}"; do
+  case "$stage" in
+    asan) run_asan ;;
+    tsan) run_tsan ;;
+    *) echo "usage: scripts/sanitizers.sh [asan] [tsan]" >&2; exit 2 ;;
+  esac
+done
