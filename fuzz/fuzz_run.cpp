@@ -79,6 +79,7 @@ void CheckOutcome(const FuzzCase& fuzzCase, const ObservedRun& run) {
   if (r.BestHouses < 0) Fail(fuzzCase, o, "negative houses");
   if (r.BestFixedBuildings < 0) Fail(fuzzCase, o, "negative fixed buildings");
   if (r.BestMages < 0) Fail(fuzzCase, o, "negative mages");
+  if (r.BestScientists < 0) Fail(fuzzCase, o, "negative scientists");
 }
 
 bool SameOutcome(const RunOutcome& a, const RunOutcome& b) {
