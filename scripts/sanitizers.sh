@@ -20,7 +20,8 @@ jobs="$(nproc)"
 # The test executables a configured build directory offers. Only these are
 # built: the program, the screenshot tool and the benchmarks are not needed.
 test_targets() {
-  ninja -C "$1" -t targets all | sed -n 's/^\([A-Za-z0-9_-]*_tests\): phony$/\1/p'
+  ninja -C "$1" -t targets all | sed -n 's/^\([A-Za-z0-9_-]*_tests\): phony$/\1/p' |
+    grep -v '^cmake_'
 }
 
 build_tests() {
