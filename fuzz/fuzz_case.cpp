@@ -70,11 +70,8 @@ FuzzCase DecodeFuzzCase(const std::uint8_t* data, std::size_t size) {
   c.ChosenRace = static_cast<Race>(reader.Byte() % kRaceCount);
   c.Settings.Coefficients = AdjustedRaceCoefficients(c.ChosenRace, c.Present);
 
-  const std::int32_t acres = Fold(reader.Int32(), kAcresBound);
+  c.Settings.Acres = Fold(reader.Int32(), kAcresBound);
   c.Settings.DragonLairs = reader.Int32();
-  c.Settings.Acres = acres > 0 && c.Settings.DragonLairs > acres
-                         ? Fold(acres, kCountingOneByOneAcresBound)
-                         : acres;
   c.Settings.PresetHouses = reader.Int32();
   c.Settings.PresetEconomicBuildings = reader.Int32();
   c.Settings.NonMagePeople = reader.Int32();

@@ -8,9 +8,7 @@
 //                waterworks, watercourse
 //   byte  1      race, modulo 9, in the window's order ("Gin" is 0)
 //   bytes 2-5    Acres                     signed 32-bit, little-endian,
-//                                          folded into +-kAcresBound, or
-//                                          +-kCountingOneByOneAcresBound
-//                                          if positive and below the lairs
+//                                          folded into +-kAcresBound
 //   bytes 6-9    DragonLairs               signed 32-bit, little-endian
 //   bytes 10-13  PresetHouses              signed 32-bit, little-endian
 //   bytes 14-17  PresetEconomicBuildings   signed 32-bit, little-endian
@@ -35,11 +33,9 @@ namespace quorvel::fuzzing {
 // Every other setting takes its full 32-bit range.
 inline constexpr std::int32_t kAcresBound = 1'000'000;
 
-// Where the scientists count goes one scientist at a time, a run's time grows
-// with the land: the literal count, and a land of fewer acres than lairs
-// (populations then turn negative, outside the domain where
-// the fast count can skip ahead). Such runs keep to this smaller land, where
-// they end in under a second under the sanitizers.
+// The literal scientists count goes one scientist at a time, so a run's time
+// with it grows with the land: runs compared with it keep to this smaller
+// land, where they end in under a second under the sanitizers.
 inline constexpr std::int32_t kCountingOneByOneAcresBound = 2'000;
 
 inline constexpr std::size_t kScienceModeBytes = 8;

@@ -40,9 +40,21 @@ std::int64_t ClosedFormGuess(const ScientistsCountQuery& query) {
   return static_cast<std::int64_t>(std::min(root, 4.0e9L));
 }
 
+// S * Lf(S) = S + L * S / (0.08 S + L + 99) grows with S at a rate of at
+// least (2L + 99) / (L + 99) for S >= 0, which is positive for every library
+// count above -49.5; times a positive university factor, the output grows by
+// a share of itself far above the few units in the last place of its
+// roundings, so the computed output grows with every scientist too.
 bool OutputProvablyIncreasing(const ScientistsCountQuery& query) {
-  return query.Libraries >= 0 && query.Start >= 0 && std::isfinite(query.UniversityFactor) &&
-         query.UniversityFactor >= 2.0L && query.UniversityFactor < 3.0L;
+  return query.Libraries > -50 && query.Start >= 0 && std::isfinite(query.UniversityFactor) &&
+         query.UniversityFactor > 0.0L;
+}
+
+// There the library factor is positive, so a university factor of 0 or below
+// keeps every output at 0 or below: a positive demand is never reached.
+bool OutputNeverPositive(const ScientistsCountQuery& query) {
+  return query.Libraries > -50 && query.Start >= 0 && std::isfinite(query.UniversityFactor) &&
+         query.UniversityFactor <= 0.0L;
 }
 
 }  // namespace
@@ -69,6 +81,9 @@ ScientistsCount LiteralScientistsCount(const ScientistsCountQuery& query) {
 }
 
 ScientistsCount FastScientistsCount(const ScientistsCountQuery& query) {
+  if (OutputNeverPositive(query) && query.ScienceDemand > 0) {
+    throw ArithmeticError("scientists count does not reach the demand");
+  }
   if (!OutputProvablyIncreasing(query)) return LiteralScientistsCount(query);
 
   // The answer is the smallest count in (Start, limit] that reaches the

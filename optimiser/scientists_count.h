@@ -29,11 +29,12 @@ std::int32_t ScientistsStart(std::int32_t acres, bool research);
 // further than any increasing output could need, so it cannot hang.
 ScientistsCount LiteralScientistsCount(const ScientistsCountQuery& query);
 
-// The same answer in a few dozen outputs instead of thousands. Where the
-// output provably grows with every scientist (libraries not negative and a
-// university factor of at least 2) the first count that reaches the demand is
-// found from a closed-form guess and a galloping search on the model's own
-// rounded output; elsewhere it falls back to the literal count.
+// The same answer in a few outputs instead of thousands. Where the output
+// provably grows with every scientist (more than -50 libraries and a positive
+// university factor) the first count that reaches the demand is found from a
+// closed-form guess and a galloping search on the model's own rounded output;
+// where it provably never reaches a positive demand it gives up at once, as
+// the literal count would at its end; elsewhere it is the literal count.
 ScientistsCount FastScientistsCount(const ScientistsCountQuery& query);
 
 }  // namespace quorvel

@@ -114,6 +114,22 @@ TEST(ScientistsCountEquivalence, FallsBackToTheLiteralCountOutsideTheIncreasingD
   ExpectSameCount({-50, 9375, 57, 2.5L});
 }
 
+TEST(ScientistsCountEquivalence, FastEqualsLiteralOnOddCandidatesOfNonsenseSettings) {
+  // What lairs beyond the land or negative counts produce: few or negative
+  // libraries, university factors near zero, below 2 or negative.
+  std::mt19937_64 random(42);
+  auto uniform = [&](std::int32_t low, std::int32_t high) {
+    return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+  };
+  const Extended factors[] = {1e-9L, 0.001L, 0.5L, 1.0L, 1.999L, 2.0L, 2.75L, -0.25L, 0.0L};
+  for (int i = 0; i < 1500; ++i) {
+    const ScientistsCountQuery query{uniform(0, 50000), uniform(-100, 20000), uniform(-60, 3000),
+                                     factors[uniform(0, 8)]};
+    ExpectSameCount(query);
+    if (HasFailure()) return;
+  }
+}
+
 struct FullRunCase {
   const char* name;
   OptimiserSettings settings;
