@@ -165,6 +165,11 @@ class TForm1 : public platform::TForm {
   void SetRaceCoefficients(const quorvel::RaceCoefficients& coefficients);
   void SetScienceMode(const std::string& mode);
 
+  // The lower area in view, for the expanded and the run layouts alike: the
+  // footer at the bottom and the two buttons wide, side by side.
+  void MoveFooterToBottom();
+  void WidenButtons();
+
   void BuildTopArea();
   void BuildRightColumn();
   void BuildResultPanel();

@@ -17,6 +17,16 @@ constexpr int kFooterShift = 182;
 
 }  // namespace
 
+void TForm1::MoveFooterToBottom() {
+  for (platform::TLabel* footer : {Label19, Label43, Label44}) footer->move(footer->x(), kFooterTop);
+}
+
+void TForm1::WidenButtons() {
+  BitBtn1->resize(kWideButton, BitBtn1->height());
+  BitBtn2->resize(kWideButton, BitBtn2->height());
+  BitBtn2->move(BitBtn1->x() + BitBtn1->width(), BitBtn2->y());
+}
+
 void TForm1::BitBtn2Click(QObject*) {
   SetClientWidth(682);
   SetClientHeight(500);
@@ -28,12 +38,10 @@ void TForm1::BitBtn2Click(QObject*) {
   // The notice fills the empty lower area, unless a result is in view there.
   if (Panel1->isHidden()) Panel3->show();
 
-  for (platform::TLabel* footer : {Label19, Label43, Label44}) footer->move(footer->x(), kFooterTop);
-  BitBtn1->resize(kWideButton, BitBtn1->height());
-  BitBtn2->resize(kWideButton, BitBtn2->height());
+  MoveFooterToBottom();
+  WidenButtons();
   CheckBox6->show();
   CheckBox7->show();
-  BitBtn2->move(BitBtn1->x() + BitBtn1->width(), BitBtn2->y());
 
   // The footer moves right with the wider window once only: its stored left
   // tells that it has not moved yet.

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int kRunClientHeight = 500;
-constexpr int kFooterTop = 480;
-constexpr int kRunButtonWidth = 242;
 
 QString Number(std::int32_t value) { return QString::number(value); }
 
@@ -31,10 +29,8 @@ void TForm1::BitBtn1Click(QObject*) {
   Panel1->hide();
   Panel3->hide();
   SetClientHeight(kRunClientHeight);
-  for (platform::TLabel* footer : {Label19, Label43, Label44}) footer->move(footer->x(), kFooterTop);
-  BitBtn1->resize(kRunButtonWidth, BitBtn1->height());
-  BitBtn2->resize(kRunButtonWidth, BitBtn2->height());
-  BitBtn2->move(BitBtn1->x() + BitBtn1->width(), BitBtn2->y());
+  MoveFooterToBottom();
+  WidenButtons();
 
   platform::Randomize();
   Label20->SetCaption(QString::fromUtf8(GreetingTexts[platform::Random(static_cast<std::int32_t>(GreetingTexts.size()))]));
