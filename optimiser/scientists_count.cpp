@@ -45,16 +45,18 @@ std::int64_t ClosedFormGuess(const ScientistsCountQuery& query) {
 // count above -49.5; times a positive university factor, the output grows by
 // a share of itself far above the few units in the last place of its
 // roundings, so the computed output grows with every scientist too.
+bool LibraryFactorPositive(const ScientistsCountQuery& query) {
+  return query.Libraries > -50 && query.Start >= 0 && std::isfinite(query.UniversityFactor);
+}
+
 bool OutputProvablyIncreasing(const ScientistsCountQuery& query) {
-  return query.Libraries > -50 && query.Start >= 0 && std::isfinite(query.UniversityFactor) &&
-         query.UniversityFactor > 0.0L;
+  return LibraryFactorPositive(query) && query.UniversityFactor > 0.0L;
 }
 
 // There the library factor is positive, so a university factor of 0 or below
 // keeps every output at 0 or below: a positive demand is never reached.
 bool OutputNeverPositive(const ScientistsCountQuery& query) {
-  return query.Libraries > -50 && query.Start >= 0 && std::isfinite(query.UniversityFactor) &&
-         query.UniversityFactor <= 0.0L;
+  return LibraryFactorPositive(query) && query.UniversityFactor <= 0.0L;
 }
 
 }  // namespace
