@@ -46,7 +46,8 @@ TForm1::TForm1() {
   BindEvents();
   ReportSettingChanges();
   SetTabOrder();
-  PrepareRuns();
+  RunSettings = std::make_shared<quorvel::LockedOptimiserInputs>();
+  connect(this, &TForm1::settingsChanged, this, &TForm1::PublishSettings);
 
   Form1 = this;
   FormCreate(this);
@@ -54,7 +55,8 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
-  EndRuns();
+  // Before any control goes: a run still under way hands nothing more over.
+  Runs.StopAll();
   if (Form1 == this) Form1 = nullptr;
 }
 

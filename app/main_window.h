@@ -1,6 +1,26 @@
 #pragma once
-// The program's one window: every control of its stored layout, the handlers
-// bound to them, and the settings they hold.
+// The program's one window: every control of its layout, the handlers bound
+// to them, and the settings they hold. The names follow the form designer
+// the window was first drawn in (controls by kind and number, handlers by
+// control and event); see the README, "Names and the life of a run".
+//
+// The road of one run: BitBtn1Click (run_control.cpp) starts a tVlakno
+// (tvlakno.cpp, "vlákno" is Czech for thread) owned by Runs; the run calls
+// quorvel::Optimise, which makes one of the two searches; the searches score
+// candidates with the evaluation model; a changed whole percent comes back
+// through ShowProgress to Gauge1, and the best mix through ShowResult to the
+// labels of the result panel Panel1:
+//
+//   Label20  the greeting drawn when the run started
+//   Label22  the land in thousands of acres
+//   Label2   mages                Label3   scientists
+//   Label4   ley lines            Label5   universities     Label6  libraries
+//   Label7   houses               Label8   magic towers     Label9  laboratories
+//   Label10  dragon lairs (with the preset economic buildings when used)
+//   Label1   magic power, then " ."
+//   Label36  "1:", the power-to-land ratio cut to 6 characters, " ."
+//
+// Label4 and Label9 show altered figures for the hidden research answer.
 
 #include <QObject>
 #include <cstdint>
@@ -11,7 +31,10 @@
 #include "optimiser/evaluation_model.h"
 #include "optimiser/locked_optimiser_inputs.h"
 #include "optimiser/optimiser_result.h"
+#include "optimiser/race_coefficients.h"
+#include "optimiser/research_mode.h"
 #include "platform/form.h"
+#include "window_runs.h"
 
 class QCheckBox;
 class QPushButton;
@@ -19,17 +42,12 @@ class QRadioButton;
 class QTimer;
 
 namespace platform {
-class HandOffQueue;
 class TGauge;
 class TGroupBox;
 class TLabel;
 class TPanel;
 class TSpinEdit;
 }  // namespace platform
-
-namespace quorvel {
-class tVlakno;
-}  // namespace quorvel
 
 class TForm1 : public platform::TForm {
   Q_OBJECT
@@ -147,10 +165,26 @@ class TForm1 : public platform::TForm {
   // What a run hands over, run on the main thread while the run waits.
   void ShowRunProgress(std::int32_t percent);
   void ShowRunResult(const quorvel::RunOutcome& outcome);
+  // A run that failed for a reason other than "no result": the window leaves
+  // the run layout and tells the player.
+  void ShowRunFailure(const std::string& reason);
+
+  // The two settings the window keeps outside its controls: the chosen
+  // race's coefficients after the facility adjustments, and the research
+  // answer. Written only by the handlers, which announce each change.
+  const quorvel::RaceCoefficients& RaceCoefficients() const { return raceCoefficients_; }
+  quorvel::ResearchMode ScienceMode() const { return scienceMode_; }
 
   // Which scientists count the next run uses. Both give the same figures;
   // the literal one makes a run last long enough to act on it meanwhile.
   quorvel::ScientistsCountMethod RunScientistsCount = quorvel::ScientistsCountMethod::Fast;
+
+  // Runs started by this window that have not yet ended and been let go of.
+  int RunsUnderWay() const { return Runs.UnderWay(); }
+
+  // Puts another settings mirror in place for the next runs (the window
+  // keeps publishing into it): how a test makes a run fail on purpose.
+  void UseRunSettings(std::shared_ptr<quorvel::LockedOptimiserInputs> settings);
 
  signals:
   // Any setting has changed: a spin edit's text, a race button, a check box
@@ -161,9 +195,11 @@ class TForm1 : public platform::TForm {
  private:
   void UpdateRaceCoefficients();
 
-  // The only writers of the two settings globals of Unit1.
+  // The only writers of the two settings kept outside the controls.
   void SetRaceCoefficients(const quorvel::RaceCoefficients& coefficients);
-  void SetScienceMode(const std::string& mode);
+  void SetScienceMode(quorvel::ResearchMode mode);
+  quorvel::RaceCoefficients raceCoefficients_;
+  quorvel::ResearchMode scienceMode_ = quorvel::ResearchMode::Other;
 
   // The lower area in view, for the expanded and the run layouts alike: the
   // footer at the bottom and the two buttons wide, side by side.
@@ -182,20 +218,18 @@ class TForm1 : public platform::TForm {
   void SetPresetGroupEnabled(platform::TGroupBox* group,
                              std::initializer_list<platform::TSpinEdit*> fields, bool enabled);
 
-  // Runs read their settings from this mirror of the controls and globals,
-  // which the main thread rewrites on every change: a read never has to wait
-  // for the main thread.
-  void PrepareRuns();
+  // Runs read their settings from this mirror of the controls and the two
+  // settings above, which the main thread rewrites on every change: a read
+  // never has to wait for the main thread. Each run shares its ownership.
   void PublishSettings();
-  quorvel::LockedOptimiserInputs RunSettings;
+  std::shared_ptr<quorvel::LockedOptimiserInputs> RunSettings;
 
-  // Hand-offs from the runs, drained on the main thread. Closing it lets a
-  // run waiting in a hand-off give up when the window goes.
-  std::shared_ptr<platform::HandOffQueue> RunHandOffs;
-  void EndRuns();
+  // The runs this window has started; it stops and waits for them when it
+  // goes. Declared after everything the runs' hand-offs touch.
+  WindowRuns Runs;
 
-  // The run started last; not owned, and not valid once that run has ended.
-  quorvel::tVlakno* Worker = nullptr;
+  // The run started last; not owned, and empty once that run is let go of.
+  std::weak_ptr<quorvel::tVlakno> Worker;
 };
 
 // The one window, from its creation to its end.

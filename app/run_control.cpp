@@ -3,18 +3,19 @@
 
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
+#include <system_error>
 
 #include "greeting_texts.h"
 #include "main_window.h"
 #include "optimiser/result_figures.h"
-#include "optimiser/tvlakno.h"
 #include "platform/decimal_separator.h"
+#include "platform/dialogs.h"
 #include "platform/gauge.h"
-#include "platform/hand_off_queue.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/shared_random.h"
-#include "unit1_settings.h"
+#include "tvlakno.h"
 
 namespace {
 
@@ -35,24 +36,30 @@ void TForm1::BitBtn1Click(QObject*) {
   platform::Randomize();
   Label20->SetCaption(QString::fromUtf8(GreetingTexts[platform::Random(static_cast<std::int32_t>(GreetingTexts.size()))]));
 
-  // The run may hand its result over only on this thread, which is busy here
-  // until the run is marked to free itself: the mark is in place in time.
+  // The run starts at once and belongs to this window; the window never
+  // waits for it. A run can end only through a hand-off on this thread,
+  // which is busy here until the run is set up: nothing can overtake it.
   PublishSettings();
-  quorvel::JobHandOffs handOffs{[this](std::int32_t percent) { ShowRunProgress(percent); },
-                                [this](const quorvel::RunOutcome& outcome) {
-                                  ShowRunResult(outcome);
-                                }};
-  Worker = platform::TThread::CreateRunning<quorvel::tVlakno>(RunSettings, handOffs,
-                                                              *RunHandOffs, RunScientistsCount);
-  Worker->SetPriority(platform::TThreadPriority::tpLowest);
-  Worker->SetFreeOnTerminate(true);
+  quorvel::JobHandOffs handOffs{
+      [this](std::int32_t percent) { ShowRunProgress(percent); },
+      [this](const quorvel::RunOutcome& outcome) { ShowRunResult(outcome); },
+      [this](const std::string& reason) { ShowRunFailure(reason); }};
+  std::shared_ptr<quorvel::tVlakno> run;
+  try {
+    run = Runs.Start(RunSettings, std::move(handOffs), RunScientistsCount);
+  } catch (const std::system_error& e) {
+    ShowRunFailure(e.what());
+    return;
+  }
+  Worker = run;
+  run->SetPriority(platform::TThreadPriority::tpLowest);
 }
 
 void TForm1::ShowRunProgress(std::int32_t percent) { Gauge1->SetProgress(percent); }
 
 void TForm1::ShowRunResult(const quorvel::RunOutcome& outcome) {
   const quorvel::OptimiserResult& r = outcome.Result;
-  const std::string& mode = Unit1::ScienceMode;  // as it is now, not as the run began
+  const quorvel::ResearchMode mode = scienceMode_;  // as it is now, not as the run began
   Label1->SetCaption(Number(r.BestPower) + QStringLiteral(" ."));
   Label2->SetCaption(Number(r.BestMages));
   Label3->SetCaption(Number(r.BestScientists));
@@ -72,4 +79,15 @@ void TForm1::ShowRunResult(const quorvel::RunOutcome& outcome) {
   Panel2->hide();
   Panel1->show();
   Panel3->hide();
+}
+
+void TForm1::ShowRunFailure(const std::string& reason) {
+  Panel2->hide();
+  Panel1->show();
+  Panel3->hide();
+  // Shown from the event loop, once the hand-off has returned: a message box
+  // waits for the player, and the run must not wait with it.
+  const QString text = QStringLiteral("Výpočet se nepovedl , zkus to znova . ( ") +
+                       QString::fromStdString(reason) + QStringLiteral(" )");
+  QTimer::singleShot(0, this, [text] { platform::ShowMessage(text); });
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 
 namespace {
 

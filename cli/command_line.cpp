@@ -76,7 +76,7 @@ CliOptions Interpret(const RawOptions& raw) {
   const Facilities facilities =
       raw.without.empty() ? Facilities{} : ParseMissingFacilities(raw.without);
   s.Coefficients = AdjustedRaceCoefficients(ParseRace(raw.race), facilities);
-  s.ScienceMode = ParseResearch(raw.research) ? "1" : "0";
+  s.ScienceMode = ParseResearch(raw.research) ? ResearchMode::ProducePoints : ResearchMode::NoPoints;
   s.UsePresetBuildings = !raw.presetHouses.empty() || !raw.presetEconomic.empty();
   if (!raw.presetHouses.empty()) {
     s.PresetHouses = ParseWholeNumber("--preset-houses", raw.presetHouses, kInt32Min, kInt32Max);

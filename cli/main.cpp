@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 #include "result_output.h"
 #include "sweep.h"
 

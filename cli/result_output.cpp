@@ -13,7 +13,7 @@ std::string Line(std::string_view caption, std::int32_t value) {
 
 }  // namespace
 
-std::string ResultPanelText(const RunOutcome& outcome, std::string_view scienceMode,
+std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
                             std::string_view decimalSeparator) {
   const OptimiserResult& r = outcome.Result;
   std::string text = "Takže ideální nastavení Tvýho " +

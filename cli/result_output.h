@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "optimiser/optimiser_result.h"
+#include "optimiser/research_mode.h"
 
 namespace quorvel::cli {
 
@@ -21,7 +22,7 @@ struct ResultField {
 // The figures in output order; the ratio is written with a full stop.
 std::vector<ResultField> ResultFields(const RunOutcome& outcome);
 
-std::string ResultPanelText(const RunOutcome& outcome, std::string_view scienceMode,
+std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
                             std::string_view decimalSeparator);
 
 nlohmann::ordered_json ResultJson(const RunOutcome& outcome);

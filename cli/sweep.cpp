@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 #include "result_output.h"
 
 namespace quorvel::cli {

@@ -75,7 +75,8 @@ FuzzCase DecodeFuzzCase(const std::uint8_t* data, std::size_t size) {
   c.Settings.PresetHouses = reader.Int32();
   c.Settings.PresetEconomicBuildings = reader.Int32();
   c.Settings.NonMagePeople = reader.Int32();
-  c.Settings.ScienceMode = reader.Rest(kScienceModeBytes);
+  c.ScienceModeText = reader.Rest(kScienceModeBytes);
+  c.Settings.ScienceMode = ResearchModeFromCode(c.ScienceModeText);
 
   c.CompareWithLiteralCount =
       literalAskedFor && std::abs(c.Settings.Acres) <= kCountingOneByOneAcresBound;
@@ -94,7 +95,7 @@ std::string Describe(const FuzzCase& fuzzCase) {
       << (s.UsePresetBuildings ? "on" : "off") << " (houses " << s.PresetHouses
       << ", economic " << s.PresetEconomicBuildings << "); non-mage people "
       << (s.UseNonMagePeople ? "on" : "off") << " (" << s.NonMagePeople << "); ScienceMode "
-      << Escaped(s.ScienceMode)
+      << Escaped(fuzzCase.ScienceModeText)
       << (fuzzCase.CompareWithLiteralCount ? "; compared with the literal count" : "");
   return out.str();
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_case.h"
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 
 namespace quorvel::fuzzing {
 namespace {

@@ -1,8 +1,8 @@
-// The coarse-to-fine search: a coarse grid with a step of a hundredth of the
-// land, then levels that divide the step by ten and search 21 grid points per
-// building kind around the previous level's best mix, down to a step of 1.
+#include "coarse_to_fine_search.h"
 
-#include "tvlakno.h"
+#include "best_mix.h"
+#include "progress_counter.h"
+#include "real48.h"
 
 namespace quorvel {
 namespace {
@@ -13,11 +13,27 @@ constexpr Extended kLibraryShare = 0.05L;
 constexpr std::int32_t kWindowHalfWidth = 10;
 constexpr std::int32_t kCandidatesPerRefinementLevel = 21 * 21 * 21;
 
+// Settings that describe no gub at all: the run ends with "no result".
+struct RefusedSettings {};
+
+struct IndexRange {
+  std::int64_t First = 0;
+  std::int64_t Last = -1;
+  std::int64_t Count() const { return Last >= First ? Last - First + 1 : 0; }
+};
+
+// The shares of the land the coarse pass covers, held as 48-bit reals.
+struct CoarseWindow {
+  Real48 LeyLinesFromFraction;
+  Real48 LeyLinesToFraction;
+  Real48 UniversitiesToFraction;
+};
+
 std::int32_t StepForLand(std::int32_t acres) {
   const std::int32_t step = Round(static_cast<Extended>(acres) * kStepShareOfLand);
   // Fewer than 51 acres give no grid step and a negative land a negative one:
   // neither has building counts to search.
-  if (step < 1) throw ArithmeticError("no grid step for this land");
+  if (step < 1) throw RefusedSettings{};
   return step;
 }
 
@@ -34,132 +50,199 @@ std::int32_t BuildingsAt(std::int32_t step, std::int64_t index) {
   return CheckedInt32(step * index);
 }
 
-}  // namespace
-
-void tVlakno::CoarseToFineSearch() {
-  // Preparation.
-  EvaluationsExpected = 0;
-  EvaluationsDone = 0;
-  SetCoarseWindow();
-  Acres = settings_.Acres();
-  Step = StepForLand(Acres);
-  Level = 0;
-  EvaluationsExpected = CountExpectedEvaluations();
-
-  // Start of the search: what stays fixed for the whole run.
-  Acres = settings_.Acres();
-  Step = StepForLand(Acres);
-  std::int64_t fixed = settings_.DragonLairs();
-  // Negative lairs (typed into the window, not yet clamped) describe no gub;
-  // the search would take them for extra land and build on it.
-  if (fixed < 0) {
-    ForgetResult();
-    return;
-  }
-  if (settings_.UsePresetBuildings()) fixed += settings_.PresetEconomicBuildings();
-  FixedBuildings = CheckedInt32(fixed);
-  Result.BestPower = 0;
-  const Extended scienceFactor = settings_.ScienceFactor().Widen();
-  ScienceDemand =
-      ResearchDemand(Acres, scienceFactor, IsResearchMode(settings_.ScienceMode().c_str()));
-  Level = 0;
-
-  SearchLevel(CoarseLeyLineIndices(), CoarseUniversityIndices(), CoarseLibraryIndices(), false);
-
-  while (Step > 1) {
-    // A level without a sound mix leaves nothing to refine around; searching
-    // around zero would only offer negative building counts.
-    if (Result.BestPower == 0) break;
-    ++Level;
-    Result.BestPower = 0;
-    Step = NextStep(Step);
-    SearchLevel(RefinementWindow(Result.BestLeyLines[Level - 1]),
-                RefinementWindow(Result.BestUniversities[Level - 1]),
-                RefinementWindow(Result.BestLibraries[Level - 1]), true);
-  }
-  if (Result.BestPower == 0) ForgetResult();
+IndexRange CoarseLeyLineIndices(const CoarseWindow& window, std::int32_t acres,
+                                std::int32_t step) {
+  return {IndexFor(window.LeyLinesFromFraction.Widen() * static_cast<Extended>(acres), step),
+          IndexFor(window.LeyLinesToFraction.Widen() * static_cast<Extended>(acres), step)};
 }
 
-void tVlakno::SetCoarseWindow() {
-  // Each fraction tests the acre bonus afresh; only a bonus above 1 (the
-  // beetles) opens the wide window.
-  LeyLinesFromFraction =
-      Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.3L : 0.15L);
-  LeyLinesToFraction =
-      Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.75L : 0.35L);
-  UniversitiesToFraction =
-      Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.5L : 0.2L);
+IndexRange CoarseUniversityIndices(const CoarseWindow& window, std::int32_t acres,
+                                   std::int32_t step) {
+  return {IndexFor(static_cast<Extended>(acres) * kFirstUniversityShare, step),
+          IndexFor(window.UniversitiesToFraction.Widen() * static_cast<Extended>(acres), step)};
 }
 
-tVlakno::IndexRange tVlakno::CoarseLeyLineIndices() const {
-  return {IndexFor(LeyLinesFromFraction.Widen() * static_cast<Extended>(Acres), Step),
-          IndexFor(LeyLinesToFraction.Widen() * static_cast<Extended>(Acres), Step)};
+IndexRange CoarseLibraryIndices(std::int32_t acres, std::int32_t step) {
+  return {1, IndexFor(static_cast<Extended>(acres) * kLibraryShare, step)};
 }
 
-tVlakno::IndexRange tVlakno::CoarseUniversityIndices() const {
-  return {IndexFor(static_cast<Extended>(Acres) * kFirstUniversityShare, Step),
-          IndexFor(UniversitiesToFraction.Widen() * static_cast<Extended>(Acres), Step)};
+// The 21 indices around a building count of the previous level.
+IndexRange RefinementWindow(std::int32_t centre, std::int32_t step) {
+  const std::int64_t halfWidth = std::int64_t{kWindowHalfWidth} * step;
+  return {IndexFor(static_cast<Extended>(CheckedInt32(centre - halfWidth)), step),
+          IndexFor(static_cast<Extended>(CheckedInt32(centre + halfWidth)), step)};
 }
 
-tVlakno::IndexRange tVlakno::CoarseLibraryIndices() const {
-  return {1, IndexFor(static_cast<Extended>(Acres) * kLibraryShare, Step)};
-}
-
-tVlakno::IndexRange tVlakno::RefinementWindow(std::int32_t centre) const {
-  const std::int64_t halfWidth = std::int64_t{kWindowHalfWidth} * Step;
-  return {IndexFor(static_cast<Extended>(CheckedInt32(centre - halfWidth)), Step),
-          IndexFor(static_cast<Extended>(CheckedInt32(centre + halfWidth)), Step)};
-}
-
-std::int32_t tVlakno::CountExpectedEvaluations() {
-  // The coarse pass adds, for every ley-line and university index, its
-  // number of library indices; each refinement level adds a full window.
-  std::int64_t expected = CoarseLeyLineIndices().Count() * CoarseUniversityIndices().Count() *
-                          CoarseLibraryIndices().Count();
-  while (Step > 1) {
-    ++Level;
-    Step = NextStep(Step);
-    expected += kCandidatesPerRefinementLevel;
-  }
+// The candidates a run on this land will evaluate: for every coarse ley-line
+// and university index its library indices, then a full window per level.
+std::int32_t ExpectedEvaluations(const CoarseWindow& window, std::int32_t acres,
+                                 std::int32_t step) {
+  std::int64_t expected = CoarseLeyLineIndices(window, acres, step).Count() *
+                          CoarseUniversityIndices(window, acres, step).Count() *
+                          CoarseLibraryIndices(acres, step).Count();
+  for (std::int32_t s = step; s > 1; s = NextStep(s)) expected += kCandidatesPerRefinementLevel;
   return CheckedInt32(expected);
 }
 
-void tVlakno::SearchLevel(const IndexRange& leyLines, const IndexRange& universities,
-                          const IndexRange& libraries, bool libraryIndexMustBePositive) {
-  for (std::int64_t i = leyLines.First; i <= leyLines.Last; ++i) {
-    for (std::int64_t j = universities.First; j <= universities.Last; ++j) {
-      for (std::int64_t k = libraries.First; k <= libraries.Last; ++k) {
-        StopIfTerminated();
-        const BuildingMix mix{BuildingsAt(Step, i), BuildingsAt(Step, j), BuildingsAt(Step, k)};
-        const bool defined = EvaluateAt(mix);
-        CountAndReportProgress();
-        // Ties keep the earlier candidate; negative houses or mages are no
-        // buildable mix, and a refinement level never keeps zero libraries.
-        if (defined && Power > Result.BestPower && Houses >= 0 && Mages >= 0 &&
-            (!libraryIndexMustBePositive || k > 0)) {
-          Record(mix, ScientistsNeeded);
+template <class Source>
+class CoarseToFine {
+ public:
+  CoarseToFine(const Source& settings, RunObserver& observer, ScientistsCountMethod method)
+      : settings_(settings), observer_(observer), progress_(observer), method_(method) {}
+
+  std::optional<RunOutcome> Run() {
+    try {
+      Prepare();
+      StartSearch();
+      SearchLevels();
+    } catch (const RunStopped&) {
+      return std::nullopt;
+    } catch (const RefusedSettings&) {
+      result_ = OptimiserResult{};
+      level_ = 0;
+    } catch (const ArithmeticError&) {
+      // The run's own set-up is undefined for this land: no sound mix.
+      result_ = OptimiserResult{};
+      level_ = 0;
+    }
+    return RunOutcome{result_, level_, acres_, progress_.Done()};
+  }
+
+ private:
+  void Prepare() {
+    // Each fraction tests the acre bonus afresh; only a bonus above 1 (the
+    // beetles) opens the wide window.
+    window_.LeyLinesFromFraction =
+        Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.3L : 0.15L);
+    window_.LeyLinesToFraction =
+        Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.75L : 0.35L);
+    window_.UniversitiesToFraction =
+        Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.5L : 0.2L);
+    acres_ = settings_.Acres();
+    progress_.Expect(ExpectedEvaluations(window_, acres_, StepForLand(acres_)));
+  }
+
+  void StartSearch() {
+    // The land is read a second time on purpose: a change made while the
+    // candidates were being counted counts from here, as every setting does
+    // from its next read.
+    acres_ = settings_.Acres();
+    step_ = StepForLand(acres_);
+    std::int64_t fixed = settings_.DragonLairs();
+    // Negative lairs (typed into the window, not yet clamped) describe no
+    // gub; the search would take them for extra land and build on it.
+    if (fixed < 0) throw RefusedSettings{};
+    if (settings_.UsePresetBuildings()) fixed += settings_.PresetEconomicBuildings();
+    fixedBuildings_ = CheckedInt32(fixed);
+    result_.BestPower = 0;
+    const Extended scienceFactor = settings_.ScienceFactor().Widen();
+    scienceDemand_ = ResearchDemand(acres_, scienceFactor,
+                                    ProducesResearchPoints(settings_.ScienceMode()));
+    level_ = 0;
+  }
+
+  void SearchLevels() {
+    SearchLevel(CoarseLeyLineIndices(window_, acres_, step_),
+                CoarseUniversityIndices(window_, acres_, step_),
+                CoarseLibraryIndices(acres_, step_), false);
+    while (step_ > 1) {
+      // A level without a sound mix leaves nothing to refine around;
+      // searching around zero would only offer negative building counts.
+      if (result_.BestPower == 0) break;
+      ++level_;
+      result_.BestPower = 0;
+      step_ = NextStep(step_);
+      SearchLevel(RefinementWindow(result_.BestLeyLines[level_ - 1], step_),
+                  RefinementWindow(result_.BestUniversities[level_ - 1], step_),
+                  RefinementWindow(result_.BestLibraries[level_ - 1], step_), true);
+    }
+    if (result_.BestPower == 0) {
+      result_ = OptimiserResult{};
+      level_ = 0;
+    }
+  }
+
+  void SearchLevel(const IndexRange& leyLines, const IndexRange& universities,
+                   const IndexRange& libraries, bool libraryIndexMustBePositive) {
+    for (std::int64_t i = leyLines.First; i <= leyLines.Last; ++i) {
+      for (std::int64_t j = universities.First; j <= universities.Last; ++j) {
+        for (std::int64_t k = libraries.First; k <= libraries.Last; ++k) {
+          if (observer_.StopRequested()) throw RunStopped{};
+          const BuildingMix mix{BuildingsAt(step_, i), BuildingsAt(step_, j),
+                                BuildingsAt(step_, k)};
+          const std::optional<Evaluation> e = EvaluateAt(mix);
+          progress_.CountCandidate();
+          // Ties keep the earlier candidate; negative houses or mages are no
+          // buildable mix, and a refinement level never keeps zero libraries.
+          if (e && e->Power > result_.BestPower && e->Houses >= 0 && e->Mages >= 0 &&
+              (!libraryIndexMustBePositive || k > 0)) {
+            RecordBestMix(result_, level_,
+                          {mix, e->Power, e->Mages, e->ScientistsNeeded, e->Houses,
+                           fixedBuildings_});
+          }
         }
       }
     }
   }
+
+  // The candidate's figures, or nothing where its arithmetic is undefined
+  // (extreme non-mage people, say): such a candidate is counted like every
+  // other but never kept.
+  std::optional<Evaluation> EvaluateAt(const BuildingMix& mix) {
+    const CandidateSettings candidate = ReadCandidateSettings();
+    try {
+      return EvaluateCandidate(candidate, mix, method_);
+    } catch (const ArithmeticError&) {
+      return std::nullopt;
+    }
+  }
+
+  // The settings every candidate reads afresh, in the order it reads them.
+  CandidateSettings ReadCandidateSettings() const {
+    CandidateSettings candidate;
+    candidate.Acres = acres_;
+    candidate.FixedBuildings = fixedBuildings_;
+    candidate.ScienceDemand = scienceDemand_;
+    candidate.PeoplePerAcreBonus = settings_.PeoplePerAcreBonus().Widen();
+    candidate.PeoplePerHouseBonus = settings_.PeoplePerHouseBonus().Widen();
+    candidate.Research = ProducesResearchPoints(settings_.ScienceMode());
+    candidate.UseNonMagePeople = settings_.UseNonMagePeople();
+    if (candidate.UseNonMagePeople) {
+      candidate.NonMagePeople = settings_.NonMagePeople();
+      // Negative non-mage people would add people out of nothing, and far
+      // enough below zero push the power past what a count can hold.
+      if (candidate.NonMagePeople < 0) throw RefusedSettings{};
+    }
+    candidate.MagePowerFactor = settings_.MagePowerFactor().Widen();
+    return candidate;
+  }
+
+  const Source& settings_;
+  RunObserver& observer_;
+  ProgressCounter progress_;
+  ScientistsCountMethod method_;
+
+  CoarseWindow window_;
+  OptimiserResult result_;
+  std::int32_t acres_ = 0;
+  std::int32_t step_ = 0;
+  std::int32_t level_ = 0;
+  std::int32_t fixedBuildings_ = 0;
+  std::int32_t scienceDemand_ = 0;
+};
+
+}  // namespace
+
+template <class Source>
+std::optional<RunOutcome> CoarseToFineSearch(const Source& settings, RunObserver& observer,
+                                             ScientistsCountMethod method) {
+  return CoarseToFine<Source>(settings, observer, method).Run();
 }
 
-bool tVlakno::EvaluateAt(const BuildingMix& mix) {
-  try {
-    const Evaluation e = EvaluateCandidate(ReadCandidateSettings(), mix, method_);
-    Houses = e.Houses;
-    Population = e.Population;
-    ScienceOutput = e.ScienceOutput;
-    ScientistCount = e.ScientistCount;
-    ScientistsNeeded = e.ScientistsNeeded;
-    Mages = e.Mages;
-    Power = e.Power;
-    return true;
-  } catch (const ArithmeticError&) {
-    // Undefined for this candidate only (extreme non-mage people, say): it is
-    // counted like every other candidate but never kept.
-    return false;
-  }
-}
+template std::optional<RunOutcome> CoarseToFineSearch<OptimiserInputs>(const OptimiserInputs&,
+                                                                       RunObserver&,
+                                                                       ScientistsCountMethod);
+template std::optional<RunOutcome> CoarseToFineSearch<FixedOptimiserInputs>(
+    const FixedOptimiserInputs&, RunObserver&, ScientistsCountMethod);
 
 }  // namespace quorvel

@@ -1,7 +1,5 @@
 #include "evaluation_model.h"
 
-#include <cstring>
-
 #include "scientists_count.h"
 
 namespace quorvel {
@@ -17,8 +15,6 @@ constexpr Extended kFactorDamping = 99.0L;
 Extended Widen(std::int32_t value) { return static_cast<Extended>(value); }
 
 }  // namespace
-
-bool IsResearchMode(const char* scienceMode) { return std::strcmp(scienceMode, "1") == 0; }
 
 std::int32_t ResearchDemand(std::int32_t acres, Extended scienceFactor, bool research) {
   const Extended d =

@@ -31,7 +31,7 @@ struct CandidateSettings {
   Extended MagePowerFactor = 0.0L;
   Extended PeoplePerAcreBonus = 0.0L;
   Extended PeoplePerHouseBonus = 0.0L;
-  bool Research = false;  // ScienceMode is exactly "1"
+  bool Research = false;  // the gub must also produce research points
   bool UseNonMagePeople = false;
   std::int32_t NonMagePeople = 0;
 };
@@ -56,9 +56,6 @@ struct Evaluation {
   std::int32_t Mages = 0;
   std::int32_t Power = 0;
 };
-
-// True when ScienceMode asks the gub to produce research points.
-bool IsResearchMode(const char* scienceMode);
 
 std::int32_t ResearchDemand(std::int32_t acres, Extended scienceFactor, bool research);
 std::int32_t HousesFormula(std::int32_t acres, std::int32_t fixedBuildings, const BuildingMix& mix,

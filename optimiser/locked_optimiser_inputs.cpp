@@ -52,7 +52,7 @@ Real48 LockedOptimiserInputs::PeoplePerAcreBonus() const {
 Real48 LockedOptimiserInputs::PeoplePerHouseBonus() const {
   return Locked([](const OptimiserSettings& s) { return s.Coefficients.PeoplePerHouseBonus; });
 }
-std::string LockedOptimiserInputs::ScienceMode() const {
+ResearchMode LockedOptimiserInputs::ScienceMode() const {
   return Locked([](const OptimiserSettings& s) { return s.ScienceMode; });
 }
 

@@ -31,7 +31,7 @@ class LockedOptimiserInputs : public OptimiserInputs {
   Real48 ScienceFactor() const override;
   Real48 PeoplePerAcreBonus() const override;
   Real48 PeoplePerHouseBonus() const override;
-  std::string ScienceMode() const override;
+  ResearchMode ScienceMode() const override;
 
  private:
   template <class Read>

@@ -4,9 +4,10 @@
 // next read; every read returns a whole value as the owner last wrote it.
 
 #include <cstdint>
-#include <string>
+#include <utility>
 
 #include "race_coefficients.h"
+#include "research_mode.h"
 
 namespace quorvel {
 
@@ -25,7 +26,7 @@ class OptimiserInputs {
   virtual Real48 ScienceFactor() const = 0;
   virtual Real48 PeoplePerAcreBonus() const = 0;
   virtual Real48 PeoplePerHouseBonus() const = 0;
-  virtual std::string ScienceMode() const = 0;
+  virtual ResearchMode ScienceMode() const = 0;
 };
 
 // Every setting of a run as one value: what an owner fills in and hands over.
@@ -38,13 +39,14 @@ struct OptimiserSettings {
   bool UseNonMagePeople = false;
   std::int32_t NonMagePeople = 0;
   RaceCoefficients Coefficients = AdjustedRaceCoefficients(Race::Gin, Facilities{});
-  std::string ScienceMode;
+  ResearchMode ScienceMode = ResearchMode::Other;
 };
 
 // A settings source over a plain value, for a run whose settings do not
 // change while it runs (the command line, benchmarks, tests). Not for
-// sharing between threads while someone writes to it.
-class FixedOptimiserInputs : public OptimiserInputs {
+// sharing between threads while someone writes to it. Final, so that a run
+// over it reads each setting without a virtual call.
+class FixedOptimiserInputs final : public OptimiserInputs {
  public:
   explicit FixedOptimiserInputs(OptimiserSettings settings) : settings_(std::move(settings)) {}
 
@@ -67,7 +69,7 @@ class FixedOptimiserInputs : public OptimiserInputs {
   Real48 PeoplePerHouseBonus() const override {
     return settings_.Coefficients.PeoplePerHouseBonus;
   }
-  std::string ScienceMode() const override { return settings_.ScienceMode; }
+  ResearchMode ScienceMode() const override { return settings_.ScienceMode; }
 
  private:
   OptimiserSettings settings_;

@@ -1,8 +1,7 @@
-// The search with preset houses: the houses and economic buildings are given,
-// so the population, scientists and libraries are fixed, and only the split
-// of the free acres between ley lines and universities is searched.
+#include "preset_houses_search.h"
 
-#include "tvlakno.h"
+#include "best_mix.h"
+#include "evaluation_model.h"
 
 namespace quorvel {
 namespace {
@@ -13,67 +12,122 @@ constexpr Extended kLibraryBase = 29.7L;
 constexpr Extended kLibraryFactor = 1.44927536231884057974L;  // 1 / 0.69
 constexpr Extended kTowerLabBase = 10.0L;
 
-}  // namespace
+// What the presets fix before the first candidate.
+struct PresetGub {
+  std::int32_t Acres = 0;
+  std::int32_t Houses = 0;
+  std::int32_t Population = 0;
+  std::int32_t FixedBuildings = 0;
+  std::int32_t Scientists = 0;
+  std::int32_t Mages = 0;
+  std::int32_t Libraries = 0;
+  std::int32_t FreeAcres = 0;
+  // Negative preset counts or non-mage people describe no gub, and negative
+  // mages have no power: such a run keeps the zeros of "no result".
+  bool Refused = false;
+};
 
-void tVlakno::PresetHousesSearch() {
-  Level = 0;
-  Result.BestPower = 0;
+std::int32_t EstimatedLibraries(std::int32_t scientists) {
+  return Round((static_cast<Extended>(scientists) * kLibrariesPerScientist + kLibraryBase) *
+               kLibraryFactor);
+}
 
-  const Extended houseBonus = settings_.PeoplePerHouseBonus().Widen();
-  Houses = settings_.PresetHouses();
-  const Extended acreBonus = settings_.PeoplePerAcreBonus().Widen();
-  Acres = settings_.Acres();
-  Population = PopulationFormula(Houses, Acres, acreBonus, houseBonus);
+std::int32_t TowerLabAllowance(std::int32_t population) {
+  return Round(static_cast<Extended>(population) * kOneHundredth - kTowerLabBase);
+}
 
-  std::int64_t fixed = settings_.DragonLairs();
-  bool negativePreset = Houses < 0 || fixed < 0;  // negative lairs as well
-  if (settings_.UsePresetBuildings()) {
-    const std::int32_t economic = settings_.PresetEconomicBuildings();
-    negativePreset = negativePreset || economic < 0;
+// Reads every setting but the mage power factor, in the order the run's
+// contract lists. Fills the gub as it goes, so that what was read before a
+// failure stays known.
+template <class Source>
+void ReadPresetGub(const Source& settings, PresetGub& gub) {
+  const Extended houseBonus = settings.PeoplePerHouseBonus().Widen();
+  gub.Houses = settings.PresetHouses();
+  const Extended acreBonus = settings.PeoplePerAcreBonus().Widen();
+  gub.Acres = settings.Acres();
+  gub.Population = PopulationFormula(gub.Houses, gub.Acres, acreBonus, houseBonus);
+
+  std::int64_t fixed = settings.DragonLairs();
+  gub.Refused = gub.Houses < 0 || fixed < 0;
+  if (settings.UsePresetBuildings()) {
+    const std::int32_t economic = settings.PresetEconomicBuildings();
+    gub.Refused = gub.Refused || economic < 0;
     fixed += economic;
   }
-  FixedBuildings = CheckedInt32(fixed);
+  gub.FixedBuildings = CheckedInt32(fixed);
 
-  const Extended scienceFactor = settings_.ScienceFactor().Widen();
-  ScienceDemand =
-      ResearchDemand(Acres, scienceFactor, IsResearchMode(settings_.ScienceMode().c_str()));
-  ScientistCount = Round(static_cast<Extended>(ScienceDemand) * kScientistShare);
-  const bool useNonMagePeople = settings_.UseNonMagePeople();
-  Mages = MagesFormula(Population, ScientistCount, useNonMagePeople,
-                       useNonMagePeople ? settings_.NonMagePeople() : 0);
+  const Extended scienceFactor = settings.ScienceFactor().Widen();
+  const std::int32_t demand = ResearchDemand(gub.Acres, scienceFactor,
+                                             ProducesResearchPoints(settings.ScienceMode()));
+  gub.Scientists = Round(static_cast<Extended>(demand) * kScientistShare);
+  const bool useNonMagePeople = settings.UseNonMagePeople();
+  const std::int32_t nonMagePeople = useNonMagePeople ? settings.NonMagePeople() : 0;
+  gub.Refused = gub.Refused || nonMagePeople < 0;
+  gub.Mages = MagesFormula(gub.Population, gub.Scientists, useNonMagePeople, nonMagePeople);
+  gub.Refused = gub.Refused || gub.Mages < 0;
 
-  const std::int32_t libraries = Round(
-      (static_cast<Extended>(ScientistCount) * kLibrariesPerScientist + kLibraryBase) *
-      kLibraryFactor);
-  const std::int32_t towerLabAllowance =
-      Round(static_cast<Extended>(Population) * kOneHundredth - kTowerLabBase);
-  const std::int32_t presetHouses = settings_.PresetHouses();
-  const std::int32_t presetEconomic = settings_.PresetEconomicBuildings();
-  negativePreset = negativePreset || presetHouses < 0 || presetEconomic < 0;
-  // The economic buildings are taken from the land twice: inside the fixed
-  // buildings and once more on their own.
-  const std::int32_t freeAcres =
-      CheckedInt32(std::int64_t{Acres} - FixedBuildings - presetHouses - libraries -
-                   presetEconomic - towerLabAllowance);
+  gub.Libraries = EstimatedLibraries(gub.Scientists);
+  // The houses are read a second time here, and the economic buildings are
+  // taken from the land twice: inside the fixed buildings and on their own.
+  const std::int32_t presetHouses = settings.PresetHouses();
+  const std::int32_t presetEconomic = settings.PresetEconomicBuildings();
+  gub.Refused = gub.Refused || presetHouses < 0 || presetEconomic < 0;
+  gub.FreeAcres = CheckedInt32(std::int64_t{gub.Acres} - gub.FixedBuildings - presetHouses -
+                               gub.Libraries - presetEconomic -
+                               TowerLabAllowance(gub.Population));
+}
 
-  // Negative preset counts describe no gub, and negative mages no power: such
-  // a run keeps the zeros of "no result".
-  if (negativePreset || Mages < 0) return;
-
-  for (std::int32_t leyLines = 1; leyLines <= freeAcres; ++leyLines) {
-    StopIfTerminated();
-    const std::int32_t universities = freeAcres - leyLines;
+template <class Source>
+OptimiserResult SearchSplits(const Source& settings, RunObserver& observer,
+                             const PresetGub& gub) {
+  OptimiserResult result;
+  for (std::int32_t leyLines = 1; leyLines <= gub.FreeAcres; ++leyLines) {
+    if (observer.StopRequested()) throw RunStopped{};
+    const std::int32_t universities = gub.FreeAcres - leyLines;
+    std::int32_t power = 0;
     try {
-      Power = PowerFormula(settings_.MagePowerFactor().Widen(), Mages,
-                           LeyLineFactor(Mages, leyLines),
-                           UniversityFactor(Population, universities));
+      power = PowerFormula(settings.MagePowerFactor().Widen(), gub.Mages,
+                           LeyLineFactor(gub.Mages, leyLines),
+                           UniversityFactor(gub.Population, universities));
     } catch (const ArithmeticError&) {
       continue;  // undefined for this split only: never kept
     }
-    if (Power > Result.BestPower) {
-      Record({leyLines, universities, libraries}, ScientistCount);
+    if (power > result.BestPower) {
+      RecordBestMix(result, 0,
+                    {{leyLines, universities, gub.Libraries},
+                     power,
+                     gub.Mages,
+                     gub.Scientists,
+                     gub.Houses,
+                     gub.FixedBuildings});
     }
   }
+  return result;
 }
+
+}  // namespace
+
+template <class Source>
+std::optional<RunOutcome> PresetHousesSearch(const Source& settings, RunObserver& observer) {
+  RunOutcome outcome;
+  PresetGub gub;
+  try {
+    ReadPresetGub(settings, gub);
+    if (!gub.Refused) outcome.Result = SearchSplits(settings, observer, gub);
+  } catch (const RunStopped&) {
+    return std::nullopt;
+  } catch (const ArithmeticError&) {
+    // The presets' own arithmetic is undefined (a population beyond what a
+    // count holds, say): no sound split to show.
+    outcome.Result = OptimiserResult{};
+  }
+  outcome.Acres = gub.Acres;
+  return outcome;
+}
+
+template std::optional<RunOutcome> PresetHousesSearch<OptimiserInputs>(const OptimiserInputs&,
+                                                                       RunObserver&);
+template std::optional<RunOutcome> PresetHousesSearch<FixedOptimiserInputs>(
+    const FixedOptimiserInputs&, RunObserver&);
 
 }  // namespace quorvel

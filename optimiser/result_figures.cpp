@@ -13,8 +13,6 @@ constexpr int kSignificantDigits = 15;
 constexpr std::size_t kRatioCharacters = 6;
 constexpr char kSeparatorMark = '\x01';  // stands for the separator until the cut
 
-bool IsHiddenAnswer(std::string_view scienceMode) { return scienceMode == "-1"; }
-
 // The digits of value rounded to 15 significant digits, trailing zeros
 // dropped, and the decimal exponent of the first digit.
 void SignificantDigits(long double value, std::string& digits, int& exponent) {
@@ -91,13 +89,13 @@ std::string RatioText(std::int32_t power, std::int32_t acres, std::string_view d
   return CutAndPlaceSeparator(GeneralFormatMarked(ratio), decimalSeparator);
 }
 
-std::int32_t ShownLeyLines(std::int32_t leyLines, std::int32_t labs, std::string_view scienceMode) {
-  if (!IsHiddenAnswer(scienceMode)) return leyLines;
+std::int32_t ShownLeyLines(std::int32_t leyLines, std::int32_t labs, ResearchMode scienceMode) {
+  if (scienceMode != ResearchMode::HiddenAnswer) return leyLines;
   return CheckedInt32(std::int64_t{leyLines} - Round(static_cast<Extended>(labs) * 1.5L));
 }
 
-std::int32_t ShownLabs(std::int32_t labs, std::string_view scienceMode) {
-  if (!IsHiddenAnswer(scienceMode)) return labs;
+std::int32_t ShownLabs(std::int32_t labs, ResearchMode scienceMode) {
+  if (scienceMode != ResearchMode::HiddenAnswer) return labs;
   return Round(static_cast<Extended>(labs) * 2.5L);
 }
 

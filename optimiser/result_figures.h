@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "research_mode.h"
+
 namespace quorvel {
 
 // Acres * 0.001 in extended precision, rounded half to even: the ordinary
@@ -21,9 +23,9 @@ std::string RatioText(std::int32_t power, std::int32_t acres, std::string_view d
 // The ratio in general format before the cut, for callers that want it whole.
 std::string GeneralFormat(long double value, std::string_view decimalSeparator);
 
-// Ley lines and labs as shown: the hidden answer "-1" shows the ley lines
-// less one and a half labs and two and a half times the labs.
-std::int32_t ShownLeyLines(std::int32_t leyLines, std::int32_t labs, std::string_view scienceMode);
-std::int32_t ShownLabs(std::int32_t labs, std::string_view scienceMode);
+// Ley lines and labs as shown: the hidden answer shows the ley lines less
+// one and a half labs and two and a half times the labs.
+std::int32_t ShownLeyLines(std::int32_t leyLines, std::int32_t labs, ResearchMode scienceMode);
+std::int32_t ShownLabs(std::int32_t labs, ResearchMode scienceMode);
 
 }  // namespace quorvel

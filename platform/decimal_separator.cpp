@@ -2,6 +2,7 @@
 
 #include <locale>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -30,6 +31,8 @@ void RefreshDecimalSeparator() {
   gSeparator = separator.empty() ? std::string(".") : std::move(separator);
 }
 
-void SetDecimalSeparatorSource(DecimalSeparatorSource source) { gSource = std::move(source); }
+DecimalSeparatorSource SetDecimalSeparatorSource(DecimalSeparatorSource source) {
+  return std::exchange(gSource, std::move(source));
+}
 
 }  // namespace platform

@@ -16,8 +16,9 @@ void RefreshDecimalSeparator();
 
 // Where the separator comes from: the user's locale unless replaced (a test
 // stands in a locale of its own). An empty source restores the locale's.
-// Does not read it: call RefreshDecimalSeparator.
+// Returns the source that was in place. Does not read the new one: call
+// RefreshDecimalSeparator.
 using DecimalSeparatorSource = std::function<std::string()>;
-void SetDecimalSeparatorSource(DecimalSeparatorSource source);
+DecimalSeparatorSource SetDecimalSeparatorSource(DecimalSeparatorSource source);
 
 }  // namespace platform

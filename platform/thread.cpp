@@ -2,32 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <thread>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-// Every thread object that is started and has not yet ended, so that the end
-// of the program can stop them before the objects they use go away.
-struct LiveRegistry {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::set<TThread*> threads;
-};
-
-LiveRegistry& Registry() {
-  static LiveRegistry* registry = new LiveRegistry;  // outlives every thread
-  return *registry;
-}
-
 // Nice-value offsets for each priority, relative to the process's own. The
-// Windows ladder idle < lowest < lower < normal maps onto growing niceness;
-// an unprivileged process cannot lower niceness, so the higher priorities
-// keep the process's value.
+// ladder idle < lowest < lower < normal maps onto growing niceness; an
+// unprivileged process cannot lower niceness, so the higher priorities keep
+// the process's value.
 int NiceOffset(TThreadPriority priority) {
   switch (priority) {
     case TThreadPriority::tpIdle: return 19;
@@ -42,80 +28,70 @@ int NiceOffset(TThreadPriority priority) {
 TThread::TThread(HandOffTarget& owner) : owner_(owner) {}
 
 TThread::~TThread() {
-  // Deleting a running thread from outside would pull the object from under
-  // it: stop it and wait. A self-freeing thread deletes itself after its end.
-  std::unique_lock lock(mutex_);
-  if (started_ && !finished_) {
-    terminated_ = true;
-    started_or_finished_.wait(lock, [&] { return finished_; });
+  if (thread_.joinable()) {
+    // Execute may still be using the derived object's members, which are
+    // gone by now: a fault in the owner, never to be papered over.
+    std::fputs("TThread destroyed while its thread still runs: the most derived class must "
+               "call TerminateAndWaitFor in its destructor\n",
+               stderr);
+    std::terminate();
   }
 }
 
 void TThread::Start() {
-  {
-    std::lock_guard guard(Registry().mutex);
-    Registry().threads.insert(this);
-  }
-  std::thread([this] { Run(); }).detach();
+  thread_ = std::thread([this] { Run(); });
   // Wait until the thread knows its id, so that its priority can be set.
   std::unique_lock lock(mutex_);
-  started_or_finished_.wait(lock, [&] { return started_; });
+  started_.wait(lock, [&] { return running_ || finished_; });
 }
 
 void TThread::Run() {
   {
     std::lock_guard lock(mutex_);
     tid_ = static_cast<pid_t>(::syscall(SYS_gettid));
-    started_ = true;
+    running_ = true;
   }
-  started_or_finished_.notify_all();
+  started_.notify_all();
 
+  std::exception_ptr failure;
   try {
     Execute();
   } catch (...) {
-    // A thread's failure ends the thread only; OwnerGone lands here too.
+    failure = std::current_exception();  // kept for the owner: FatalException
   }
 
-  // Leave the registry first: once finished_ is set the owner may delete the
-  // object, and the registry must never hold a deleted one.
-  {
-    std::lock_guard guard(Registry().mutex);
-    Registry().threads.erase(this);
-    Registry().changed.notify_all();
-  }
-  bool free_now = false;
-  {
-    std::lock_guard lock(mutex_);
-    finished_ = true;
-    free_now = free_on_terminate_;
-    started_or_finished_.notify_all();
-  }
-  if (free_now) delete this;
+  std::lock_guard lock(mutex_);
+  fatalException_ = failure;
+  running_ = false;
+  finished_ = true;
 }
 
 void TThread::SetPriority(TThreadPriority priority) {
   std::lock_guard lock(mutex_);
   priority_ = priority;
-  if (started_ && !finished_) ApplyPriority();
+  if (running_) ApplyPriority();
+}
+
+TThreadPriority TThread::Priority() const {
+  std::lock_guard lock(mutex_);
+  return priority_;
 }
 
 void TThread::ApplyPriority() {
   errno = 0;
-  const int process_nice = ::getpriority(PRIO_PROCESS, 0);
-  if (errno != 0) return;
-  const int nice = std::min(process_nice + NiceOffset(priority_), 19);
+  const int processNice = ::getpriority(PRIO_PROCESS, 0);
+  if (errno != 0) return;  // the priority stays as it was: a hint, not a promise
+  const int nice = std::min(processNice + NiceOffset(priority_), 19);
   // On Linux PRIO_PROCESS with a thread id sets that one thread's niceness.
   ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid_), nice);
 }
 
-void TThread::SetFreeOnTerminate(bool value) {
-  bool free_now = false;
-  {
-    std::lock_guard lock(mutex_);
-    free_on_terminate_ = value;
-    free_now = value && finished_;
-  }
-  if (free_now) delete this;
+void TThread::Terminate() { terminated_.store(true, std::memory_order_release); }
+
+bool TThread::Terminated() const { return terminated_.load(std::memory_order_acquire); }
+
+void TThread::WaitFor() {
+  if (thread_.joinable()) thread_.join();
 }
 
 bool TThread::Finished() const {
@@ -123,19 +99,18 @@ bool TThread::Finished() const {
   return finished_;
 }
 
+std::exception_ptr TThread::FatalException() const {
+  std::lock_guard lock(mutex_);
+  return fatalException_;
+}
+
 void TThread::Synchronize(const std::function<void()>& operation) {
   owner_.RunOnOwnerThread(operation);
 }
 
-bool TThread::TerminateAllAndWait(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(Registry().mutex);
-  for (TThread* thread : Registry().threads) thread->Terminate();
-  return Registry().changed.wait_for(lock, timeout, [] { return Registry().threads.empty(); });
-}
-
-int TThread::LiveThreads() {
-  std::lock_guard lock(Registry().mutex);
-  return static_cast<int>(Registry().threads.size());
+void TThread::TerminateAndWaitFor() {
+  Terminate();
+  WaitFor();
 }
 
 }  // namespace platform

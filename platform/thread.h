@@ -1,14 +1,19 @@
 #pragma once
 // The worker-thread class: a thread that runs Execute once, hands operations
-// to its owner's thread with Synchronize, can run at a lower priority, and
-// can free itself when it ends.
+// to its owner's thread with Synchronize, and can run at a lower priority.
+//
+// Whoever creates a thread object owns it and must see it end before it goes:
+// the most derived class stops and waits in its destructor (TerminateAndWaitFor),
+// while its own members still exist. A thread is never freed behind its
+// owner's back, and nothing keeps a list of threads for the whole process.
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <sys/types.h>
+#include <thread>
 
 #include "hand_off.h"
 
@@ -19,43 +24,33 @@ enum class TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHi
 class TThread {
  public:
   explicit TThread(HandOffTarget& owner);
+  // The thread must have ended or never started; see the note above.
   virtual ~TThread();
 
   TThread(const TThread&) = delete;
   TThread& operator=(const TThread&) = delete;
 
-  // Creates a thread object of type T and starts it at once, as a thread
-  // created running. (A base constructor cannot start it: Execute would be
-  // called before the derived object exists.)
-  template <class T, class... Args>
-  static T* CreateRunning(Args&&... args) {
-    T* thread = new T(std::forward<Args>(args)...);
-    thread->Start();
-    return thread;
-  }
-
+  // Starts Execute on a new thread and returns once that thread runs.
+  // Throws std::system_error when the system cannot create a thread; the
+  // object is then as before, not started.
   void Start();
 
   // On Linux a thread's priority is its nice value; lowering a priority
   // raises the nice value of this thread only, never the whole process's.
   void SetPriority(TThreadPriority priority);
-  TThreadPriority Priority() const { return priority_; }
-
-  // When set, the object deletes itself once Execute has returned. Set after
-  // the thread has ended, it deletes the object at once. After setting it the
-  // owner must not touch the object again.
-  void SetFreeOnTerminate(bool value);
+  TThreadPriority Priority() const;
 
   // Asks Execute to stop; Execute looks at Terminated() between its steps.
-  void Terminate() { terminated_.store(true, std::memory_order_relaxed); }
-  bool Terminated() const { return terminated_.load(std::memory_order_relaxed); }
+  void Terminate();
+  bool Terminated() const;
 
+  // Waits until Execute has returned (at once if the thread never started).
+  void WaitFor();
   bool Finished() const;
 
-  // Asks every live thread to stop and waits until all have ended, at most
-  // the timeout. Returns whether all ended. For the end of the program.
-  static bool TerminateAllAndWait(std::chrono::milliseconds timeout);
-  static int LiveThreads();
+  // What ended Execute with an exception, if anything did. Set when the
+  // thread finishes; the owner reads it after WaitFor.
+  std::exception_ptr FatalException() const;
 
  protected:
   virtual void Execute() = 0;
@@ -64,20 +59,26 @@ class TThread {
   // Raises OwnerGone (ending Execute) when the owner takes no more hand-offs.
   void Synchronize(const std::function<void()>& operation);
 
+  // For the destructor of the most derived class: Terminate, then WaitFor.
+  void TerminateAndWaitFor();
+
  private:
   void Run();
   void ApplyPriority();
 
   HandOffTarget& owner_;
+
   std::atomic<bool> terminated_{false};
-  TThreadPriority priority_ = TThreadPriority::tpNormal;
 
   mutable std::mutex mutex_;
-  std::condition_variable started_or_finished_;
+  std::condition_variable started_;
+  TThreadPriority priority_ = TThreadPriority::tpNormal;
   pid_t tid_ = 0;
-  bool started_ = false;
+  bool running_ = false;
   bool finished_ = false;
-  bool free_on_terminate_ = false;
+  std::exception_ptr fatalException_;
+
+  std::thread thread_;
 };
 
 }  // namespace platform

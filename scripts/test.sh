@@ -7,6 +7,10 @@ bash scripts/build.sh
 # The window's tests need no display.
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# ctest gives every test a process of its own; the window's tests must also
+# pass together in one process, in any order, so that none leans on what an
+# earlier one left behind.
+./build/tests/gui/window_tests --gtest_shuffle --gtest_repeat=2 --gtest_brief=1
 # The tests again under AddressSanitizer + UndefinedBehaviorSanitizer and the
 # threading tests under ThreadSanitizer, then a minute of fuzzing whole runs.
 bash scripts/sanitizers.sh

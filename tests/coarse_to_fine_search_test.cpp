@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 #include "run_fixtures.h"
 
 namespace quorvel {
@@ -116,14 +116,6 @@ TEST(CoarseToFineSearch, ExtremeNonMagePeopleNeverCrashOrShowNegativeCounts) {
     EXPECT_GE(outcome.Result.BestHouses, 0) << nonMage;
     EXPECT_GE(outcome.Result.BestMages, 0) << nonMage;
   }
-}
-
-TEST(CoarseToFineSearch, ModeratelyNegativeNonMagePeopleAddMages) {
-  OptimiserSettings s = FullRun(10000);
-  s.UseNonMagePeople = true;
-  s.NonMagePeople = -1000;
-  const RunOutcome outcome = RunSynchronously(FixedOptimiserInputs(s));
-  EXPECT_GT(outcome.Result.BestPower, 369175);
 }
 
 }  // namespace

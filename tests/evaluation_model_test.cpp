@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "optimiser/race_coefficients.h"
+#include "optimiser/research_mode.h"
 #include "optimiser/scientists_count.h"
 
 namespace quorvel {
@@ -80,10 +81,13 @@ TEST(EvaluationModel, ResearchRaisesTheDemandAndTheStartingCount) {
 }
 
 TEST(EvaluationModel, OnlyTheExactTextOneMeansResearch) {
-  EXPECT_TRUE(IsResearchMode("1"));
+  EXPECT_TRUE(ProducesResearchPoints(ResearchModeFromCode("1")));
   for (const char* other : {"", "0", "-1", "1 ", " 1", "ano"}) {
-    EXPECT_FALSE(IsResearchMode(other)) << '"' << other << '"';
+    EXPECT_FALSE(ProducesResearchPoints(ResearchModeFromCode(other))) << '"' << other << '"';
   }
+  EXPECT_EQ(ResearchModeFromCode("-1"), ResearchMode::HiddenAnswer);
+  EXPECT_EQ(ResearchModeFromCode("0"), ResearchMode::NoPoints);
+  EXPECT_EQ(ResearchModeFromCode("-1 "), ResearchMode::Other);
 }
 
 struct TowersCase {

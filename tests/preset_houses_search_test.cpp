@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 #include "run_fixtures.h"
 
 namespace quorvel {

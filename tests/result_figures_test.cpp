@@ -73,8 +73,9 @@ class HiddenAnswer : public testing::TestWithParam<HiddenAnswerCase> {};
 
 TEST_P(HiddenAnswer, AltersLeyLinesAndLabsOnlyForMinusOne) {
   const HiddenAnswerCase& c = GetParam();
-  EXPECT_EQ(ShownLeyLines(c.leyLines, c.labs, c.scienceMode), c.shownLeyLines);
-  EXPECT_EQ(ShownLabs(c.labs, c.scienceMode), c.shownLabs);
+  const ResearchMode mode = ResearchModeFromCode(c.scienceMode);
+  EXPECT_EQ(ShownLeyLines(c.leyLines, c.labs, mode), c.shownLeyLines);
+  EXPECT_EQ(ShownLabs(c.labs, mode), c.shownLabs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HiddenAnswer,

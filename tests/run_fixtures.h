@@ -11,7 +11,7 @@ inline OptimiserSettings FullRun(std::int32_t acres, Race race = Race::Gin,
   s.Acres = acres;
   s.DragonLairs = 150;
   s.Coefficients = AdjustedRaceCoefficients(race, Facilities{});
-  s.ScienceMode = scienceMode;
+  s.ScienceMode = ResearchModeFromCode(scienceMode);
   return s;
 }
 

@@ -9,7 +9,7 @@
 #include "optimiser/evaluation_model.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/scientists_count.h"
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 #include "run_fixtures.h"
 
 namespace quorvel {

@@ -1,16 +1,19 @@
-// The job, its settings source and the hand-offs with plain threads and no
-// event loop: the owner is the test's main thread draining a hand-off queue.
-// Built with ThreadSanitizer in CI.
+// The run on its own thread, its settings source and the hand-offs, with
+// plain threads and no event loop: the owner is the test's main thread
+// draining a hand-off queue. Built with ThreadSanitizer in CI.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
+#include "app/tvlakno.h"
 #include "optimiser/locked_optimiser_inputs.h"
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 #include "platform/hand_off_queue.h"
 #include "run_fixtures.h"
 
@@ -64,121 +67,190 @@ TEST(HandOffQueue, ClosingReleasesWaitingAndLaterWorkersWithOwnerGone) {
   EXPECT_FALSE(ran);
 }
 
-class CountedThread : public platform::TThread {
+// A thread that runs a given piece of work.
+class WorkThread final : public platform::TThread {
  public:
-  CountedThread(platform::HandOffTarget& owner, std::atomic<int>& destroyed,
-                std::chrono::milliseconds work)
-      : TThread(owner), destroyed_(destroyed), work_(work) {}
-  ~CountedThread() override { ++destroyed_; }
+  WorkThread(platform::HandOffTarget& owner, std::function<void()> work)
+      : TThread(owner), work_(std::move(work)) {}
+  ~WorkThread() override { TerminateAndWaitFor(); }
 
  protected:
-  void Execute() override { std::this_thread::sleep_for(work_); }
+  void Execute() override { work_(); }
 
  private:
-  std::atomic<int>& destroyed_;
-  std::chrono::milliseconds work_;
+  std::function<void()> work_;
 };
 
-TEST(TThread, FreeOnTerminateSetWhileRunningFreesTheThreadOnceItEnds) {
+TEST(TThread, AFailureOfExecuteIsKeptForTheOwner) {
   platform::HandOffQueue queue;
-  std::atomic<int> destroyed{0};
-  auto* thread = platform::TThread::CreateRunning<CountedThread>(queue, destroyed, 30ms);
-  thread->SetPriority(platform::TThreadPriority::tpLowest);
-  thread->SetFreeOnTerminate(true);
-  ASSERT_TRUE(platform::TThread::TerminateAllAndWait(5s));
-  for (int i = 0; i < 500 && destroyed == 0; ++i) std::this_thread::sleep_for(1ms);
-  EXPECT_EQ(destroyed, 1);
+  WorkThread thread(queue, [] { throw std::logic_error("broken invariant"); });
+  thread.Start();
+  thread.WaitFor();
+  ASSERT_TRUE(thread.Finished());
+  ASSERT_TRUE(thread.FatalException());
+  EXPECT_THROW(std::rethrow_exception(thread.FatalException()), std::logic_error);
 }
 
-TEST(TThread, FreeOnTerminateSetAfterTheEndFreesAtOnce) {
+TEST(TThread, ASuccessfulExecuteLeavesNoFailure) {
   platform::HandOffQueue queue;
-  std::atomic<int> destroyed{0};
-  auto* thread = platform::TThread::CreateRunning<CountedThread>(queue, destroyed, 0ms);
-  while (!thread->Finished()) std::this_thread::sleep_for(1ms);
-  thread->SetFreeOnTerminate(true);
-  EXPECT_EQ(destroyed, 1);
+  WorkThread thread(queue, [] {});
+  thread.Start();
+  thread.WaitFor();
+  EXPECT_TRUE(thread.Finished());
+  EXPECT_FALSE(thread.FatalException());
 }
 
-// Starts a self-freeing job the way the window does, and collects what it
-// hands over on the test's thread.
+TEST(TThread, DestroyingTheOwnerObjectStopsAndWaitsForTheThread) {
+  platform::HandOffQueue queue;
+  std::atomic<bool> ended{false};
+  {
+    auto* self = static_cast<WorkThread*>(nullptr);
+    WorkThread thread(queue, [&] {
+      while (!self->Terminated()) std::this_thread::yield();
+      ended = true;
+    });
+    self = &thread;
+    thread.Start();
+  }  // the destructor asks the thread to stop and waits for it
+  EXPECT_TRUE(ended);
+}
+
+TEST(TThread, ANeverStartedThreadNeedsNoWaiting) {
+  platform::HandOffQueue queue;
+  WorkThread thread(queue, [] {});
+  thread.WaitFor();
+  EXPECT_FALSE(thread.Finished());
+}
+
+// A run started the way the window starts one, with what it hands over
+// collected on the test's thread.
 struct ThreadedRun {
   platform::HandOffQueue queue;
   std::optional<RunOutcome> outcome;
+  std::optional<std::string> failure;
   std::vector<std::int32_t> progress;
+  std::unique_ptr<tVlakno> job;
 
-  void Start(const OptimiserInputs& inputs, ScientistsCountMethod method,
+  void Start(std::shared_ptr<const OptimiserInputs> inputs, ScientistsCountMethod method,
              std::function<void(std::int32_t)> onProgress = {}) {
     JobHandOffs handOffs{[this, onProgress](std::int32_t p) {
                            progress.push_back(p);
                            if (onProgress) onProgress(p);
                          },
-                         [this](const RunOutcome& o) { outcome = o; }};
-    auto* job = platform::TThread::CreateRunning<tVlakno>(inputs, handOffs, queue, method);
+                         [this](const RunOutcome& o) { outcome = o; },
+                         [this](const std::string& reason) { failure = reason; }};
+    job = std::make_unique<tVlakno>(std::move(inputs), handOffs, queue, method);
+    job->Start();
     job->SetPriority(platform::TThreadPriority::tpLowest);
-    job->SetFreeOnTerminate(true);
+  }
+
+  void WaitForHandOver() {
+    queue.ProcessUntil([&] { return job->HandedOver(); });
+    job->WaitFor();
   }
 };
 
-TEST(JobOnItsOwnThread, SeesASettingChangedDuringAHandOffFromItsNextRead) {
-  // The owner switches research on while the job waits in the 50 % hand-off;
+TEST(RunOnItsOwnThread, SeesASettingChangedDuringAHandOffFromItsNextRead) {
+  // The owner switches research on while the run waits in the 50 % hand-off;
   // meanwhile it keeps rewriting settings that a full search never reads.
-  LockedOptimiserInputs inputs(FullRun(10000));
+  auto inputs = std::make_shared<LockedOptimiserInputs>(FullRun(10000));
   auto switchAtHalf = [&](std::int32_t percent) {
-    if (percent == 50) inputs.Update([](OptimiserSettings& s) { s.ScienceMode = "1"; });
+    if (percent == 50) {
+      inputs->Update([](OptimiserSettings& s) { s.ScienceMode = ResearchMode::ProducePoints; });
+    }
   };
   ThreadedRun run;
   run.Start(inputs, ScientistsCountMethod::Fast, switchAtHalf);
   std::int32_t houses = 0;
   run.queue.ProcessUntil([&] {
-    inputs.Update([&](OptimiserSettings& s) { s.PresetHouses = ++houses; });
-    return run.outcome.has_value();
+    inputs->Update([&](OptimiserSettings& s) { s.PresetHouses = ++houses; });
+    return run.job->HandedOver();
   });
-  ASSERT_TRUE(platform::TThread::TerminateAllAndWait(5s));
 
   // The same change at the same moment, on one thread, gives the same result.
   FixedOptimiserInputs same(FullRun(10000));
-  platform::DirectHandOff self;
-  tVlakno reference(same,
-                    {[&](std::int32_t p) {
-                       if (p == 50) same.Settings().ScienceMode = "1";
-                     },
-                     {}},
-                    self);
-  reference.Execute();
+  const RunOutcome reference =
+      RunSynchronously(same, ScientistsCountMethod::Fast, [&](std::int32_t p) {
+        if (p == 50) same.Settings().ScienceMode = ResearchMode::ProducePoints;
+      });
+  ASSERT_TRUE(run.outcome.has_value());
   EXPECT_EQ(run.outcome->Result, reference.Result);
-  EXPECT_NE(run.outcome->Result, RunSynchronously(FixedOptimiserInputs(FullRun(10000))).Result);
+  EXPECT_NE(run.outcome->Result, RunOptimiser(FullRun(10000)).Result);
   EXPECT_EQ(run.progress.size(), 100u);
+  EXPECT_EQ(run.job->ShownPercent, 100);
 }
 
-TEST(JobOnItsOwnThread, ClosingTheOwnerDuringALongRunEndsItPromptlyWithoutAResult) {
+TEST(RunOnItsOwnThread, ClosingTheOwnerDuringALongRunEndsItPromptlyWithoutAResult) {
   // The literal count on the largest gub makes a run of many seconds.
-  LockedOptimiserInputs inputs(FullRun(500000));
   ThreadedRun run;
-  run.Start(inputs, ScientistsCountMethod::Literal);
+  run.Start(std::make_shared<LockedOptimiserInputs>(FullRun(500000)),
+            ScientistsCountMethod::Literal);
   run.queue.ProcessUntil([&] { return !run.progress.empty(); });
   const auto closing = std::chrono::steady_clock::now();
   run.queue.Close();
-  EXPECT_TRUE(platform::TThread::TerminateAllAndWait(5s));
+  run.job.reset();  // stops the run and waits for it
   EXPECT_LT(std::chrono::steady_clock::now() - closing, 1s);
   EXPECT_FALSE(run.outcome.has_value());
-  EXPECT_EQ(platform::TThread::LiveThreads(), 0);
+  EXPECT_FALSE(run.failure.has_value());
 }
 
-TEST(JobOnItsOwnThread, TwoJobsAtOnceBothHandOverAndTheirResultsDoNotMix) {
-  LockedOptimiserInputs small(FullRun(10000));
-  LockedOptimiserInputs large(FullRun(50000));
+TEST(RunOnItsOwnThread, TwoRunsAtOnceBothHandOverAndTheirResultsDoNotMix) {
   ThreadedRun first, second;
-  first.Start(small, ScientistsCountMethod::Fast);
-  second.Start(large, ScientistsCountMethod::Fast);
+  first.Start(std::make_shared<LockedOptimiserInputs>(FullRun(10000)),
+              ScientistsCountMethod::Fast);
+  second.Start(std::make_shared<LockedOptimiserInputs>(FullRun(50000)),
+               ScientistsCountMethod::Fast);
   // Both hand off to their own queues here; the window shares one.
-  while (!first.outcome || !second.outcome) {
+  while (!first.job->HandedOver() || !second.job->HandedOver()) {
     first.queue.ProcessPending();
     second.queue.ProcessPending();
     std::this_thread::sleep_for(1ms);
   }
-  ASSERT_TRUE(platform::TThread::TerminateAllAndWait(5s));
   EXPECT_EQ(first.outcome->Result.BestPower, 369175);
   EXPECT_EQ(second.outcome->Result.BestPower, 1875716);
+}
+
+// A settings mirror whose land cannot be read: what a run meets when the
+// machine runs out of memory or a setting breaks its own rules.
+template <class Failure>
+class FailingInputs : public LockedOptimiserInputs {
+ public:
+  using LockedOptimiserInputs::LockedOptimiserInputs;
+  std::int32_t Acres() const override { throw Failure(); }
+};
+
+struct OutOfOrder : std::logic_error {
+  OutOfOrder() : std::logic_error("settings read out of order") {}
+};
+
+TEST(RunOnItsOwnThread, AFailedRunHandsItsReasonOverInsteadOfAResult) {
+  ThreadedRun outOfMemory;
+  outOfMemory.Start(std::make_shared<FailingInputs<std::bad_alloc>>(FullRun(10000)),
+                    ScientistsCountMethod::Fast);
+  outOfMemory.WaitForHandOver();
+  EXPECT_FALSE(outOfMemory.outcome.has_value());
+  EXPECT_EQ(outOfMemory.failure, std::string(std::bad_alloc().what()));
+  EXPECT_FALSE(outOfMemory.job->FatalException());
+
+  ThreadedRun broken;
+  broken.Start(std::make_shared<FailingInputs<OutOfOrder>>(FullRun(10000)),
+               ScientistsCountMethod::Fast);
+  broken.WaitForHandOver();
+  EXPECT_EQ(broken.failure, "settings read out of order");
+}
+
+TEST(RunOnItsOwnThread, AResultHandOffThatFailsOnTheOwnerThreadIsReportedAsAFailure) {
+  platform::HandOffQueue queue;
+  std::optional<std::string> failure;
+  tVlakno job(std::make_shared<LockedOptimiserInputs>(FullRun(10000)),
+              {{},
+               [](const RunOutcome&) { throw std::runtime_error("label gone"); },
+               [&](const std::string& reason) { failure = reason; }},
+              queue);
+  job.Start();
+  queue.ProcessUntil([&] { return failure.has_value(); });
+  job.WaitFor();
+  EXPECT_EQ(failure, "label gone");
 }
 
 }  // namespace

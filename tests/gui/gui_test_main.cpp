@@ -1,9 +1,10 @@
 // The window's tests run headless, in one application object set up as the
-// program sets up its own.
+// program sets up its own, one after another in one process.
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform_state.h"
 #include "program.h"
 
 int main(int argc, char* argv[]) {
@@ -12,5 +13,13 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   PrepareApplication(application);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  auto* restorer = new testing_support::PlatformStateRestorer;  // the listener list owns it
+  testing::UnitTest::GetInstance()->listeners().Append(restorer);
+  const int result = RUN_ALL_TESTS();
+  if (!restorer->LeftBehind().empty()) {
+    std::fprintf(stderr, "%zu window test(s) left process-wide state behind\n",
+                 restorer->LeftBehind().size());
+    return 1;
+  }
+  return result;
 }

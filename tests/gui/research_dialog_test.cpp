@@ -1,5 +1,5 @@
 // "Věda": every answer of the research dialog, the messages it gives, and
-// the ScienceMode it leaves.
+// the research mode it leaves.
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "unit1_settings.h"
+#include "optimiser/research_mode.h"
 #include "window_fixture.h"
 
 namespace {
@@ -21,32 +21,37 @@ const char* const kGhost = "T.O.R.V.I.N.A.K. - The Ghost of Machine .";
 struct AnswerRow {
   const char* name;
   std::optional<const char*> answer;  // nothing: the player pressed Cancel
-  const char* scienceMode;
+  quorvel::ResearchMode scienceMode;
   std::vector<const char*> messages;
 };
 
 void PrintTo(const AnswerRow& row, std::ostream* out) { *out << row.name; }
 
+constexpr auto kYes = quorvel::ResearchMode::ProducePoints;
+constexpr auto kNo = quorvel::ResearchMode::NoPoints;
+constexpr auto kHidden = quorvel::ResearchMode::HiddenAnswer;
+constexpr auto kOther = quorvel::ResearchMode::Other;  // acts as no research
+
 const AnswerRow kAnswers[] = {
-    {"YesLowerCase", "ano", "1", {}},
-    {"YesCapitalised", "Ano", "1", {}},
-    {"YesUpperCase", "ANO", "1", {}},
-    {"NoLowerCase", "ne", "0", {}},
-    {"NoCapitalised", "Ne", "0", {}},
-    {"NoUpperCase", "NE", "0", {}},
-    {"CancelMeansTheDefaultNo", std::nullopt, "0", {}},
-    {"HiddenAnswerCapitalised", "Vrok", "-1", {kWrongInput, kGhost}},
-    {"HiddenAnswerLowerCase", "vrok", "-1", {kWrongInput, kGhost}},
-    {"HiddenAnswerUpperCase", "VROK", "-1", {kWrongInput, kGhost}},
-    {"CodeForNoCannotBeTyped", "0", "", {kWrongInput}},
-    {"CodeForYesCannotBeTyped", "1", "", {kWrongInput}},
-    {"HiddenCodeCannotBeTyped", "-1", "", {kWrongInput}},
-    {"OtherMixOfCapitals", "aNo", "aNo", {kWrongInput}},
-    {"LeadingBlank", " ano", " ano", {kWrongInput}},
-    {"TrailingBlank", "ne ", "ne ", {kWrongInput}},
-    {"EmptyAnswer", "", "", {kWrongInput}},
-    {"EnglishYes", "yes", "yes", {kWrongInput}},
-    {"CzechWithDiacritics", "ánó", "ánó", {kWrongInput}},
+    {"YesLowerCase", "ano", kYes, {}},
+    {"YesCapitalised", "Ano", kYes, {}},
+    {"YesUpperCase", "ANO", kYes, {}},
+    {"NoLowerCase", "ne", kNo, {}},
+    {"NoCapitalised", "Ne", kNo, {}},
+    {"NoUpperCase", "NE", kNo, {}},
+    {"CancelMeansTheDefaultNo", std::nullopt, kNo, {}},
+    {"HiddenAnswerCapitalised", "Vrok", kHidden, {kWrongInput, kGhost}},
+    {"HiddenAnswerLowerCase", "vrok", kHidden, {kWrongInput, kGhost}},
+    {"HiddenAnswerUpperCase", "VROK", kHidden, {kWrongInput, kGhost}},
+    {"CodeForNoCannotBeTyped", "0", kOther, {kWrongInput}},
+    {"CodeForYesCannotBeTyped", "1", kOther, {kWrongInput}},
+    {"HiddenCodeCannotBeTyped", "-1", kOther, {kWrongInput}},
+    {"OtherMixOfCapitals", "aNo", kOther, {kWrongInput}},
+    {"LeadingBlank", " ano", kOther, {kWrongInput}},
+    {"TrailingBlank", "ne ", kOther, {kWrongInput}},
+    {"EmptyAnswer", "", kOther, {kWrongInput}},
+    {"EnglishYes", "yes", kOther, {kWrongInput}},
+    {"CzechWithDiacritics", "ánó", kOther, {kWrongInput}},
 };
 
 class ResearchDialog : public testing::TestWithParam<AnswerRow> {};
@@ -59,7 +64,7 @@ TEST_P(ResearchDialog, SetsScienceModeAndShowsTheMessagesInOrder) {
                             : std::nullopt);
   form.BitBtn3->click();
 
-  EXPECT_EQ(Unit1::ScienceMode, row.scienceMode);
+  EXPECT_EQ(form.ScienceMode(), row.scienceMode);
   std::vector<QString> expected;
   for (const char* message : row.messages) expected.push_back(QString::fromUtf8(message));
   EXPECT_EQ(dialogs.MessageTexts(), expected);
@@ -98,22 +103,22 @@ TEST(ResearchDialogBox, EachAnswerDiscardsTheEarlierOne) {
   dialogs.Answer(QStringLiteral("nevím"));
   dialogs.Answer(std::nullopt);
   form.BitBtn3->click();
-  EXPECT_EQ(Unit1::ScienceMode, "1");
+  EXPECT_EQ(form.ScienceMode(), kYes);
   form.BitBtn3->click();
-  EXPECT_EQ(Unit1::ScienceMode, "nevím");
+  EXPECT_EQ(form.ScienceMode(), kOther);
   form.BitBtn3->click();
-  EXPECT_EQ(Unit1::ScienceMode, "0");
+  EXPECT_EQ(form.ScienceMode(), kNo);
 }
 
 TEST(ResearchDialogBox, AnnouncesTheNewModeBeforeTheMessages) {
   TForm1 form;
   ScriptedDialogs dialogs;
   dialogs.Answer(QStringLiteral("Vrok"));
-  std::string modeWhenAnnounced;
+  quorvel::ResearchMode modeWhenAnnounced = kOther;
   QObject::connect(&form, &TForm1::settingsChanged,
-                   [&] { modeWhenAnnounced = Unit1::ScienceMode; });
+                   [&] { modeWhenAnnounced = form.ScienceMode(); });
   form.BitBtn3->click();
-  EXPECT_EQ(modeWhenAnnounced, "-1");
+  EXPECT_EQ(modeWhenAnnounced, kHidden);
 }
 
 }  // namespace

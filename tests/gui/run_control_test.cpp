@@ -11,15 +11,13 @@
 #include <functional>
 
 #include "greeting_texts.h"
-#include "optimiser/tvlakno.h"
+#include "optimiser/run_optimiser.h"
 #include "platform/decimal_separator.h"
 #include "platform/gauge.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/spin_edit.h"
-#include "platform/thread.h"
 #include "polling.h"
-#include "unit1_settings.h"
 #include "window_fixture.h"
 
 namespace {
@@ -100,7 +98,7 @@ TEST(RunControl, TwoPressesInTheSameMillisecondPickTheSameGreeting) {
   const std::string first = Text(form.Label20);
   form.BitBtn1->click();
   EXPECT_EQ(Text(form.Label20), first);
-  EXPECT_EVENTUALLY(platform::TThread::LiveThreads() == 0);
+  EXPECT_EVENTUALLY(form.RunsUnderWay() == 0);
 }
 
 struct RatioRow {
@@ -200,7 +198,7 @@ TEST(RunControl, ASecondPressDuringARunLeavesTheResultOfTheRunThatEndsLast) {
   EXPECT_EQ(Text(form.Label1), std::to_string(longer.Result.BestPower) + " .");
   EXPECT_EQ(Text(form.Label2), std::to_string(longer.Result.BestMages));
   EXPECT_EQ(Text(form.Label4), std::to_string(longer.LeyLines()));
-  EXPECT_EVENTUALLY(platform::TThread::LiveThreads() == 0);
+  EXPECT_EVENTUALLY(form.RunsUnderWay() == 0);
 }
 
 TEST(RunControl, ARaceChosenDuringARunTakesEffectFromTheNextCandidate) {
@@ -242,16 +240,16 @@ TEST(RunControl, ARunWithPresetHousesLeavesTheGaugeWhereItWas) {
   EXPECT_EQ(Text(form.Label10), "1150");  // the lairs with the economic buildings
 }
 
-TEST(RunControl, TheWindowGoingAwayDuringARunEndsTheRunWithoutHandingItOver) {
-  {
-    TForm1 form;
-    SetLand(form, 500000);
-    form.RunScientistsCount = ScientistsCountMethod::Literal;  // many seconds
-    form.BitBtn1->click();
-    ASSERT_EVENTUALLY(form.Gauge1->Progress() >= 1);
-    EXPECT_EQ(platform::TThread::LiveThreads(), 1);
-  }
-  EXPECT_EQ(platform::TThread::LiveThreads(), 0);
+TEST(RunControl, TheWindowGoingAwayDuringARunStopsTheRunAndWaitsForIt) {
+  auto form = std::make_unique<TForm1>();
+  SetLand(*form, 500000);
+  form->RunScientistsCount = ScientistsCountMethod::Literal;  // many seconds
+  form->BitBtn1->click();
+  ASSERT_EVENTUALLY(form->Gauge1->Progress() >= 1);
+  EXPECT_EQ(form->RunsUnderWay(), 1);
+  // Returns once the run has stopped and been waited for; under the
+  // sanitizers a run still touching the window would be reported.
+  form.reset();
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "optimiser/race_coefficients.h"
 #include "platform/control_colours.h"
 #include "platform/spin_edit.h"
-#include "unit1_settings.h"
 #include "window_fixture.h"
 
 namespace {
@@ -56,10 +55,10 @@ TEST_P(RaceButton, GivesTheRacesRow) {
   // From another race, so that every button's click is seen to act.
   Click(form, row.button == std::string("RadioButton9") ? "RadioButton1" : "RadioButton9");
   Click(form, row.button);
-  EXPECT_EQ(Unit1::RaceCoefficients.MagePowerFactor.Widen(), row.magePowerFactor);
-  EXPECT_EQ(Unit1::RaceCoefficients.ScienceFactor.Widen(), row.scienceFactor);
-  EXPECT_EQ(Unit1::RaceCoefficients.PeoplePerAcreBonus.Widen(), row.peoplePerAcreBonus);
-  EXPECT_EQ(Unit1::RaceCoefficients.PeoplePerHouseBonus.Widen(), row.peoplePerHouseBonus);
+  EXPECT_EQ(form.RaceCoefficients().MagePowerFactor.Widen(), row.magePowerFactor);
+  EXPECT_EQ(form.RaceCoefficients().ScienceFactor.Widen(), row.scienceFactor);
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(), row.peoplePerAcreBonus);
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(), row.peoplePerHouseBonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRace, RaceButton, testing::ValuesIn(kRaces),
@@ -99,8 +98,8 @@ TEST_P(FacilityBoxes, AdjustTheBonusesAsTheRulesSay) {
   const FacilityRow& row = GetParam();
   TForm1 form;
   for (const char* control : row.clicks) Click(form, control);
-  EXPECT_EQ(Unit1::RaceCoefficients.PeoplePerAcreBonus.Widen(), row.peoplePerAcreBonus);
-  EXPECT_EQ(Unit1::RaceCoefficients.PeoplePerHouseBonus.Widen(), row.peoplePerHouseBonus);
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(), row.peoplePerAcreBonus);
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(), row.peoplePerHouseBonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FacilityBoxes, testing::ValuesIn(kFacilities),
@@ -109,21 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Clicks, FacilityBoxes, testing::ValuesIn(kFacilities),
 TEST(FacilityBoxesAlone, NeverChangeThePowerOrScienceFactors) {
   TForm1 form;
   form.RadioButton9->click();
-  const auto before = Unit1::RaceCoefficients;
+  const auto before = form.RaceCoefficients();
   for (const char* box : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}) {
     Click(form, box);
-    EXPECT_EQ(Unit1::RaceCoefficients.MagePowerFactor, before.MagePowerFactor) << box;
-    EXPECT_EQ(Unit1::RaceCoefficients.ScienceFactor, before.ScienceFactor) << box;
+    EXPECT_EQ(form.RaceCoefficients().MagePowerFactor, before.MagePowerFactor) << box;
+    EXPECT_EQ(form.RaceCoefficients().ScienceFactor, before.ScienceFactor) << box;
   }
 }
 
 TEST(FacilityBoxesAlone, TickingEveryBoxAgainRestoresTheRow) {
   TForm1 form;
   form.RadioButton2->click();
-  const auto before = Unit1::RaceCoefficients;
+  const auto before = form.RaceCoefficients();
   for (const char* box : {"CheckBox2", "CheckBox5", "CheckBox3", "CheckBox4"}) Click(form, box);
   for (const char* box : {"CheckBox4", "CheckBox2", "CheckBox5", "CheckBox3"}) Click(form, box);
-  EXPECT_EQ(Unit1::RaceCoefficients, before);
+  EXPECT_EQ(form.RaceCoefficients(), before);
 }
 
 const QColor kWhite(255, 255, 255);
@@ -241,7 +240,7 @@ TEST(SettingsChangedAfter, TheCoefficientsAreRebuilt) {
   TForm1 form;
   long double lastSeen = 0.0L;
   QObject::connect(&form, &TForm1::settingsChanged, [&] {
-    lastSeen = Unit1::RaceCoefficients.PeoplePerHouseBonus.Widen();
+    lastSeen = form.RaceCoefficients().PeoplePerHouseBonus.Widen();
   });
   form.RadioButton8->click();
   form.CheckBox2->click();

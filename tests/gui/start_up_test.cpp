@@ -18,7 +18,6 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/spin_edit.h"
-#include "unit1_settings.h"
 #include "polling.h"
 #include "window_fixture.h"
 
@@ -104,12 +103,12 @@ TEST(StartUp, TheFontFindsATypefaceOfTheBookmanDesign) {
 
 TEST(StartUp, CoefficientsAreGinsWithEveryFacility) {
   TForm1 form;
-  EXPECT_EQ(Unit1::RaceCoefficients,
+  EXPECT_EQ(form.RaceCoefficients(),
             quorvel::AdjustedRaceCoefficients(quorvel::Race::Gin, quorvel::Facilities{}));
-  EXPECT_EQ(Unit1::RaceCoefficients.MagePowerFactor.Widen(), 1.20000000000072759576L);
-  EXPECT_EQ(Unit1::RaceCoefficients.ScienceFactor.Widen(), 1.0L);
-  EXPECT_EQ(Unit1::RaceCoefficients.PeoplePerAcreBonus.Widen(), 0.0L);
-  EXPECT_EQ(Unit1::RaceCoefficients.PeoplePerHouseBonus.Widen(), 0.0L);
+  EXPECT_EQ(form.RaceCoefficients().MagePowerFactor.Widen(), 1.20000000000072759576L);
+  EXPECT_EQ(form.RaceCoefficients().ScienceFactor.Widen(), 1.0L);
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(), 0.0L);
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(), 0.0L);
 }
 
 TEST(StartUp, SwitchesStartAsStored) {
@@ -217,7 +216,7 @@ TEST(StartUp, ArrowKeysMoveTheRaceSelectionAndItsTabStop) {
   QTest::keyClick(form.RadioButton1, Qt::Key_Down);
   EXPECT_TRUE(form.RadioButton2->isChecked());
   EXPECT_TRUE(form.RadioButton2->focusPolicy() & Qt::TabFocus);
-  EXPECT_EQ(Unit1::RaceCoefficients,
+  EXPECT_EQ(form.RaceCoefficients(),
             quorvel::AdjustedRaceCoefficients(quorvel::Race::Broucek, quorvel::Facilities{}));
 }
 
