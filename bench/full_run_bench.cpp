@@ -1,8 +1,8 @@
 // Full coarse-to-fine runs with the fast and the literal scientists count.
-// After the runs, a table gives the literal/fast ratio at each land size and
-// the ratio of the largest to the smallest fast run: both measured in this
-// one process, so the figures do not depend on how busy the machine was on
-// another day.
+// After the runs, a table gives the nanoseconds a candidate of the fast run
+// and the literal/fast ratio at each land size, and the ratio of the largest
+// to the smallest fast run: the ratios are measured in this one process, so
+// they do not depend on how busy the machine was on another day.
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +23,13 @@ void FullRun(benchmark::State& state, ScientistsCountMethod method) {
   quorvel::OptimiserSettings settings;
   settings.Acres = static_cast<std::int32_t>(state.range(0));
   const quorvel::FixedOptimiserInputs inputs(settings);
-  std::int32_t power = 0;
+  quorvel::RunOutcome outcome;
   for (auto _ : state) {
-    const quorvel::RunOutcome outcome = quorvel::RunSynchronously(inputs, method);
-    power = outcome.Result.BestPower;
-    benchmark::DoNotOptimize(power);
+    outcome = quorvel::RunSynchronously(inputs, method);
+    benchmark::DoNotOptimize(outcome.Result.BestPower);
   }
-  state.counters["power"] = power;
+  state.counters["power"] = outcome.Result.BestPower;
+  state.counters["candidates"] = outcome.EvaluationsDone;
 }
 
 void Fast(benchmark::State& state) { FullRun(state, ScientistsCountMethod::Fast); }
@@ -55,20 +55,29 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       const std::string key = run.run_name.function_name + "/" + run.run_name.args;
       seconds_[key] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       power_[key] = run.counters.count("power") ? run.counters.at("power").value : -1;
+      candidates_[key] = run.counters.count("candidates") ? run.counters.at("candidates").value : 0;
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void PrintRatios() const {
-    std::printf("\n| acres | fast (ms) | literal (ms) | literal / fast | same power |\n");
-    std::printf("|---:|---:|---:|---:|:---:|\n");
+    std::printf("\n| acres | candidates | fast (ms) | fast (ns a candidate) | literal (ms) | "
+                "literal / fast | same power |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|:---:|\n");
     for (int acres : kSizes) {
       const std::string fast = "Fast/" + std::to_string(acres);
       const std::string literal = "Literal/" + std::to_string(acres);
-      if (!seconds_.count(fast) || !seconds_.count(literal)) continue;
-      std::printf("| %d | %.2f | %.0f | %.0f | %s |\n", acres, seconds_.at(fast) * 1e3,
-                  seconds_.at(literal) * 1e3, seconds_.at(literal) / seconds_.at(fast),
-                  power_.at(fast) == power_.at(literal) ? "yes" : "NO");
+      if (!seconds_.count(fast)) continue;
+      const double candidates = candidates_.at(fast);
+      std::printf("| %d | %.0f | %.2f | %.0f |", acres, candidates, seconds_.at(fast) * 1e3,
+                  candidates > 0 ? seconds_.at(fast) * 1e9 / candidates : 0.0);
+      if (seconds_.count(literal)) {
+        std::printf(" %.0f | %.0f | %s |\n", seconds_.at(literal) * 1e3,
+                    seconds_.at(literal) / seconds_.at(fast),
+                    power_.at(fast) == power_.at(literal) ? "yes" : "NO");
+      } else {
+        std::printf(" | | |\n");
+      }
     }
     const std::string small = "Fast/10000";
     const std::string large = "Fast/500000";
@@ -82,6 +91,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> seconds_;
   std::map<std::string, double> power_;
+  std::map<std::string, double> candidates_;
 };
 
 }  // namespace

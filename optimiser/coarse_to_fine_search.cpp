@@ -1,6 +1,7 @@
 #include "coarse_to_fine_search.h"
 
 #include "best_mix.h"
+#include "candidate_evaluator.h"
 #include "progress_counter.h"
 #include "real48.h"
 
@@ -88,7 +89,7 @@ template <class Source>
 class CoarseToFine {
  public:
   CoarseToFine(const Source& settings, RunObserver& observer, ScientistsCountMethod method)
-      : settings_(settings), observer_(observer), progress_(observer), method_(method) {}
+      : settings_(settings), observer_(observer), progress_(observer), evaluator_(method) {}
 
   std::optional<RunOutcome> Run() {
     try {
@@ -189,12 +190,7 @@ class CoarseToFine {
   // (extreme non-mage people, say): such a candidate is counted like every
   // other but never kept.
   std::optional<Evaluation> EvaluateAt(const BuildingMix& mix) {
-    const CandidateSettings candidate = ReadCandidateSettings();
-    try {
-      return EvaluateCandidate(candidate, mix, method_);
-    } catch (const ArithmeticError&) {
-      return std::nullopt;
-    }
+    return evaluator_.Evaluate(ReadCandidateSettings(), mix);
   }
 
   // The settings every candidate reads afresh, in the order it reads them.
@@ -220,7 +216,7 @@ class CoarseToFine {
   const Source& settings_;
   RunObserver& observer_;
   ProgressCounter progress_;
-  ScientistsCountMethod method_;
+  CandidateEvaluator evaluator_;
 
   CoarseWindow window_;
   OptimiserResult result_;

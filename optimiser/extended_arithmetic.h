@@ -21,14 +21,37 @@ class ArithmeticError : public std::runtime_error {
   explicit ArithmeticError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// Nearest integer, an exact half to the even neighbour, in 64 bits, for the
+// search's hot loop. fistp converts with the current rounding mode, which
+// nothing in the program changes from its default, nearest with ties to
+// even; the library's conversion switches the mode twice around it.
+inline std::int64_t RoundToNearestEven(Extended x) {
+  std::int64_t rounded;
+  __asm__("fistpll %0" : "=m"(rounded) : "t"(x) : "st");
+  return rounded;
+}
+
+// The same nearest integer kept as a real, for |x| up to 2^62: adding
+// 1.5 × 2^63 leaves no bit below the units, so the sum rounds to an integer
+// (the constant is even, so halves still go to the even neighbour) and the
+// subtraction is exact. Cheaper than a trip through an integer register when
+// the next step computes with the value anyway.
+inline Extended NearestIntegerAsReal(Extended x) {
+  constexpr Extended kNoFraction = 0x1.8p63L;
+  return (x + kNoFraction) - kNoFraction;
+}
+
+// Whether x rounds to a signed 32-bit integer. False for NaN, for which every
+// comparison is false. Of the two exact halves at the ends only the lower
+// one has an even neighbour in range.
+inline bool RoundsIntoInt32(Extended x) { return x >= -2147483648.5L && x < 2147483647.5L; }
+
 // Nearest integer, an exact half to the even neighbour, as a signed 32-bit
-// integer. Relies on the default rounding mode, which nothing in the program
-// changes, so it costs no save and restore of the floating-point environment.
+// integer: the rounding of the model as written, through the library's rint,
+// which shares nothing with the hot loop's conversion that it is tested
+// against.
 inline std::int32_t Round(Extended x) {
-  if (!(x > -2147483648.5L && x < 2147483647.5L)) {
-    // Also catches NaN, for which every comparison is false. Of the two
-    // exact halves at the ends only the lower one has an even neighbour in range.
-    if (x == -2147483648.5L) return INT32_MIN;
+  if (!RoundsIntoInt32(x)) {
     throw ArithmeticError("Round: value out of the 32-bit range or not a number");
   }
   return static_cast<std::int32_t>(__builtin_rintl(x));

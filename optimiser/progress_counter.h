@@ -26,10 +26,15 @@ class ProgressCounter {
   // Round((done / expected) × 100), the quotient first.
   std::int32_t PercentAfter(std::int32_t done) const;
 
+  // The first count above done whose percent is another: found once per
+  // percent, so that the candidates in between cost no division.
+  std::int32_t NextChangeAfter(std::int32_t done) const;
+
   RunObserver& observer_;
   std::int32_t expected_ = 0;
   std::int32_t done_ = 0;
   std::int32_t shownPercent_ = 0;
+  std::int32_t nextChange_ = 1;
 };
 
 }  // namespace quorvel

@@ -3,61 +3,92 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checked_arithmetic.h"
 #include "evaluation_model.h"
 
 namespace quorvel {
 namespace {
 
-// The literal count stops after this many steps. With libraries not negative
-// and a university factor of at least 2, every scientist adds about three
-// points, so a count that reaches the demand needs far fewer steps.
-std::int64_t StepLimit(const ScientistsCountQuery& query) {
-  return std::int64_t{std::max(query.ScienceDemand, 0)} + 1;
-}
-
-// The model's output for s scientists before its final rounding, and whether
-// that rounds to at least the demand. Comparing the rounded real keeps the
-// test free of 32-bit conversions for counts far beyond the answer.
-bool Reaches(const ScientistsCountQuery& query, std::int64_t scientists) {
-  const Extended s = static_cast<Extended>(scientists);
-  const Extended l = static_cast<Extended>(query.Libraries);
-  const Extended libraryFactor = l / (((s * kServedShare) + l) + 99.0L) + 1.0L;
-  const Extended output = (libraryFactor * (s * kOutputPerPerson)) * query.UniversityFactor;
-  return __builtin_rintl(output) >= static_cast<Extended>(query.ScienceDemand);
-}
-
-// Solves s * (1 + L / (0.08 s + L + 99)) * 1.49 * Uf = demand for s: the
-// output without its roundings. Only a starting point for the exact search.
-std::int64_t ClosedFormGuess(const ScientistsCountQuery& query) {
-  const Extended a = kServedShare;
-  const Extended b = static_cast<Extended>(query.Libraries) + 99.0L;
-  const Extended target =
-      static_cast<Extended>(query.ScienceDemand) / (kOutputPerPerson * query.UniversityFactor);
-  const Extended linear = b + static_cast<Extended>(query.Libraries) - a * target;
-  const Extended root =
-      (-linear + std::sqrt(linear * linear + 4.0L * a * target * b)) / (2.0L * a);
-  if (!std::isfinite(root) || root < 0.0L) return 0;
-  return static_cast<std::int64_t>(std::min(root, 4.0e9L));
-}
-
-// S * Lf(S) = S + L * S / (0.08 S + L + 99) grows with S at a rate of at
-// least (2L + 99) / (L + 99) for S >= 0, which is positive for every library
-// count above -49.5; times a positive university factor, the output grows by
-// a share of itself far above the few units in the last place of its
-// roundings, so the computed output grows with every scientist too.
-bool LibraryFactorPositive(const ScientistsCountQuery& query) {
-  return query.Libraries > -50 && query.Start >= 0 && std::isfinite(query.UniversityFactor);
-}
-
-bool OutputProvablyIncreasing(const ScientistsCountQuery& query) {
-  return LibraryFactorPositive(query) && query.UniversityFactor > 0.0L;
-}
-
-// There the library factor is positive, so a university factor of 0 or below
+// Where the library factor is positive, a university factor of 0 or below
 // keeps every output at 0 or below: a positive demand is never reached.
 bool OutputNeverPositive(const ScientistsCountQuery& query) {
   return LibraryFactorPositive(query) && query.UniversityFactor <= 0.0L;
 }
+
+// The search of the fast count: a bracket (below, above] of counts, below
+// known not to reach the demand and above known to, with the output at
+// above, narrowed until the two are neighbours.
+class CountBracket {
+ public:
+  explicit CountBracket(const ScientistsCountQuery& query)
+      : query_(query), reaches_(query.ScienceDemand), below_(query.Start),
+        limit_(ScientistsCountLimit(query)) {}
+
+  std::int64_t Above() const { return above_; }
+  Extended AboveOutput() const { return aboveOutput_; }
+
+  // Nearly always the guess is the answer: then the outputs at the guess and
+  // one below it settle the count, and computed side by side they cost
+  // little more than one.
+  bool SettleAtGuess(std::int64_t guess) {
+    if (guess - 1 <= below_) return false;
+    const Extended atGuess = UnroundedOutput(query_.Libraries, query_.UniversityFactor, static_cast<Extended>(guess));
+    const Extended belowGuess = UnroundedOutput(query_.Libraries, query_.UniversityFactor, static_cast<Extended>(guess - 1));
+    if (!reaches_(atGuess) || reaches_(belowGuess)) return false;
+    below_ = guess - 1;
+    Reached(guess, atGuess);
+    return true;
+  }
+
+  // Gallops from the guess, down or up, to a bracket around the answer.
+  // False when no count up to the limit reaches the demand.
+  bool GallopFrom(std::int64_t guess) {
+    if (Reaches(guess)) {
+      for (std::int64_t step = 1; above_ - step > below_; step *= 2) {
+        if (!Reaches(above_ - step)) {
+          below_ = above_ - step;
+          break;
+        }
+      }
+      return true;
+    }
+    below_ = guess;
+    for (std::int64_t step = 1;; step *= 2) {
+      if (below_ >= limit_) return false;  // the literal count would give up here too
+      const std::int64_t next = std::min(below_ + step, limit_);
+      if (Reaches(next)) return true;
+      below_ = next;
+    }
+  }
+
+  void Halve() {
+    while (above_ - below_ > 1) {
+      const std::int64_t middle = below_ + (above_ - below_) / 2;
+      if (!Reaches(middle)) below_ = middle;
+    }
+  }
+
+ private:
+  // Moves above down to a count that reaches the demand.
+  bool Reaches(std::int64_t count) {
+    const Extended output = UnroundedOutput(query_.Libraries, query_.UniversityFactor, static_cast<Extended>(count));
+    if (!reaches_(output)) return false;
+    Reached(count, output);
+    return true;
+  }
+
+  void Reached(std::int64_t count, Extended output) {
+    above_ = count;
+    aboveOutput_ = output;
+  }
+
+  const ScientistsCountQuery& query_;
+  ReachesDemand reaches_;
+  std::int64_t below_;
+  std::int64_t above_ = 0;
+  Extended aboveOutput_ = 0.0L;
+  std::int64_t limit_;
+};
 
 }  // namespace
 
@@ -68,7 +99,7 @@ std::int32_t ScientistsStart(std::int32_t acres, bool research) {
 ScientistsCount LiteralScientistsCount(const ScientistsCountQuery& query) {
   ScientistsCount result;
   std::int64_t count = query.Start;
-  const std::int64_t limit = query.Start + StepLimit(query);
+  const std::int64_t limit = ScientistsCountLimit(query);
   while (true) {
     ++count;
     if (count > limit) throw ArithmeticError("scientists count does not reach the demand");
@@ -82,51 +113,40 @@ ScientistsCount LiteralScientistsCount(const ScientistsCountQuery& query) {
   }
 }
 
-ScientistsCount FastScientistsCount(const ScientistsCountQuery& query) {
-  if (OutputNeverPositive(query) && query.ScienceDemand > 0) {
-    throw ArithmeticError("scientists count does not reach the demand");
+std::optional<ScientistsCount> TryFastScientistsCount(const ScientistsCountQuery& query) {
+  if (OutputNeverPositive(query) && query.ScienceDemand > 0) return std::nullopt;
+  if (!FastCountIsExact(query)) {
+    // Outside the domain where the fast count is exact, and never reached
+    // by a search over sound settings.
+    try {
+      return LiteralScientistsCount(query);
+    } catch (const ArithmeticError&) {
+      return std::nullopt;
+    }
   }
-  if (!OutputProvablyIncreasing(query)) return LiteralScientistsCount(query);
 
   // The answer is the smallest count in (Start, limit] that reaches the
-  // demand; "reaches" is monotone here, so gallop out from the guess to a
-  // bracket (below, above] and halve it.
-  const std::int64_t limit = query.Start + StepLimit(query);
-  std::int64_t below = query.Start;  // known not to be the answer
-  std::int64_t above = 0;            // known to reach the demand
-  const std::int64_t first = std::clamp<std::int64_t>(ClosedFormGuess(query), below + 1, limit);
-  if (Reaches(query, first)) {
-    above = first;
-    for (std::int64_t step = 1; above - step > below; step *= 2) {
-      if (!Reaches(query, above - step)) {
-        below = above - step;
-        break;
-      }
-      above -= step;
-    }
-  } else {
-    below = first;
-    for (std::int64_t step = 1;; step *= 2) {
-      if (below >= limit) throw ArithmeticError("scientists count does not reach the demand");
-      const std::int64_t next = std::min(below + step, limit);
-      if (Reaches(query, next)) {
-        above = next;
-        break;
-      }
-      below = next;
-    }
-  }
-  while (above - below > 1) {
-    const std::int64_t middle = below + (above - below) / 2;
-    (Reaches(query, middle) ? above : below) = middle;
-  }
+  // demand, and "reaches" is monotone here.
+  CountBracket bracket(query);
+  const std::int64_t guess = RoundToNearestEven(
+      FirstGuess(query, static_cast<Extended>(query.ScienceDemand) - 0.5L,
+                 kOutputPerPerson * query.UniversityFactor));
+  if (!bracket.SettleAtGuess(guess) && !bracket.GallopFrom(guess)) return std::nullopt;
+  bracket.Halve();
 
+  CheckedArithmetic checked;
   ScientistsCount result;
-  result.ScientistCount = CheckedInt32(above);
+  result.ScientistCount = checked.Int32(bracket.Above());
   result.ScientistsNeeded = result.ScientistCount;
-  result.ScienceOutput =
-      ScienceOutputFormula(result.ScientistCount, query.Libraries, query.UniversityFactor);
+  result.ScienceOutput = checked.Round(bracket.AboveOutput());
+  if (!checked.Defined()) return std::nullopt;
   return result;
+}
+
+ScientistsCount FastScientistsCount(const ScientistsCountQuery& query) {
+  const std::optional<ScientistsCount> count = TryFastScientistsCount(query);
+  if (!count) throw ArithmeticError("scientists count does not reach the demand");
+  return *count;
 }
 
 }  // namespace quorvel

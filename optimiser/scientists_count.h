@@ -2,7 +2,10 @@
 // The scientists count: the smallest scientist count above the start value
 // whose research output reaches the demand.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "extended_arithmetic.h"
 
@@ -36,5 +39,85 @@ ScientistsCount LiteralScientistsCount(const ScientistsCountQuery& query);
 // where it provably never reaches a positive demand it gives up at once, as
 // the literal count would at its end; elsewhere it is the literal count.
 ScientistsCount FastScientistsCount(const ScientistsCountQuery& query);
+
+// The same, with nothing in place of the ArithmeticError: for a search that
+// must not pay for an exception on every undefined candidate.
+std::optional<ScientistsCount> TryFastScientistsCount(const ScientistsCountQuery& query);
+
+// The pieces of the fast count, for a caller that settles the common case
+// in line with work of its own.
+
+// S × Lf(S) = S + L × S ÷ (0.08 S + L + 99) grows with S at a rate of at
+// least (2L + 99) ÷ (L + 99) for S ≥ 0, which is positive for every library
+// count above -49.5: there the library factor is positive. Times a positive
+// university factor, the output grows by a share of itself far above the few
+// units in the last place of its roundings, so the computed output grows with
+// every scientist too, and the fast count is exact.
+inline bool LibraryFactorPositive(const ScientistsCountQuery& query) {
+  return query.Libraries > -50 && query.Start >= 0 && std::isfinite(query.UniversityFactor);
+}
+
+inline bool FastCountIsExact(const ScientistsCountQuery& query) {
+  return LibraryFactorPositive(query) && query.UniversityFactor > 0.0L;
+}
+
+// The counts a count may answer: up to the start plus the demand. With
+// libraries not negative and a university factor of at least 2, every
+// scientist adds about three points, so a count that reaches the demand
+// needs far fewer steps.
+inline std::int64_t ScientistsCountLimit(const ScientistsCountQuery& query) {
+  return query.Start + std::int64_t{std::max(query.ScienceDemand, 0)} + 1;
+}
+
+// The model's research output for s scientists before its final rounding,
+// s given as a real holding a whole number.
+inline Extended UnroundedOutput(std::int32_t libraries, Extended universityFactor, Extended s) {
+  const Extended l = static_cast<Extended>(libraries);
+  const Extended libraryFactor = l / (((s * 0.08L) + l) + 99.0L) + 1.0L;
+  return (libraryFactor * (s * 1.49L)) * universityFactor;
+}
+
+// Whether an output rounds (to nearest, halves to even) to at least the
+// demand, decided without rounding: so for outputs far beyond any count too.
+// Above demand − ½ it does; at exactly demand − ½ only an even demand is the
+// neighbour it rounds to.
+class ReachesDemand {
+ public:
+  explicit ReachesDemand(std::int32_t demand)
+      : half_(static_cast<Extended>(demand) - 0.5L), evenDemand_(demand % 2 == 0) {}
+  bool operator()(Extended output) const {
+    return output > half_ || (output == half_ && evenDemand_);
+  }
+
+ private:
+  Extended half_;
+  bool evenDemand_;
+};
+
+// The first count the fast search tries, as a real holding a whole number
+// from Start + 1 to the limit: the first count whose output, without its
+// roundings, reaches demand − ½ (from where it rounds up to the demand). With
+// c = (demand − ½) ÷ (1.49 × UniversityFactor), given as a numerator and a
+// denominator so that the caller need not divide first, it solves
+// s × (1 + L ÷ (0.08 s + L + 99)) = c, a quadratic, and raises the root to the
+// next whole number. Only a starting point for the exact search, so its own
+// arithmetic need not follow the model's.
+inline Extended FirstGuess(const ScientistsCountQuery& query, Extended cNumerator,
+                           Extended cDenominator) {
+  // Times the denominator: 0.08 W s² + (W (L + 99 + L) − 0.08 T) s − T (L + 99) = 0
+  // for c = T ÷ W; the division by 2 × 0.08 W runs beside the square root.
+  const Extended l = static_cast<Extended>(query.Libraries);
+  const Extended b = l + 99.0L;
+  const Extended linear = cDenominator * (b + l) - 0.08L * cNumerator;
+  const Extended scale = 6.25L / cDenominator;
+  const Extended discriminant = linear * linear + 0.32L * cDenominator * cNumerator * b;
+  Extended root = (std::sqrt(discriminant) - linear) * scale;
+  if (!(root >= 0.0L)) root = 0.0L;  // also for a root that is not a number
+  const Extended first = static_cast<Extended>(query.Start) + 1.0L;
+  const Extended last = static_cast<Extended>(ScientistsCountLimit(query));
+  if (root > last) root = last;
+  const Extended guess = NearestIntegerAsReal(root + 0.5L);
+  return guess < first ? first : guess;
+}
 
 }  // namespace quorvel

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+
+#include "optimiser/checked_arithmetic.h"
 
 namespace quorvel {
 namespace {
@@ -25,6 +28,51 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{10.5L, 10}, RoundCase{17.5L, 18}, RoundCase{0.49999L, 0},
                     RoundCase{2147483646.5L, 2147483646}, RoundCase{2147483647.4L, 2147483647},
                     RoundCase{-2147483648.5L, INT32_MIN}, RoundCase{-2147483647.5L, INT32_MIN}));
+
+TEST_P(RoundToEven, TheHotLoopsConversionsAgree) {
+  EXPECT_EQ(RoundToNearestEven(GetParam().value), GetParam().rounded);
+  EXPECT_EQ(NearestIntegerAsReal(GetParam().value), static_cast<Extended>(GetParam().rounded));
+  CheckedArithmetic checked;
+  EXPECT_EQ(checked.Round(GetParam().value), GetParam().rounded);
+  EXPECT_TRUE(checked.Defined());
+}
+
+TEST(HotLoopRounding, AgreesWithTheModelsRoundOnRandomValuesAndHalves) {
+  std::mt19937_64 random(1216);
+  std::uniform_int_distribution<std::int32_t> whole(-2000000000, 2000000000);
+  std::uniform_real_distribution<double> fraction(-1.0, 1.0);
+  for (int i = 0; i < 100000; ++i) {
+    const Extended base = static_cast<Extended>(whole(random));
+    for (Extended x : {base + 0.5L, base - 0.5L, base + static_cast<Extended>(fraction(random)),
+                       base / 7.0L}) {
+      ASSERT_EQ(RoundToNearestEven(x), Round(x)) << static_cast<double>(x);
+      ASSERT_EQ(NearestIntegerAsReal(x), static_cast<Extended>(Round(x)))
+          << static_cast<double>(x);
+    }
+  }
+}
+
+TEST(CheckedArithmetic, MarksUndefinedWhatTheThrowingFormsRefuse) {
+  const Extended infinity = std::numeric_limits<Extended>::infinity();
+  const Extended notANumber = std::numeric_limits<Extended>::quiet_NaN();
+  for (Extended x : {2147483647.5L, -2147483649.0L, infinity, notANumber}) {
+    CheckedArithmetic checked;
+    checked.Round(x);
+    EXPECT_FALSE(checked.Defined()) << static_cast<double>(x);
+  }
+  for (auto [a, b] : {std::pair{1.0L, 0.0L}, std::pair{0.0L, 0.0L},
+                      std::pair{std::numeric_limits<Extended>::max(), 0.5L}}) {
+    CheckedArithmetic checked;
+    checked.Divide(a, b);
+    EXPECT_FALSE(checked.Defined());
+  }
+  CheckedArithmetic checked;
+  EXPECT_EQ(checked.Int32(INT32_MAX), INT32_MAX);
+  EXPECT_EQ(checked.Divide(1.0L, 4.0L), 0.25L);
+  EXPECT_TRUE(checked.Defined());
+  checked.Int32(std::int64_t{INT32_MIN} - 1);
+  EXPECT_FALSE(checked.Defined());
+}
 
 TEST(Round, OutOfRangeOrNotANumberIsAnError) {
   EXPECT_THROW(Round(2147483647.5L), ArithmeticError);

@@ -1,0 +1,51 @@
+#pragma once
+// The evaluation of a candidate as the full search makes it, tens of
+// thousands of times a run. The figures are those of EvaluateCandidate to
+// the last digit: the same formulas, each operation in its written order and
+// grouping. What changes is how often each is computed: the terms that
+// depend on the settings alone are kept while the settings stay the same,
+// every quantity of a candidate is computed once, and an undefined candidate
+// comes back as "no figures" instead of an exception.
+
+#include <optional>
+
+#include "evaluation_model.h"
+
+namespace quorvel {
+
+class CandidateEvaluator {
+ public:
+  explicit CandidateEvaluator(ScientistsCountMethod method) : method_(method) {}
+
+  // Houses, population, scientists, mages and power of one candidate, or
+  // nothing where the model's arithmetic is undefined for it.
+  std::optional<Evaluation> Evaluate(const CandidateSettings& settings, const BuildingMix& mix);
+
+ private:
+  // The terms of the houses, population and scientists formulas that depend
+  // on the settings alone, with the settings they were computed for.
+  struct SettingsTerms {
+    std::int32_t Acres = 0;
+    Extended PeoplePerAcreBonus = 0.0L;
+    Extended PeoplePerHouseBonus = 0.0L;
+    bool Research = false;
+
+    bool Defined = false;
+    Extended PeoplePerAcre = 0.0L;      // PAB + 3.5
+    Extended PeoplePerHouse = 0.0L;     // PHB + 6
+    Extended AcrePeople = 0.0L;         // (PAB + 3.5) × A
+    Extended TowerLabAcres = 0.0L;      // ((PAB + 3.5) × A) × 0.01
+    Extended HouseShare = 0.0L;         // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
+    std::int32_t ScientistsStart = 0;   // the count the scientists count starts above
+  };
+
+  const SettingsTerms& TermsFor(const CandidateSettings& settings);
+  std::optional<Evaluation> EvaluateFast(const CandidateSettings& settings,
+                                         const BuildingMix& mix);
+
+  ScientistsCountMethod method_;
+  SettingsTerms terms_;
+  bool haveTerms_ = false;
+};
+
+}  // namespace quorvel

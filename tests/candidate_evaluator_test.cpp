@@ -1,0 +1,138 @@
+// The search's evaluator against the model as written: every figure of
+// every candidate the same, and "no figures" exactly where the model raises
+// an error, also when the settings change from one candidate to the next.
+
+#include "optimiser/candidate_evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "optimiser/race_coefficients.h"
+#include "optimiser/research_mode.h"
+
+namespace quorvel {
+namespace {
+
+std::optional<Evaluation> AsWritten(const CandidateSettings& settings, const BuildingMix& mix,
+                                    ScientistsCountMethod method) {
+  try {
+    return EvaluateCandidate(settings, mix, method);
+  } catch (const ArithmeticError&) {
+    return std::nullopt;
+  }
+}
+
+void ExpectSameFigures(const std::optional<Evaluation>& evaluated,
+                       const std::optional<Evaluation>& written, const BuildingMix& mix) {
+  ASSERT_EQ(evaluated.has_value(), written.has_value())
+      << "ley lines " << mix.LeyLines << ", universities " << mix.Universities
+      << ", libraries " << mix.Libraries;
+  if (!written) return;
+  EXPECT_EQ(evaluated->Houses, written->Houses);
+  EXPECT_EQ(evaluated->Population, written->Population);
+  EXPECT_EQ(evaluated->ScienceOutput, written->ScienceOutput);
+  EXPECT_EQ(evaluated->ScientistCount, written->ScientistCount);
+  EXPECT_EQ(evaluated->ScientistsNeeded, written->ScientistsNeeded);
+  EXPECT_EQ(evaluated->Mages, written->Mages);
+  EXPECT_EQ(evaluated->Power, written->Power);
+}
+
+// Random gubs, each with a few candidates on it (so that the evaluator's
+// kept terms are used and then replaced), over and beyond what a search
+// generates: every race and facility set, research on and off, lands up to
+// twice the window's largest, non-mage people up to the whole population and
+// below zero, and building counts that overrun the land.
+class RandomGubs {
+ public:
+  explicit RandomGubs(std::uint64_t seed) : random_(seed) {}
+
+  CandidateSettings NextGub(std::int32_t largestLand) {
+    const auto race = static_cast<Race>(Uniform(0, kRaceCount - 1));
+    const RaceCoefficients c =
+        AdjustedRaceCoefficients(race, Facilities{Coin(), Coin(), Coin(), Coin()});
+    CandidateSettings s;
+    s.Acres = Uniform(51, largestLand);
+    s.FixedBuildings = Uniform(0, 1000);
+    s.Research = Coin();
+    s.ScienceDemand =
+        ResearchDemand(s.Acres, c.ScienceFactor.Widen(), s.Research) + Uniform(-2, 2);
+    s.MagePowerFactor = c.MagePowerFactor.Widen();
+    s.PeoplePerAcreBonus = c.PeoplePerAcreBonus.Widen();
+    s.PeoplePerHouseBonus = c.PeoplePerHouseBonus.Widen();
+    s.UseNonMagePeople = Uniform(0, 3) == 0;
+    s.NonMagePeople = Uniform(-1000, s.Acres * 10);
+    return s;
+  }
+
+  BuildingMix NextMix(std::int32_t acres) {
+    return {Uniform(-10, acres * 8 / 10), Uniform(-10, acres * 6 / 10),
+            Uniform(-60, acres / 10)};
+  }
+
+ private:
+  std::int32_t Uniform(std::int32_t low, std::int32_t high) {
+    return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
+  }
+  bool Coin() { return Uniform(0, 1) == 1; }
+
+  std::mt19937_64 random_;
+};
+
+TEST(CandidateEvaluator, GivesTheModelsFiguresOnRandomGubs) {
+  RandomGubs gubs(20261216);
+  CandidateEvaluator evaluator(ScientistsCountMethod::Fast);
+  for (int gub = 0; gub < 3000; ++gub) {
+    const CandidateSettings settings = gubs.NextGub(1000000);
+    for (int candidate = 0; candidate < 4; ++candidate) {
+      const BuildingMix mix = gubs.NextMix(settings.Acres);
+      ExpectSameFigures(evaluator.Evaluate(settings, mix),
+                        AsWritten(settings, mix, ScientistsCountMethod::Fast), mix);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(CandidateEvaluator, GivesTheFiguresOfTheLiteralCountOnSmallGubs) {
+  RandomGubs gubs(7);
+  CandidateEvaluator evaluator(ScientistsCountMethod::Fast);
+  for (int gub = 0; gub < 300; ++gub) {
+    const CandidateSettings settings = gubs.NextGub(30000);
+    const BuildingMix mix = gubs.NextMix(settings.Acres);
+    ExpectSameFigures(evaluator.Evaluate(settings, mix),
+                      AsWritten(settings, mix, ScientistsCountMethod::Literal), mix);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(CandidateEvaluator, GivesTheWorkedEvaluation) {
+  // 10,000 acres of "Gin", 150 lairs, no research, 2,500 / 1,574 / 57.
+  CandidateSettings s;
+  s.Acres = 10000;
+  s.FixedBuildings = 150;
+  s.ScienceDemand = 9375;
+  s.MagePowerFactor = Real48::FromExtended(1.2L).Widen();
+  CandidateEvaluator evaluator(ScientistsCountMethod::Fast);
+  const std::optional<Evaluation> e = evaluator.Evaluate(s, {2500, 1574, 57});
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->Houses, 5075);
+  EXPECT_EQ(e->Population, 65450);
+  EXPECT_EQ(e->ScientistsNeeded, 2181);
+  EXPECT_EQ(e->ScienceOutput, 9375);
+  EXPECT_EQ(e->Mages, 63269);
+  EXPECT_EQ(e->Power, 369175);
+}
+
+TEST(CandidateEvaluator, AnUndefinedCandidateGivesNoFigures) {
+  CandidateSettings s;
+  s.Acres = 10000;
+  s.FixedBuildings = 150;
+  s.ScienceDemand = 9375;
+  s.MagePowerFactor = 1.2L;
+  s.UseNonMagePeople = true;
+  s.NonMagePeople = INT32_MAX;  // the mages leave the 32-bit range
+  EXPECT_FALSE(CandidateEvaluator(ScientistsCountMethod::Fast).Evaluate(s, {2500, 1574, 57}));
+}
+
+}  // namespace
+}  // namespace quorvel
