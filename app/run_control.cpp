@@ -15,6 +15,7 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/shared_random.h"
+#include "platform/spin_edit.h"
 #include "tvlakno.h"
 
 namespace {
@@ -39,6 +40,11 @@ void TForm1::BitBtn1Click(QObject*) {
   // The run starts at once and belongs to this window; the window never
   // waits for it. A run can end only through a hand-off on this thread,
   // which is busy here until the run is set up: nothing can overtake it.
+  // What the fields show is what the run computes with, also in a field that
+  // still has the focus.
+  for (platform::TSpinEdit* field : {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit5}) {
+    field->ShowValueInUse();
+  }
   PublishSettings();
   quorvel::JobHandOffs handOffs{
       [this](std::int32_t percent) { ShowRunProgress(percent); },

@@ -59,6 +59,11 @@ std::int32_t TSpinEdit::Value() const {
 
 void TSpinEdit::SetValue(std::int32_t value) { setText(QString::number(CheckValue(value))); }
 
+void TSpinEdit::ShowValueInUse() {
+  const std::int32_t inUse = CheckValue(Value());
+  if (ParseWholeNumber(text().toStdString()) != inUse) setText(QString::number(inUse));
+}
+
 std::int32_t TSpinEdit::CheckValue(std::int64_t value) const {
   if (HasLimits()) value = std::clamp<std::int64_t>(value, minValue_, maxValue_);
   // A step past the end of the 32-bit range stops at the end instead of
@@ -114,8 +119,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  const std::int32_t value = Value();
-  if (CheckValue(value) != value) SetValue(value);
+  ShowValueInUse();
 }
 
 void TSpinEdit::SetColor(const QColor& colour) {

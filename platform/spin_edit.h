@@ -5,7 +5,9 @@
 // buttons and the arrow keys step the value; the limits apply when a value
 // is set and when the focus leaves, never while the text is being typed; the
 // value reads the text as it stands; read-only, it takes no typing and its
-// buttons and arrow keys only beep.
+// buttons and arrow keys only beep. When the focus leaves, the field shows
+// the value it reads as (a text that is no whole number reads as the lower
+// limit), so that what the player sees is what a run computes with.
 
 #include <QColor>
 #include <QLineEdit>
@@ -26,6 +28,11 @@ class TSpinEdit : public QLineEdit {
   std::int32_t Value() const;
   // Shows the value, moved to the nearer limit if it lies outside them.
   void SetValue(std::int32_t value);
+
+  // Replaces a text that does not show the value in use (no whole number,
+  // or one beyond the limits) with that value: what a read gives, moved
+  // into the limits. A text that shows it already is left as typed.
+  void ShowValueInUse();
 
   // Limits of 0 and 0 mean no limits. Setting a limit does not touch the text.
   std::int32_t MinValue() const { return minValue_; }

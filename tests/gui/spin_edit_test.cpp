@@ -147,12 +147,20 @@ TEST_F(SpinEditInWindow, ValueBelowTheLimitTakesItWhenTheFocusLeaves) {
   EXPECT_EQ(field_->text(), QStringLiteral("10000"));
 }
 
-TEST_F(SpinEditInWindow, TextThatIsNoNumberStaysWhenTheFocusLeaves) {
-  // It reads as the lower limit, which lies within the limits: nothing to set.
-  field_->setText(QStringLiteral("abc"));
-  LeaveField();
-  EXPECT_EQ(field_->text(), QStringLiteral("abc"));
+TEST_F(SpinEditInWindow, TextThatIsNoNumberShowsTheLowerLimitItReadsAsWhenTheFocusLeaves) {
+  // Left as typed, "250.000" looked like a quarter of a million acres while
+  // every run computed 10,000.
+  field_->setText(QStringLiteral("250.000"));
   EXPECT_EQ(field_->Value(), 10000);
+  LeaveField();
+  EXPECT_EQ(field_->text(), QStringLiteral("10000"));
+}
+
+TEST_F(SpinEditInWindow, AWholeNumberWrittenAnotherWayStaysAsTypedWhenTheFocusLeaves) {
+  field_->setText(QStringLiteral("+050000"));
+  LeaveField();
+  EXPECT_EQ(field_->text(), QStringLiteral("+050000"));
+  EXPECT_EQ(field_->Value(), 50000);
 }
 
 TEST_F(SpinEditInWindow, TypingLetsThroughDigitsAndSigns) {
