@@ -34,3 +34,10 @@ seed preset-obr-without-canals-norak $(( PRESET | NO_CANALS | NO_NORAK )) $OBR 2
 seed non-mage-people-huge        $NON_MAGE $GIN 10000 150     0    0 2147483647 ""
 seed non-mage-people-most-negative $(( PRESET | NON_MAGE )) $BROUCEK 20000 120 3000 500 -2147483648 "1"
 seed literal-count-2000-acres    $LITERAL $GIN 2000 15     0    0          0 ""
+# Found by the fuzzer: a preset run of 550,239 acres (the land folded from
+# 335,550,574) with non-mage people far below zero once refused each of its
+# candidates by throwing, for seconds under the sanitizers. Kept byte for
+# byte, research setting of two zero bytes included.
+seed preset-negative-non-mage-people-550239-acres $(( PRESET | NON_MAGE | LITERAL | NO_CANALS )) \
+  97 335550574 16640 0 0 -1107886080 ""
+printf '\x00\x00' >> corpus/preset-negative-non-mage-people-550239-acres

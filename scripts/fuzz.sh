@@ -33,6 +33,11 @@ fi
 mkdir -p "$corpus" build-fuzz/findings
 cp fuzz/corpus/* "$corpus"/
 
+# Every seed first, each within a budget far below the fuzzing timeout: a seed
+# that once took most of those 30 s on a busy machine (a preset run refusing
+# its candidates one by one) must stay quick.
+./build-fuzz/fuzz/fuzz_run -timeout=5 fuzz/corpus/*
+
 # -timeout: a single run ends in well under a second even on a busy machine
 # (fuzz_case.h bounds the land for that); one that takes this long hangs.
 # -max_len: the layout of fuzz_case.h reads no more bytes than this.

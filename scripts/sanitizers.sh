@@ -52,8 +52,10 @@ run_asan() {
   rm -f build-asan.configure.log
   build_tests build-asan
 
-  # Leak checks cover the window's tests too: on the offscreen platform Qt
-  # leaves nothing behind that LeakSanitizer reports, so no suppressions.
+  # Leak checks cover the window's tests too. Offscreen, Qt leaves nothing
+  # behind that LeakSanitizer reports; under a real X display libdbus does,
+  # and scripts/lsan.supp suppresses that one library (see the file).
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
   ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
   QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
