@@ -1,6 +1,6 @@
 #pragma once
-// Places one control of the stored layout on its parent: position, size and
-// text as stored, everything else as the control kind has it by default.
+// Places one control of the window's layout on its parent: its position, size
+// and text as given, everything else as the control kind has it by default.
 
 #include <QString>
 #include <cstdint>

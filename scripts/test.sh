@@ -7,6 +7,12 @@ bash scripts/build.sh
 # The window's tests need no display.
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Every test has a readable name, the same on every build: no parameter
+# printed as bytes, no GetParam() text, no address.
+if ctest --test-dir build -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4,}'; then
+  echo "test.sh: the test names above are not readable or change between builds" >&2
+  exit 1
+fi
 # ctest gives every test a process of its own; the window's tests must also
 # pass together in one process, in any order, so that none leans on what an
 # earlier one left behind.

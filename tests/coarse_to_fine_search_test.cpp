@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "optimiser/run_optimiser.h"
+#include "row_names.h"
 #include "run_fixtures.h"
 
 namespace quorvel {
@@ -15,6 +16,8 @@ struct WorkedRun {
   std::int32_t evaluations;
   std::int32_t level;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(WorkedRun)
 
 class CoarseToFineWorkedRuns : public testing::TestWithParam<WorkedRun> {};
 
@@ -47,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1875716, 28938, 3},
         WorkedRun{"Broucek10k", FullRun(10000, Race::Broucek), 5394, 3117, 98, 338, 889, 14,
                   89424, 1928, 339473, 27952, 2}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::NamedAfterRow());
 
 TEST(CoarseToFineSearch, EachLevelRefinesAroundThePreviousBest) {
   const RunOutcome outcome = RunSynchronously(FixedOptimiserInputs(FullRun(10000)));
@@ -62,10 +65,13 @@ TEST(CoarseToFineSearch, EachLevelRefinesAroundThePreviousBest) {
 }
 
 struct StepSequenceCase {
+  const char* name;
   std::int32_t acres;
   std::int32_t levels;
   std::int32_t expected;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(StepSequenceCase)
 
 class ExpectedEvaluations : public testing::TestWithParam<StepSequenceCase> {};
 
@@ -80,11 +86,12 @@ TEST_P(ExpectedEvaluations, EqualTheCandidatesOfTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StepBoundaries, ExpectedEvaluations,
-                         testing::Values(StepSequenceCase{14549, 2, 19677},
-                                         StepSequenceCase{14550, 3, 28938},
-                                         StepSequenceCase{145450, 3, 28938},
-                                         StepSequenceCase{145451, 4, 38199},
-                                         StepSequenceCase{500000, 4, 38199}));
+                         testing::Values(StepSequenceCase{"LastWithTwoLevels", 14549, 2, 19677},
+                                         StepSequenceCase{"FirstWithThreeLevels", 14550, 3, 28938},
+                                         StepSequenceCase{"LastWithThreeLevels", 145450, 3, 28938},
+                                         StepSequenceCase{"FirstWithFourLevels", 145451, 4, 38199},
+                                         StepSequenceCase{"LargestLand", 500000, 4, 38199}),
+                         testing_support::NamedAfterRow());
 
 TEST(CoarseToFineSearch, WideCoarseWindowForTheBeetlesAt500000Acres) {
   const RunOutcome outcome =

@@ -5,6 +5,7 @@
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
 #include "optimiser/scientists_count.h"
+#include "row_names.h"
 
 namespace quorvel {
 namespace {
@@ -26,6 +27,8 @@ struct WorkedEvaluation {
   BuildingMix mix;
   std::int32_t houses, population, scientists, mages, power, towers, labs;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(WorkedEvaluation)
 
 class WorkedEvaluations : public testing::TestWithParam<WorkedEvaluation> {};
 
@@ -50,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEvaluation{"Best", {2500, 1574, 57}, 5075, 65450, 2181, 63269, 369175, 628, 17},
         WorkedEvaluation{"CoarseBest", {2500, 1600, 100}, 5009, 65054, 1996, 63058, 368967, 626,
                          15}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::NamedAfterRow());
 
 TEST(EvaluationModel, ScientistsCountStopsAtTheFirstCountReachingTheDemand) {
   const CandidateSettings s = GinOnTenThousandAcres();
@@ -91,8 +94,11 @@ TEST(EvaluationModel, OnlyTheExactTextOneMeansResearch) {
 }
 
 struct TowersCase {
+  const char* name;
   std::int32_t mages, towers;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(TowersCase)
 
 class TowersFormulaCases : public testing::TestWithParam<TowersCase> {};
 
@@ -102,9 +108,12 @@ TEST_P(TowersFormulaCases, HalvesGoToTheEvenNeighbour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, TowersFormulaCases,
-                         testing::Values(TowersCase{550, 0}, TowersCase{1050, 6},
-                                         TowersCase{1150, 6}, TowersCase{449, -1},
-                                         TowersCase{500, 0}));
+                         testing::Values(TowersCase{"HalfGoesDownToZero", 550, 0},
+                                         TowersCase{"HalfGoesUpToSix", 1050, 6},
+                                         TowersCase{"HalfGoesDownToSix", 1150, 6},
+                                         TowersCase{"BelowFourHundredFiftyIsNegative", 449, -1},
+                                         TowersCase{"FiveHundredNeedNone", 500, 0}),
+                         testing_support::NamedAfterRow());
 
 TEST(EvaluationModel, TooLittleFreeLandGivesNegativeHousesAndTheirPopulation) {
   CandidateSettings s = GinOnTenThousandAcres();

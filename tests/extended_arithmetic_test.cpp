@@ -6,14 +6,18 @@
 #include <random>
 
 #include "optimiser/checked_arithmetic.h"
+#include "row_names.h"
 
 namespace quorvel {
 namespace {
 
 struct RoundCase {
+  const char* name;
   Extended value;
   std::int32_t rounded;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(RoundCase)
 
 class RoundToEven : public testing::TestWithParam<RoundCase> {};
 
@@ -23,11 +27,19 @@ TEST_P(RoundToEven, GoesToTheNearestAndHalvesToTheEvenNeighbour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RoundToEven,
-    testing::Values(RoundCase{0.5L, 0}, RoundCase{1.5L, 2}, RoundCase{2.5L, 2},
-                    RoundCase{-0.5L, 0}, RoundCase{-1.5L, -2}, RoundCase{-2.5L, -2},
-                    RoundCase{10.5L, 10}, RoundCase{17.5L, 18}, RoundCase{0.49999L, 0},
-                    RoundCase{2147483646.5L, 2147483646}, RoundCase{2147483647.4L, 2147483647},
-                    RoundCase{-2147483648.5L, INT32_MIN}, RoundCase{-2147483647.5L, INT32_MIN}));
+    testing::Values(RoundCase{"HalfDownToZero", 0.5L, 0}, RoundCase{"OneAndAHalfUpToTwo", 1.5L, 2},
+                    RoundCase{"TwoAndAHalfDownToTwo", 2.5L, 2},
+                    RoundCase{"MinusHalfUpToZero", -0.5L, 0},
+                    RoundCase{"MinusOneAndAHalfDownToMinusTwo", -1.5L, -2},
+                    RoundCase{"MinusTwoAndAHalfUpToMinusTwo", -2.5L, -2},
+                    RoundCase{"TenAndAHalfDownToTen", 10.5L, 10},
+                    RoundCase{"SeventeenAndAHalfUpToEighteen", 17.5L, 18},
+                    RoundCase{"JustBelowAHalf", 0.49999L, 0},
+                    RoundCase{"HalfBelowTheLargest", 2147483646.5L, 2147483646},
+                    RoundCase{"JustAboveTheLargest", 2147483647.4L, 2147483647},
+                    RoundCase{"HalfBelowTheSmallest", -2147483648.5L, INT32_MIN},
+                    RoundCase{"HalfAboveTheSmallest", -2147483647.5L, INT32_MIN}),
+    testing_support::NamedAfterRow());
 
 TEST_P(RoundToEven, TheHotLoopsConversionsAgree) {
   EXPECT_EQ(RoundToNearestEven(GetParam().value), GetParam().rounded);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "optimiser/run_optimiser.h"
+#include "row_names.h"
 #include "run_fixtures.h"
 
 namespace quorvel {
@@ -30,6 +31,8 @@ struct WorkedPresetRun {
   std::int32_t leyLines, universities, libraries, power, towers, labs, mages, scientists,
       fixedBuildings;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(WorkedPresetRun)
 
 class PresetWorkedRuns : public testing::TestWithParam<WorkedPresetRun> {};
 
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                         652451, 1825, 35, 182967, 4033, 620},
         WorkedPresetRun{"Obr20kWithoutCanalsAndNorak", GiantsWithoutCanalsAndNorak(), 9808,
                         5204, 188, 392072, 645, 35, 64967, 4033, 620}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::NamedAfterRow());
 
 TEST(PresetHousesSearch, NoFreeAcresGiveAllZeros) {
   const RunOutcome outcome = RunSynchronously(FixedOptimiserInputs(PresetRun(10000, 0, 10000, 0)));

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "row_names.h"
+
 namespace quorvel {
 namespace {
 
 Extended Held(Extended written) { return Real48::FromExtended(written).Widen(); }
 
 struct RaceRowCase {
+  const char* name;
   Race race;
   Extended mage, science, acre, house;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(RaceRowCase)
 
 class RaceTable : public testing::TestWithParam<RaceRowCase> {};
 
@@ -25,15 +30,16 @@ TEST_P(RaceTable, RowIsHeldAs48BitReals) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllRaces, RaceTable,
-    testing::Values(RaceRowCase{Race::Gin, 1.2L, 1.0L, 0, 0},
-                    RaceRowCase{Race::Broucek, 0.7L, 1.0L, 5.5L, -2.0L},
-                    RaceRowCase{Race::Lid, 1.0L, 1.2L, 0.5L, 0},
-                    RaceRowCase{Race::Skret, 0.8L, 1.0L, 0, 0},
-                    RaceRowCase{Race::Trpos, 0.85L, 1.0L, 0, 0},
-                    RaceRowCase{Race::Hobit, 0.75L, 1.0L, 0.5L, 0},
-                    RaceRowCase{Race::Nekro, 1.1L, 1.0L, 0, 0},
-                    RaceRowCase{Race::Obr, 0.9L, 1.0L, -0.5L, -1.0L},
-                    RaceRowCase{Race::Efl, 1.15L, 1.1L, -0.2L, 0}));
+    testing::Values(RaceRowCase{"Gin", Race::Gin, 1.2L, 1.0L, 0, 0},
+                    RaceRowCase{"Broucek", Race::Broucek, 0.7L, 1.0L, 5.5L, -2.0L},
+                    RaceRowCase{"Lid", Race::Lid, 1.0L, 1.2L, 0.5L, 0},
+                    RaceRowCase{"Skret", Race::Skret, 0.8L, 1.0L, 0, 0},
+                    RaceRowCase{"Trpos", Race::Trpos, 0.85L, 1.0L, 0, 0},
+                    RaceRowCase{"Hobit", Race::Hobit, 0.75L, 1.0L, 0.5L, 0},
+                    RaceRowCase{"Nekro", Race::Nekro, 1.1L, 1.0L, 0, 0},
+                    RaceRowCase{"Obr", Race::Obr, 0.9L, 1.0L, -0.5L, -1.0L},
+                    RaceRowCase{"Efl", Race::Efl, 1.15L, 1.1L, -0.2L, 0}),
+    testing_support::NamedAfterRow());
 
 // Missing-facility sets in the column order of the house-bonus table.
 struct Missing {
@@ -47,9 +53,12 @@ constexpr Missing kColumns[] = {
 };
 
 struct HouseBonusRow {
+  const char* name;
   Race race;
   Extended expected[8];
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(HouseBonusRow)
 
 class HouseBonusTable : public testing::TestWithParam<HouseBonusRow> {};
 
@@ -68,10 +77,11 @@ TEST_P(HouseBonusTable, MissingFacilitiesLowerTheHouseBonus) {
 INSTANTIATE_TEST_SUITE_P(
     ByStartingValue, HouseBonusTable,
     testing::Values(
-        HouseBonusRow{Race::Gin, {0, -0.5L, -1.0L, -1.5L, -1.5L, -2.0L, -2.5L, -3.0L}},
-        HouseBonusRow{Race::Obr, {-1.0L, -1.5L, -1.5L, -2.0L, -2.0L, -2.5L, -3.0L, -3.5L}},
-        HouseBonusRow{Race::Broucek,
-                      {-2.0L, -2.5L, -3.0L, -3.5L, -3.5L, -4.0L, -4.5L, -5.0L}}));
+        HouseBonusRow{"Gin", Race::Gin, {0, -0.5L, -1.0L, -1.5L, -1.5L, -2.0L, -2.5L, -3.0L}},
+        HouseBonusRow{"Obr", Race::Obr, {-1.0L, -1.5L, -1.5L, -2.0L, -2.0L, -2.5L, -3.0L, -3.5L}},
+        HouseBonusRow{"Broucek", Race::Broucek,
+                      {-2.0L, -2.5L, -3.0L, -3.5L, -3.5L, -4.0L, -4.5L, -5.0L}}),
+    testing_support::NamedAfterRow());
 
 TEST(RaceCoefficients, MissingWatercourseLowersTheAcreBonus) {
   Facilities f;

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "row_names.h"
+
 namespace quorvel {
 namespace {
 
 struct ThousandsCase {
+  const char* name;
   std::int32_t acres, thousands;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(ThousandsCase)
 
 class Thousands : public testing::TestWithParam<ThousandsCase> {};
 
@@ -19,10 +24,15 @@ TEST_P(Thousands, RoundTheExtendedProductHalfToEven) {
 // go down, but some round up.
 INSTANTIATE_TEST_SUITE_P(
     Sizes, Thousands,
-    testing::Values(ThousandsCase{50000, 50}, ThousandsCase{10499, 10}, ThousandsCase{10501, 11},
-                    ThousandsCase{499600, 500}, ThousandsCase{10500, 10},
-                    ThousandsCase{11500, 11}, ThousandsCase{20500, 20},
-                    ThousandsCase{17500, 18}, ThousandsCase{19500, 20}));
+    testing::Values(ThousandsCase{"Fifty", 50000, 50}, ThousandsCase{"JustBelowAHalf", 10499, 10},
+                    ThousandsCase{"JustAboveAHalf", 10501, 11},
+                    ThousandsCase{"UpToFiveHundred", 499600, 500},
+                    ThousandsCase{"TenAndAHalfGoesDown", 10500, 10},
+                    ThousandsCase{"ElevenAndAHalfGoesDown", 11500, 11},
+                    ThousandsCase{"TwentyAndAHalfGoesDown", 20500, 20},
+                    ThousandsCase{"SeventeenAndAHalfGoesUp", 17500, 18},
+                    ThousandsCase{"NineteenAndAHalfGoesUp", 19500, 20}),
+    testing_support::NamedAfterRow());
 
 struct RatioCase {
   const char* name;
@@ -30,6 +40,8 @@ struct RatioCase {
   const char* czech;    // with the comma of a Czech locale
   const char* english;  // with a full stop
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(RatioCase)
 
 class Ratio : public testing::TestWithParam<RatioCase> {};
 
@@ -47,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RatioCase{"Whole", 5000000, 40000, "125", "125"},
                     RatioCase{"Zero", 0, 10000, "0", "0"},
                     RatioCase{"Single", 90000, 10000, "9", "9"}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::NamedAfterRow());
 
 TEST(Ratio, AMultiByteSeparatorCountsAsOneCharacter) {
   EXPECT_EQ(RatioText(493827, 50000, "\u066B"), "9\u066B8765");
@@ -65,9 +77,12 @@ TEST(GeneralFormat, UsesFifteenSignificantDigitsAndExponentsOutsideTheFixedRange
 }
 
 struct HiddenAnswerCase {
+  const char* name;
   const char* scienceMode;
   std::int32_t leyLines, labs, shownLeyLines, shownLabs;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(HiddenAnswerCase)
 
 class HiddenAnswer : public testing::TestWithParam<HiddenAnswerCase> {};
 
@@ -79,12 +94,14 @@ TEST_P(HiddenAnswer, AltersLeyLinesAndLabsOnlyForMinusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HiddenAnswer,
-                         testing::Values(HiddenAnswerCase{"-1", 100, 7, 90, 18},
-                                         HiddenAnswerCase{"-1", 100, 5, 92, 12},
-                                         HiddenAnswerCase{"1", 100, 7, 100, 7},
-                                         HiddenAnswerCase{"0", 100, 7, 100, 7},
-                                         HiddenAnswerCase{"", 100, 7, 100, 7},
-                                         HiddenAnswerCase{"-1 ", 100, 7, 100, 7}));
+                         testing::Values(HiddenAnswerCase{"HiddenOddLabs", "-1", 100, 7, 90, 18},
+                                         HiddenAnswerCase{"HiddenFiveLabs", "-1", 100, 5, 92, 12},
+                                         HiddenAnswerCase{"Research", "1", 100, 7, 100, 7},
+                                         HiddenAnswerCase{"NoResearch", "0", 100, 7, 100, 7},
+                                         HiddenAnswerCase{"NoAnswer", "", 100, 7, 100, 7},
+                                         HiddenAnswerCase{"HiddenWithABlank", "-1 ", 100, 7, 100,
+                                                          7}),
+                         testing_support::NamedAfterRow());
 
 }  // namespace
 }  // namespace quorvel

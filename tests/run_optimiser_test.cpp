@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "row_names.h"
 #include "run_fixtures.h"
 
 namespace quorvel {
@@ -175,8 +176,9 @@ OptimiserSettings WithNonMagePeople(OptimiserSettings s, std::int32_t people) {
 struct RefusedRun {
   const char* name;
   OptimiserSettings settings;
-  friend void PrintTo(const RefusedRun& run, std::ostream* out) { *out << run.name; }
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(RefusedRun)
 
 class RefusedSettings : public testing::TestWithParam<RefusedRun> {};
 
@@ -210,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                    WithNonMagePeople(PresetRun(50000, 150, 10000, 1000), -1000)},
         RefusedRun{"PresetRunNonMagePeopleMostNegative",
                    WithNonMagePeople(PresetRun(550000, 0, 0, 0), -1107886080)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::NamedAfterRow());
 
 TEST(RunSettings, NegativeNonMagePeopleTypedDuringARunEndItWithNoResult) {
   // The switch is read with every candidate: a negative count typed in the

@@ -10,6 +10,7 @@
 #include "optimiser/race_coefficients.h"
 #include "optimiser/scientists_count.h"
 #include "optimiser/run_optimiser.h"
+#include "row_names.h"
 #include "run_fixtures.h"
 
 namespace quorvel {
@@ -135,6 +136,8 @@ struct FullRunCase {
   OptimiserSettings settings;
 };
 
+QUORVEL_PRINT_ROWS_BY_NAME(FullRunCase)
+
 class FullRunEquivalence : public testing::TestWithParam<FullRunCase> {};
 
 TEST_P(FullRunEquivalence, FastAndLiteralRunsAgreeOnEveryResultField) {
@@ -161,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FullRunCase{"Efl50k", testing_fixtures::FullRun(50000, Race::Efl)},
                     FullRunCase{"Lid31000Research",
                                 testing_fixtures::FullRun(31000, Race::Lid, "1")}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::NamedAfterRow());
 
 }  // namespace
 }  // namespace quorvel

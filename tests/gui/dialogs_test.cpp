@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <ostream>
 
 #include "platform/dialogs.h"
@@ -38,7 +40,7 @@ struct InputRow {
   const char* returned;
 };
 
-void PrintTo(const InputRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(InputRow)
 
 const InputRow kInputs[] = {
     {"OkReturnsTheEditedText",
@@ -77,7 +79,7 @@ TEST_P(InputBox, AnswersWithWhatThePlayerDid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerActions, InputBox, testing::ValuesIn(kInputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 TEST(InputBoxDialog, ShowsCaptionPromptAndDefault) {
   QString caption, prompt, value;

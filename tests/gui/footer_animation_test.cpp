@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <ostream>
 
 #include "footer_colours.h"
@@ -24,7 +26,7 @@ struct TickRow {
   QColor colour;
 };
 
-void PrintTo(const TickRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(TickRow)
 
 const TickRow kTicks[] = {
     {"MidnightBlends", 0, 0, 0, 0, QColor(9, 246, 228)},
@@ -45,7 +47,7 @@ TEST_P(FooterTick, ColoursTheMakersNameFromTheMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedTicks, FooterTick, testing::ValuesIn(kTicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 struct BlendRow {
   const char* name;
@@ -53,7 +55,7 @@ struct BlendRow {
   QColor colour;
 };
 
-void PrintTo(const BlendRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(BlendRow)
 
 const BlendRow kBlends[] = {
     {"WorkedMidnightDraws", 8, 219, QColor(9, 246, 228)},
@@ -72,7 +74,7 @@ TEST_P(FooterBlend, RedAndGreenSumTo255AndBlueFollowsRed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, FooterBlend, testing::ValuesIn(kBlends),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 TEST(FooterNamedColours, AreTheSixOfTheTableInOrder) {
   const std::vector<QColor> expected{QColor(0, 0, 255),   QColor(255, 255, 0),

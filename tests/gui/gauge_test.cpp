@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <ostream>
 
 #include "platform/fonts.h"
@@ -41,7 +43,7 @@ struct PixelRow {
   QColor colour;
 };
 
-void PrintTo(const PixelRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(PixelRow)
 
 const PixelRow kPixels[] = {
     {"ZeroCornerIsTheSquaresBlue", 0, kCorner, kBlue},
@@ -68,7 +70,7 @@ TEST_P(PieGaugePixels, ShowTheDoneShareClockwiseFromTwelve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, PieGaugePixels, testing::ValuesIn(kPixels),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 // The text's pixels are those whose colour is the inverse of the picture's
 // colour at that place: yellow on blue, black on white.
@@ -127,7 +129,7 @@ struct ProgressRow {
   int progress;
 };
 
-void PrintTo(const ProgressRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(ProgressRow)
 
 const ProgressRow kProgress[] = {
     {"WithinTheRange", 37, 37},
@@ -144,7 +146,7 @@ TEST_P(GaugeProgress, ClampsToItsRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GaugeProgress, testing::ValuesIn(kProgress),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 class PaintCounter : public QObject {
  public:

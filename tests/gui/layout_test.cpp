@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <map>
 #include <string>
 #include <tuple>
@@ -160,7 +162,7 @@ const std::map<std::string, QRect> kExpandedGeometry{
     {"BitBtn2", QRect(250, 150, 242, 25)},
 };
 
-void PrintTo(const ControlRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(ControlRow)
 
 enum class Layout { AfterStartUp, AfterOneClick, AfterTwoClicks };
 
@@ -198,7 +200,7 @@ class WindowLayout : public testing::TestWithParam<std::tuple<Layout, ControlRow
   TForm1 form_;
 };
 
-TEST_P(WindowLayout, PlacesTheControlAsStored) {
+TEST_P(WindowLayout, PlacesTheControlAtItsPositionAndSize) {
   const auto& [layout, row] = GetParam();
   for (int click = 0; click < static_cast<int>(layout); ++click) form_.BitBtn2->click();
 

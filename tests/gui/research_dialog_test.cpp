@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <ostream>
 #include <optional>
 #include <vector>
@@ -25,7 +27,7 @@ struct AnswerRow {
   std::vector<const char*> messages;
 };
 
-void PrintTo(const AnswerRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(AnswerRow)
 
 constexpr auto kYes = quorvel::ResearchMode::ProducePoints;
 constexpr auto kNo = quorvel::ResearchMode::NoPoints;
@@ -72,7 +74,7 @@ TEST_P(ResearchDialog, SetsScienceModeAndShowsTheMessagesInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAnswer, ResearchDialog, testing::ValuesIn(kAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 TEST(ResearchDialogBox, AsksWithItsCaptionPromptAndDefault) {
   TForm1 form;

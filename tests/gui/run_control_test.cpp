@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
+#include "../row_names.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -108,7 +110,7 @@ struct RatioRow {
   const char* shown;
 };
 
-void PrintTo(const RatioRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(RatioRow)
 
 class RatioLabel : public testing::TestWithParam<RatioRow> {};
 
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RatioRow{"CzechZero", 0, 10000, ",", "1:0 ."},
                     RatioRow{"FullStop39", 1968900, 50000, ".", "1:39.378 ."},
                     RatioRow{"FullStop9", 493827, 50000, ".", "1:9.8765 ."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::NamedAfterRow());
 
 TEST(RunControl, APowerOfZeroShowsZeroAndARatioOfZero) {
   TForm1 form;
@@ -137,25 +139,39 @@ TEST(RunControl, APowerOfZeroShowsZeroAndARatioOfZero) {
   EXPECT_EQ(Text(form.Label36), "1:0 .");
 }
 
-class ThousandsLabel : public testing::TestWithParam<std::pair<std::int32_t, const char*>> {};
+struct ThousandsRow {
+  const char* name;
+  std::int32_t acres;
+  const char* shown;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(ThousandsRow)
+
+class ThousandsLabel : public testing::TestWithParam<ThousandsRow> {};
 
 TEST_P(ThousandsLabel, ShowsTheLandInThousands) {
   TForm1 form;
-  form.ShowRunResult(Outcome(1, GetParam().first));
-  EXPECT_EQ(Text(form.Label22), GetParam().second);
+  form.ShowRunResult(Outcome(1, GetParam().acres));
+  EXPECT_EQ(Text(form.Label22), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThousandsLabel,
-                         testing::Values(std::pair{10499, "10"}, std::pair{10500, "10"},
-                                         std::pair{10501, "11"}, std::pair{17500, "18"},
-                                         std::pair{499600, "500"}));
+                         testing::Values(ThousandsRow{"JustBelowAHalf", 10499, "10"},
+                                         ThousandsRow{"TenAndAHalfGoesDown", 10500, "10"},
+                                         ThousandsRow{"JustAboveAHalf", 10501, "11"},
+                                         ThousandsRow{"SeventeenAndAHalfGoesUp", 17500, "18"},
+                                         ThousandsRow{"UpToFiveHundred", 499600, "500"}),
+                         testing_support::NamedAfterRow());
 
 struct ResearchRow {
+  const char* name;
   const char* answer;  // typed into the research dialog
   std::int32_t labs;
   const char* leyLines;
   const char* labsShown;
 };
+
+QUORVEL_PRINT_ROWS_BY_NAME(ResearchRow)
 
 class ResearchAnswerOnDisplay : public testing::TestWithParam<ResearchRow> {};
 
@@ -173,11 +189,12 @@ TEST_P(ResearchAnswerOnDisplay, AltersLeyLinesAndLabsOnlyForTheHiddenAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ResearchAnswerOnDisplay,
-                         testing::Values(ResearchRow{"Vrok", 7, "90", "18"},
-                                         ResearchRow{"vrok", 5, "92", "12"},
-                                         ResearchRow{"ano", 7, "100", "7"},
-                                         ResearchRow{"ne", 7, "100", "7"},
-                                         ResearchRow{"1", 7, "100", "7"}));
+                         testing::Values(ResearchRow{"HiddenOddLabs", "Vrok", 7, "90", "18"},
+                                         ResearchRow{"HiddenFiveLabs", "vrok", 5, "92", "12"},
+                                         ResearchRow{"Research", "ano", 7, "100", "7"},
+                                         ResearchRow{"NoResearch", "ne", 7, "100", "7"},
+                                         ResearchRow{"CodeTypedIn", "1", 7, "100", "7"}),
+                         testing_support::NamedAfterRow());
 
 TEST(RunControl, ASecondPressDuringARunLeavesTheResultOfTheRunThatEndsLast) {
   TForm1 form;

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "../row_names.h"
+
 #include <functional>
 #include <memory>
 #include <new>
@@ -38,7 +40,7 @@ struct FailureRow {
   const char* reasonShown;
 };
 
-void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(FailureRow)
 
 class RunFailure : public testing::TestWithParam<FailureRow> {};
 
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [] { throw std::logic_error("settings read out of order"); },
                                "settings read out of order"},
                     FailureRow{"ErrorOfAnUnknownKind", [] { throw 42; }, "unknown kind"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::NamedAfterRow());
 
 TEST(RunFailureThenRun, TheNextRunShowsItsResultAsUsual) {
   testing_support::ScriptedDialogs dialogs;

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <ostream>
 #include <vector>
 
@@ -70,7 +72,7 @@ struct FacilityRow {
   long double peoplePerAcreBonus, peoplePerHouseBonus;
 };
 
-void PrintTo(const FacilityRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(FacilityRow)
 
 const FacilityRow kFacilities[] = {
     {"GiantWithoutCanals", {"RadioButton8", "CheckBox2"}, -0.5L, -2.0L},
@@ -94,7 +96,7 @@ const FacilityRow kFacilities[] = {
 
 class FacilityBoxes : public testing::TestWithParam<FacilityRow> {};
 
-TEST_P(FacilityBoxes, AdjustTheBonusesAsTheRulesSay) {
+TEST_P(FacilityBoxes, LowerTheBonusesOfTheMissingFacilities) {
   const FacilityRow& row = GetParam();
   TForm1 form;
   for (const char* control : row.clicks) Click(form, control);
@@ -103,7 +105,7 @@ TEST_P(FacilityBoxes, AdjustTheBonusesAsTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FacilityBoxes, testing::ValuesIn(kFacilities),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 TEST(FacilityBoxesAlone, NeverChangeThePowerOrScienceFactors) {
   TForm1 form;
@@ -136,7 +138,7 @@ struct PresetGroupRow {
   std::vector<const char*> fields;
 };
 
-void PrintTo(const PresetGroupRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(PresetGroupRow)
 
 const PresetGroupRow kPresetGroups[] = {
     {"Buildings", "CheckBox6", "GroupBox2", {"Label45", "Label46"}, {"SpinEdit3", "SpinEdit4"}},
@@ -189,14 +191,14 @@ TEST_P(PresetSwitch, EditableFieldsShowTheirDigitsReadably) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGroups, PresetSwitch, testing::ValuesIn(kPresetGroups),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 struct SettingChangeRow {
   const char* name;
   std::function<void(TForm1&)> change;
 };
 
-void PrintTo(const SettingChangeRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(SettingChangeRow)
 
 const SettingChangeRow kSettingChanges[] = {
     {"LandTyped", [](TForm1& f) { QTest::keyClicks(f.SpinEdit1, QStringLiteral("1")); }},
@@ -226,7 +228,7 @@ TEST_P(SettingsChanged, IsAnnouncedForEverySetting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySetting, SettingsChanged, testing::ValuesIn(kSettingChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 TEST(SettingsChangedNot, ForLayoutOrTheFooter) {
   TForm1 form;

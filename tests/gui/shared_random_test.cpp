@@ -1,6 +1,8 @@
 // The shared random generator and the clock it reseeds from.
 
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <ostream>
 #include <vector>
 
@@ -19,7 +21,7 @@ struct DrawsRow {
   std::vector<std::int32_t> draws;
 };
 
-void PrintTo(const DrawsRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(DrawsRow)
 
 // The footer's worked ticks: a draw below 2, then below 256 and 255 or
 // below 6; and the start-up's draw of the lairs below 100.
@@ -46,7 +48,7 @@ TEST_P(SharedRandom, DrawsAfterAReseedDependOnTheMomentAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedDraws, SharedRandom, testing::ValuesIn(kDraws),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 TEST(SharedRandomState, ReseedTakesTheMillisecondsOfTheDay) {
   ClockAt clock(12, 34, 56, 789);

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <ostream>
 
 #include "platform/beep.h"
@@ -34,7 +36,7 @@ struct ReadingRow {
   std::int32_t value;
 };
 
-void PrintTo(const ReadingRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(ReadingRow)
 
 const ReadingRow kReadings[] = {
     {"LettersReadAsTheLowerLimit", kLand, "abc", 10000},
@@ -67,7 +69,7 @@ TEST_P(SpinEditReading, ParsesTheTextWithoutApplyingLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpinEditReading, testing::ValuesIn(kReadings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 struct SettingRow {
   const char* name;
@@ -76,7 +78,7 @@ struct SettingRow {
   const char* shown;
 };
 
-void PrintTo(const SettingRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(SettingRow)
 
 const SettingRow kSettings[] = {
     {"AboveTheUpperLimitTakesIt", kLand, 600000, "500000"},
@@ -98,7 +100,7 @@ TEST_P(SpinEditSetting, AppliesTheLimitsAndShowsDecimalText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SpinEditSetting, testing::ValuesIn(kSettings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 // Two fields in a shown window, so that the focus can move between them.
 class SpinEditInWindow : public testing::Test {

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "../row_names.h"
 #include <ostream>
 
 #include "control_lookup.h"
@@ -36,7 +38,7 @@ struct LairsRow {
   std::int32_t lairs;
 };
 
-void PrintTo(const LairsRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(LairsRow)
 
 const LairsRow kLairs[] = {
     {"Midnight", 0, 0, 0, 0, 100},
@@ -49,7 +51,7 @@ const LairsRow kLairs[] = {
 
 class StartUpLairs : public testing::TestWithParam<LairsRow> {};
 
-TEST_P(StartUpLairs, DrawnFromTheClockInPlaceOfTheStored150) {
+TEST_P(StartUpLairs, AreDrawnFromTheClockBetween100And199) {
   const LairsRow& row = GetParam();
   ClockAt clock(row.hour, row.minute, row.second, row.millisecond);
   TForm1 form;
@@ -58,7 +60,7 @@ TEST_P(StartUpLairs, DrawnFromTheClockInPlaceOfTheStored150) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMoment, StartUpLairs, testing::ValuesIn(kLairs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NamedAfterRow());
 
 TEST(StartUp, LairsFromTheSystemClockLieFrom100To199) {
   TForm1 form;

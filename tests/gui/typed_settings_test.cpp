@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "../row_names.h"
+
 #include <atomic>
 #include <memory>
 
@@ -41,7 +43,7 @@ struct TypedRow {
   std::int32_t inUse;
 };
 
-void PrintTo(const TypedRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(TypedRow)
 
 class TypedSetting : public testing::TestWithParam<TypedRow> {
  protected:
@@ -102,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedRow{"LairsEmpty", Field::Lairs, "", 0},
                     TypedRow{"LairsLargestWholeNumber", Field::Lairs, "2147483647", 1000},
                     TypedRow{"LairsNegative", Field::Lairs, "-3", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::NamedAfterRow());
 
 }  // namespace
