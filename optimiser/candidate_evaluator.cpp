@@ -1,5 +1,7 @@
 #include "candidate_evaluator.h"
 
+#include <cmath>
+
 #include "checked_arithmetic.h"
 #include "scientists_count.h"
 
@@ -13,6 +15,57 @@ constexpr Extended kHundred = 100.0L;
 constexpr Extended kFactorDamping = 99.0L;
 
 Extended Widen(std::int32_t value) { return static_cast<Extended>(value); }
+
+// The nearest whole number in double precision, for |x| up to 2^51.
+double NearestWhole(double x) {
+  constexpr double kNoFraction = 0x1.8p52;
+  return (x + kNoFraction) - kNoFraction;
+}
+
+// The scientists count's first guess, worked out in double precision from
+// the candidate's whole numbers alone: on the processor's other
+// floating-point unit, beside the exact extended-precision houses,
+// population and university factor instead of after them. It only decides
+// where the exact count looks first, never what it finds.
+double GuessScientists(double towerLabAcres, double houseShare, double peoplePerHouse,
+                       double acrePeople, std::int32_t free, std::int32_t universities,
+                       std::int32_t libraries, std::int32_t demand) {
+  const double houses = NearestWhole(((free - towerLabAcres) + 10.0) * houseShare);
+  const double people = NearestWhole(peoplePerHouse * houses + acrePeople);
+  const double u = universities;
+  const double served = people * (0.08 / 3.0) + (u + 99.0);
+  const double w = 1.49 * (u + 2.0 * served);
+  const double t = (demand - 0.5) * served;
+  const double l = libraries;
+  const double b = l + 99.0;
+  const double linear = w * (b + l) - 0.08 * t;
+  const double root = (std::sqrt(linear * linear + 0.32 * w * t * b) - linear) * (6.25 / w);
+  return NearestWhole(root + 0.5);
+}
+
+// The count at the guess when the guess is the answer: its output reaches
+// the demand and the output one below it does not. Computed side by side,
+// the two outputs cost little more than one. Nothing otherwise, and outside
+// the domain where the fast count is exact.
+std::optional<ScientistsCount> SettleAtGuess(const ScientistsCountQuery& query, double guess) {
+  if (!FastCountIsExact(query)) return std::nullopt;
+  const Extended s = static_cast<Extended>(guess);
+  if (!(s - 1.0L > static_cast<Extended>(query.Start)) ||
+      s > static_cast<Extended>(ScientistsCountLimit(query))) {
+    return std::nullopt;
+  }
+  const Extended atGuess = UnroundedOutput(query.Libraries, query.UniversityFactor, s);
+  const Extended belowGuess = UnroundedOutput(query.Libraries, query.UniversityFactor, s - 1.0L);
+  const ReachesDemand reaches(query.ScienceDemand);
+  if (!reaches(atGuess) || reaches(belowGuess)) return std::nullopt;
+  CheckedArithmetic checked;
+  ScientistsCount count;
+  count.ScientistCount = checked.Int32(static_cast<std::int64_t>(guess));
+  count.ScienceOutput = checked.Round(atGuess);
+  count.ScientistsNeeded = count.ScientistCount;
+  if (!checked.Defined()) return std::nullopt;
+  return count;
+}
 
 bool SameSettings(const CandidateSettings& settings, std::int32_t acres, Extended acreBonus,
                   Extended houseBonus, bool research) {
@@ -55,6 +108,10 @@ const CandidateEvaluator::SettingsTerms& CandidateEvaluator::TermsFor(
   t.ScientistsStart = checked.Round(Widen(settings.Acres) *
                                     (settings.Research ? kResearchStartShare : kOneTenth));
   t.Defined = checked.Defined();
+  t.TowerLabAcresEstimate = static_cast<double>(t.TowerLabAcres);
+  t.HouseShareEstimate = static_cast<double>(t.HouseShare);
+  t.PeoplePerHouseEstimate = static_cast<double>(t.PeoplePerHouse);
+  t.AcrePeopleEstimate = static_cast<double>(t.AcrePeople);
 
   terms_ = t;
   haveTerms_ = true;
@@ -68,11 +125,16 @@ std::optional<Evaluation> CandidateEvaluator::EvaluateFast(const CandidateSettin
   CheckedArithmetic checked;
   Evaluation e;
 
-  // The houses and population formulas. Each count goes on as a real holding
-  // the same whole number, sparing the next step a trip through an integer.
   const std::int32_t free = checked.Int32(std::int64_t{settings.Acres} - mix.LeyLines -
                                           mix.Universities - mix.Libraries -
                                           settings.FixedBuildings);
+  const double guess =
+      GuessScientists(t.TowerLabAcresEstimate, t.HouseShareEstimate, t.PeoplePerHouseEstimate,
+                      t.AcrePeopleEstimate, free, mix.Universities, mix.Libraries,
+                      settings.ScienceDemand);
+
+  // The houses and population formulas. Each count goes on as a real holding
+  // the same whole number, sparing the next step a trip through an integer.
   const Extended houses = ((Widen(free) - t.TowerLabAcres) + kFreeLandAllowance) * t.HouseShare;
   e.Houses = checked.Round(houses);
   const Extended population =
@@ -82,61 +144,30 @@ std::optional<Evaluation> CandidateEvaluator::EvaluateFast(const CandidateSettin
 
   // The university factor, which serves the research output and the power.
   const Extended u = Widen(mix.Universities);
-  const Extended served = (((people * kOneThird) * kServedShare) + u) + kFactorDamping;
-  const Extended universityFactor = checked.Divide(u, served) + 2.0L;
+  const Extended universityFactor =
+      checked.Divide(u, (((people * kOneThird) * kServedShare) + u) + kFactorDamping) + 2.0L;
   if (!checked.Defined()) return std::nullopt;
 
-  // The scientists count. Its first guess needs (demand − ½) ÷ (1.49 × the
-  // university factor); as the quotient below it does not wait for the
-  // factor's own division, and a guess need not be exact.
+  // The scientists count, nearly always settled at the guess.
   const ScientistsCountQuery query{t.ScientistsStart, settings.ScienceDemand, mix.Libraries,
                                    universityFactor};
-  const Extended nonMagePeople =
-      settings.UseNonMagePeople ? Widen(settings.NonMagePeople) : 0.0L;
-  const Extended ll = Widen(mix.LeyLines);
-  Extended mages = 0.0L;
-  Extended leyLineFactor = 0.0L;
-  bool settled = false;
-  if (FastCountIsExact(query)) {
-    // Nearly always the guess is the answer. The outputs at the guess and
-    // one below it, and the ley-line factor for the mages the guess leaves,
-    // are computed side by side: together they cost little more than one.
-    const Extended guess =
-        FirstGuess(query, (Widen(settings.ScienceDemand) - 0.5L) * served,
-                   kOutputPerPerson * (u + 2.0L * served));
-    const Extended atGuess = UnroundedOutput(mix.Libraries, universityFactor, guess);
-    const Extended belowGuess = UnroundedOutput(mix.Libraries, universityFactor, guess - 1.0L);
-    mages = (people - guess) - nonMagePeople;
-    leyLineFactor = ((mages * kServedShare) + ll) + kFactorDamping;
-    const ReachesDemand reaches(settings.ScienceDemand);
-    settled = guess - 1.0L > static_cast<Extended>(t.ScientistsStart) && reaches(atGuess) &&
-              !reaches(belowGuess);
-    if (settled) {
-      e.ScientistCount = checked.Int32(RoundToNearestEven(guess));
-      e.ScienceOutput = checked.Round(atGuess);
-      e.ScientistsNeeded = e.ScientistCount;
-    }
-  }
-  if (!settled) {
-    const std::optional<ScientistsCount> count = TryFastScientistsCount(query);
-    if (!count) return std::nullopt;
-    e.ScientistCount = count->ScientistCount;
-    e.ScienceOutput = count->ScienceOutput;
-    e.ScientistsNeeded = count->ScientistsNeeded;
-    mages = (people - Widen(e.ScientistsNeeded)) - nonMagePeople;
-    leyLineFactor = ((mages * kServedShare) + ll) + kFactorDamping;
-  }
-  leyLineFactor = checked.Divide(ll, leyLineFactor) + 1.0L;
+  std::optional<ScientistsCount> count = SettleAtGuess(query, guess);
+  if (!count) count = TryFastScientistsCount(query);
+  if (!count) return std::nullopt;
+  e.ScientistCount = count->ScientistCount;
+  e.ScienceOutput = count->ScienceOutput;
+  e.ScientistsNeeded = count->ScientistsNeeded;
 
   // The mages formula, and the mage power formula with its ley-line factor.
-  // The mages as a real hold the same whole number as the count, which is
-  // checked to fit 32 bits.
-  std::int64_t mageCount = std::int64_t{e.Population} - e.ScientistsNeeded;
-  if (settings.UseNonMagePeople) mageCount -= settings.NonMagePeople;
-  e.Mages = checked.Int32(mageCount);
+  std::int64_t mages = std::int64_t{e.Population} - e.ScientistsNeeded;
+  if (settings.UseNonMagePeople) mages -= settings.NonMagePeople;
+  e.Mages = checked.Int32(mages);
+  const Extended m = Widen(e.Mages);
+  const Extended ll = Widen(mix.LeyLines);
+  const Extended leyLineFactor =
+      checked.Divide(ll, ((m * kServedShare) + ll) + kFactorDamping) + 1.0L;
   e.Power = checked.Round(
-      (((settings.MagePowerFactor * mages) * kOutputPerPerson) * leyLineFactor) *
-      universityFactor);
+      (((settings.MagePowerFactor * m) * kOutputPerPerson) * leyLineFactor) * universityFactor);
   if (!checked.Defined()) return std::nullopt;
   return e;
 }

@@ -37,6 +37,12 @@ class CandidateEvaluator {
     Extended TowerLabAcres = 0.0L;      // ((PAB + 3.5) × A) × 0.01
     Extended HouseShare = 0.0L;         // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
     std::int32_t ScientistsStart = 0;   // the count the scientists count starts above
+    // The same terms in double precision, for the first guess of the
+    // scientists count (see GuessScientists).
+    double TowerLabAcresEstimate = 0.0;
+    double HouseShareEstimate = 0.0;
+    double PeoplePerHouseEstimate = 0.0;
+    double AcrePeopleEstimate = 0.0;
   };
 
   const SettingsTerms& TermsFor(const CandidateSettings& settings);

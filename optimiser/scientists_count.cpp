@@ -27,19 +27,6 @@ class CountBracket {
   std::int64_t Above() const { return above_; }
   Extended AboveOutput() const { return aboveOutput_; }
 
-  // Nearly always the guess is the answer: then the outputs at the guess and
-  // one below it settle the count, and computed side by side they cost
-  // little more than one.
-  bool SettleAtGuess(std::int64_t guess) {
-    if (guess - 1 <= below_) return false;
-    const Extended atGuess = UnroundedOutput(query_.Libraries, query_.UniversityFactor, static_cast<Extended>(guess));
-    const Extended belowGuess = UnroundedOutput(query_.Libraries, query_.UniversityFactor, static_cast<Extended>(guess - 1));
-    if (!reaches_(atGuess) || reaches_(belowGuess)) return false;
-    below_ = guess - 1;
-    Reached(guess, atGuess);
-    return true;
-  }
-
   // Gallops from the guess, down or up, to a bracket around the answer.
   // False when no count up to the limit reaches the demand.
   bool GallopFrom(std::int64_t guess) {
@@ -90,6 +77,25 @@ class CountBracket {
   std::int64_t limit_;
 };
 
+// The first count the search tries: the first count whose output, without
+// its roundings, reaches demand − ½ (from where it rounds up to the demand).
+// With c = (demand − ½) ÷ (1.49 × the university factor) that is the root of
+// s × (1 + L ÷ (0.08 s + L + 99)) = c, a quadratic, raised to the next whole
+// number. Only a starting point for the exact search, so its own arithmetic
+// need not follow the model's; clamped to the counts the search may answer.
+std::int64_t FirstGuess(const ScientistsCountQuery& query) {
+  const Extended c = (static_cast<Extended>(query.ScienceDemand) - 0.5L) /
+                     (kOutputPerPerson * query.UniversityFactor);
+  const Extended l = static_cast<Extended>(query.Libraries);
+  const Extended b = l + 99.0L;
+  const Extended linear = b + l - 0.08L * c;
+  Extended root = (std::sqrt(linear * linear + 0.32L * c * b) - linear) * 6.25L;
+  if (!(root >= 0.0L)) root = 0.0L;  // also for a root that is not a number
+  const Extended last = static_cast<Extended>(ScientistsCountLimit(query));
+  if (root > last) root = last;
+  return std::max<std::int64_t>(RoundToNearestEven(root + 0.5L), query.Start + 1);
+}
+
 }  // namespace
 
 std::int32_t ScientistsStart(std::int32_t acres, bool research) {
@@ -128,10 +134,8 @@ std::optional<ScientistsCount> TryFastScientistsCount(const ScientistsCountQuery
   // The answer is the smallest count in (Start, limit] that reaches the
   // demand, and "reaches" is monotone here.
   CountBracket bracket(query);
-  const std::int64_t guess = RoundToNearestEven(
-      FirstGuess(query, static_cast<Extended>(query.ScienceDemand) - 0.5L,
-                 kOutputPerPerson * query.UniversityFactor));
-  if (!bracket.SettleAtGuess(guess) && !bracket.GallopFrom(guess)) return std::nullopt;
+  const std::int64_t guess = FirstGuess(query);
+  if (!bracket.GallopFrom(guess)) return std::nullopt;
   bracket.Halve();
 
   CheckedArithmetic checked;

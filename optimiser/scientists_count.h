@@ -94,30 +94,4 @@ class ReachesDemand {
   bool evenDemand_;
 };
 
-// The first count the fast search tries, as a real holding a whole number
-// from Start + 1 to the limit: the first count whose output, without its
-// roundings, reaches demand − ½ (from where it rounds up to the demand). With
-// c = (demand − ½) ÷ (1.49 × UniversityFactor), given as a numerator and a
-// denominator so that the caller need not divide first, it solves
-// s × (1 + L ÷ (0.08 s + L + 99)) = c, a quadratic, and raises the root to the
-// next whole number. Only a starting point for the exact search, so its own
-// arithmetic need not follow the model's.
-inline Extended FirstGuess(const ScientistsCountQuery& query, Extended cNumerator,
-                           Extended cDenominator) {
-  // Times the denominator: 0.08 W s² + (W (L + 99 + L) − 0.08 T) s − T (L + 99) = 0
-  // for c = T ÷ W; the division by 2 × 0.08 W runs beside the square root.
-  const Extended l = static_cast<Extended>(query.Libraries);
-  const Extended b = l + 99.0L;
-  const Extended linear = cDenominator * (b + l) - 0.08L * cNumerator;
-  const Extended scale = 6.25L / cDenominator;
-  const Extended discriminant = linear * linear + 0.32L * cDenominator * cNumerator * b;
-  Extended root = (std::sqrt(discriminant) - linear) * scale;
-  if (!(root >= 0.0L)) root = 0.0L;  // also for a root that is not a number
-  const Extended first = static_cast<Extended>(query.Start) + 1.0L;
-  const Extended last = static_cast<Extended>(ScientistsCountLimit(query));
-  if (root > last) root = last;
-  const Extended guess = NearestIntegerAsReal(root + 0.5L);
-  return guess < first ? first : guess;
-}
-
 }  // namespace quorvel
