@@ -19,6 +19,7 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/spin_edit.h"
+#include "paused_settings.h"
 #include "polling.h"
 #include "window_fixture.h"
 
@@ -198,18 +199,19 @@ INSTANTIATE_TEST_SUITE_P(Answers, ResearchAnswerOnDisplay,
 
 TEST(RunControl, ASecondPressDuringARunLeavesTheResultOfTheRunThatEndsLast) {
   TForm1 form;
+  auto settings = std::make_shared<testing_support::PausedSettings>(1000);
+  form.UseRunSettings(settings);
   SetLand(form, 30000);
-  form.RunScientistsCount = ScientistsCountMethod::Literal;  // about a second
   form.BitBtn1->click();
-  ASSERT_EVENTUALLY(form.Gauge1->Progress() >= 1);
+  ASSERT_EVENTUALLY(settings->Paused());  // the first run holds at its 1,000th candidate
 
   SetLand(form, 10000);
-  form.RunScientistsCount = ScientistsCountMethod::Fast;
   form.BitBtn1->click();
   ASSERT_EVENTUALLY(!form.Panel1->isHidden());
   EXPECT_EQ(Text(form.Label1), "369175 .");  // the second run ended first
   EXPECT_EQ(Text(form.Label22), "10");
 
+  settings->Resume();
   const quorvel::RunOutcome longer = Reference(30000);
   ASSERT_EVENTUALLY(Text(form.Label22) == "30");
   EXPECT_EQ(Text(form.Label1), std::to_string(longer.Result.BestPower) + " .");
@@ -221,17 +223,17 @@ TEST(RunControl, ASecondPressDuringARunLeavesTheResultOfTheRunThatEndsLast) {
 TEST(RunControl, ARaceChosenDuringARunTakesEffectFromTheNextCandidate) {
   TForm1 form;
   form.BitBtn2->click();
+  // The coarse pass of this land is its first 1,155 candidates: held at the
+  // 5,000th, every later candidate counts with the giants' coefficients.
+  auto settings = std::make_shared<testing_support::PausedSettings>(5000);
+  form.UseRunSettings(settings);
   SetLand(form, 50000);
-  form.RunScientistsCount = ScientistsCountMethod::Literal;  // a second or two
   form.BitBtn1->click();
-  // The coarse pass is 4 % of this run: from 10 % on, every later level
-  // counts with the giants' coefficients.
-  ASSERT_EVENTUALLY(form.Gauge1->Progress() >= 10);
-  ASSERT_LT(form.Gauge1->Progress(), 36);
+  ASSERT_EVENTUALLY(settings->Paused());
   form.RadioButton8->click();
+  settings->Resume();
   ASSERT_EVENTUALLY(!form.Panel1->isHidden());
   const std::int32_t gin = Reference(50000).Result.BestPower;
-  EXPECT_NE(Text(form.Label1), std::to_string(gin) + " .");
   EXPECT_LT(std::stoi(Text(form.Label1)), gin);  // giants' mages are weaker
 }
 
