@@ -4,11 +4,16 @@
 #include <ostream>
 
 #include "command_line.h"
+#include "optimiser/single_run.h"
+#include "output.h"
 
 namespace quorvel::cli {
 
-// Writes a CSV header and one row per size (or one JSON object per line).
-// With showProgress, a progress line on stderr is rewritten as sizes finish.
-void RunSweep(const CliOptions& options, std::ostream& out, bool showProgress);
+// Writes a CSV header and one row per size (or one JSON object per line),
+// each row whole. With showProgress, a progress line on err is rewritten as
+// sizes finish. False when out failed and the sweep stopped early; a failed
+// run is thrown.
+bool RunSweep(const CliOptions& options, bool showProgress, Output& out, std::ostream& err,
+              const SingleRun& run);
 
 }  // namespace quorvel::cli
