@@ -13,12 +13,15 @@ namespace {
 constexpr std::int64_t kInt32Min = INT32_MIN;
 constexpr std::int64_t kInt32Max = INT32_MAX;
 
+constexpr std::string_view kSweepAccepts =
+    "FROM:TO:STEP with 10000 <= FROM <= TO <= 500000 and a STEP from 1 to 500000";
+
 // Help lines are wrapped by hand at "\n" to stay within 80 columns.
 constexpr std::array kOptions{
     OptionSpec{"--acres", "N", "a whole number from 10000 to 500000",
                "land of the gub, 10000..500000 acres"},
     OptionSpec{"--sweep", "FROM:TO:STEP",
-               "FROM:TO:STEP with 10000 <= FROM <= TO <= 500000 and a STEP from 1 to 500000",
+               kSweepAccepts,
                "a run per land size FROM, FROM+STEP, ... TO, as CSV"},
     OptionSpec{"--lairs", "N", "a whole number from 0 to 1000", "dragon lairs, 0..1000 (default 150)"},
     OptionSpec{"--race", "NAME", "one of gin, broucek, lid, skret, trpos, hobit, nekro, obr, efl",
@@ -70,9 +73,9 @@ std::string HelpText() {
   return text;
 }
 
-SweepRange ParseSweep(const std::string& text) {
+LandRange ParseSweep(const std::string& text) {
   const auto refuse = [&](const char* why) {
-    return UsageError("--sweep takes " + std::string(kOptions[1].Accepts) + ", not " +
+    return UsageError("--sweep takes " + std::string(kSweepAccepts) + ", not " +
                       Quoted(text) + " (" + why + ")");
   };
   const std::size_t first = text.find(':');
@@ -80,7 +83,7 @@ SweepRange ParseSweep(const std::string& text) {
   if (second == std::string::npos || text.find(':', second + 1) != std::string::npos) {
     throw refuse("not three numbers with colons between them");
   }
-  SweepRange range;
+  LandRange range;
   if (ReadWholeNumber(text.substr(0, first), kMinAcres, kMaxAcres, range.From) !=
       NumberReading::Whole) {
     throw refuse("FROM is not a whole number from 10000 to 500000");

@@ -8,21 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "optimiser/growth_plan.h"
 #include "optimiser/optimiser_inputs.h"
 
 namespace quorvel::cli {
 
-// Land sizes FROM, FROM + STEP, ... up to TO.
-struct SweepRange {
-  std::int32_t From = 0;
-  std::int32_t To = 0;
-  std::int32_t Step = 1;
-};
-
 struct CliOptions {
   OptimiserSettings Settings;
   bool Json = false;
-  std::optional<SweepRange> Sweep;
+  std::optional<LandRange> Sweep;
 };
 
 // What parsing ends in: options to run with, or text to print and an exit

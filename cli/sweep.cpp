@@ -1,113 +1,58 @@
 #include "sweep.h"
 
-#include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <optional>
-#include <thread>
-#include <vector>
+#include <stdexcept>
 
 #include "result_output.h"
 
 namespace quorvel::cli {
 namespace {
 
-std::vector<std::int32_t> Sizes(const SweepRange& range) {
-  std::vector<std::int32_t> sizes;
-  for (std::int64_t acres = range.From; acres <= range.To; acres += range.Step) {
-    sizes.push_back(static_cast<std::int32_t>(acres));
-  }
-  return sizes;
-}
-
-// Runs are independent, so workers take sizes from a shared counter; the
-// printing side waits for each size in turn so that output stays in order.
-class OrderedResults {
+// Prints the plan's rows as they come and, on a terminal of its own, the
+// progress line; stops the plan as soon as a row cannot be written.
+class SweepPrinter final : public PlanObserver {
  public:
-  explicit OrderedResults(std::size_t count) : outcomes_(count) {}
+  SweepPrinter(bool json, bool showProgress, Output& out, std::ostream& err)
+      : json_(json), showProgress_(showProgress), out_(out), err_(err) {}
 
-  void Put(std::size_t index, const RunOutcome& outcome) {
-    {
-      std::lock_guard lock(mutex_);
-      outcomes_[index] = outcome;
-      ++finished_;
-    }
-    ready_.notify_all();
+  // Ends the progress line, also when a run failed: whatever is said next on
+  // stderr starts on a line of its own.
+  ~SweepPrinter() override {
+    if (progressShown_) err_ << "\n";
   }
 
-  void Fail(std::exception_ptr failure) {
-    {
-      std::lock_guard lock(mutex_);
-      if (!failure_) failure_ = failure;
-    }
-    ready_.notify_all();
+  void OnRow(const RunOutcome& outcome) override {
+    out_.Write(json_ ? ResultJson(outcome).dump() + "\n" : CsvRow(outcome));
   }
 
-  // The outcome at index, or the first failure of any run rethrown.
-  RunOutcome Take(std::size_t index) {
-    std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return outcomes_[index].has_value() || failure_; });
-    if (failure_) std::rethrow_exception(failure_);
-    return *outcomes_[index];
+  void OnProgress(std::int64_t sizesDone, std::int64_t sizesTotal) override {
+    if (!showProgress_) return;
+    err_ << "\rsweep: " << sizesDone << " of " << sizesTotal << " land sizes" << std::flush;
+    progressShown_ = true;
   }
 
-  std::size_t Finished() {
-    std::lock_guard lock(mutex_);
-    return finished_;
-  }
+  bool StopRequested() override { return out_.Failed(); }
 
  private:
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::vector<std::optional<RunOutcome>> outcomes_;
-  std::size_t finished_ = 0;
-  std::exception_ptr failure_;
+  bool json_;
+  bool showProgress_;
+  Output& out_;
+  std::ostream& err_;
+  bool progressShown_ = false;
 };
 
 }  // namespace
 
 bool RunSweep(const CliOptions& options, bool showProgress, Output& out, std::ostream& err,
               const SingleRun& run) {
-  const std::vector<std::int32_t> sizes = Sizes(*options.Sweep);
-  OrderedResults results(sizes.size());
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> stop{false};
-  const unsigned workers = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1,
-                                                static_cast<unsigned>(sizes.size()));
-  std::vector<std::jthread> threads;
-  // Declared after the threads so that it runs first: workers stop taking sizes.
-  struct StopOnExit {
-    std::atomic<bool>& stop;
-    ~StopOnExit() { stop = true; }
-  } stopOnExit{stop};
-  for (unsigned w = 0; w < workers; ++w) {
-    threads.emplace_back([&] {
-      try {
-        for (std::size_t i = next++; i < sizes.size() && !stop; i = next++) {
-          OptimiserSettings settings = options.Settings;
-          settings.Acres = sizes[i];
-          results.Put(i, run(settings));
-        }
-      } catch (...) {
-        results.Fail(std::current_exception());  // rethrown to the printing side by Take
-      }
-    });
-  }
-
   if (!options.Json && !out.Write(CsvHeader())) return false;
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    const RunOutcome outcome = results.Take(i);
-    if (!out.Write(options.Json ? ResultJson(outcome).dump() + "\n" : CsvRow(outcome))) {
-      if (showProgress) err << "\n";
-      return false;
-    }
-    if (showProgress) {
-      err << "\rsweep: " << results.Finished() << " of " << sizes.size() << " land sizes";
-    }
+  SweepPrinter printer(options.Json, showProgress, out, err);
+  PlanOptions planOptions;
+  planOptions.Run = run;
+  const PlanEnd end = RunGrowthPlan(options.Settings, *options.Sweep, printer, planOptions);
+  if (out.Failed()) return false;
+  if (end != PlanEnd::Finished) {
+    throw std::logic_error("the sweep stopped before its last land size");
   }
-  if (showProgress) err << "\n";
   return true;
 }
 
