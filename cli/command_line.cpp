@@ -20,6 +20,9 @@ constexpr std::string_view kSweepAccepts =
 constexpr std::array kOptions{
     OptionSpec{"--acres", "N", "a whole number from 10000 to 500000",
                "land of the gub, 10000..500000 acres"},
+    OptionSpec{"--grow-to", "B", "a whole number from 10000 to 500000",
+               "with --acres A: the best mix at A and at B, and\n"
+               "what to build more (or less) to grow from A to B"},
     OptionSpec{"--sweep", "FROM:TO:STEP",
                kSweepAccepts,
                "a run per land size FROM, FROM+STEP, ... TO, as CSV"},
@@ -61,6 +64,7 @@ std::string HelpEntry(const OptionSpec& option) {
 
 std::string HelpText() {
   std::string text = std::string("Usage: ") + kProgram + " --acres N [OPTIONS]\n" +
+                     "       " + kProgram + " --acres A --grow-to B [OPTIONS]\n" +
                      "       " + kProgram + " --sweep FROM:TO:STEP [OPTIONS]\n\n" +
                      "Finds the mix of ley lines, universities and libraries that gives a\n"
                      "gub's mages the greatest magic power while the scientists cover the\n"
@@ -102,6 +106,9 @@ LandRange ParseSweep(const std::string& text) {
 
 void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
   const bool acres = scanned.Has("--acres");
+  if (scanned.Has("--grow-to") && !acres) {
+    throw UsageError("--grow-to B goes with --acres A, the land to grow from, and not with --sweep");
+  }
   if (acres == scanned.Has("--sweep")) {
     throw UsageError(acres ? "--acres and --sweep do not go together: give --acres N for one "
                              "run or --sweep FROM:TO:STEP for a range"
@@ -111,6 +118,10 @@ void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
   if (acres) {
     options.Settings.Acres =
         ParseWholeNumber("--acres", scanned.ValueOr("--acres", ""), kMinAcres, kMaxAcres);
+    if (scanned.Has("--grow-to")) {
+      options.GrowTo =
+          ParseWholeNumber("--grow-to", scanned.ValueOr("--grow-to", ""), kMinAcres, kMaxAcres);
+    }
   } else {
     options.Sweep = ParseSweep(scanned.ValueOr("--sweep", ""));
     options.Settings.Acres = options.Sweep->From;

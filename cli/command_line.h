@@ -17,6 +17,7 @@ struct CliOptions {
   OptimiserSettings Settings;
   bool Json = false;
   std::optional<LandRange> Sweep;
+  std::optional<std::int32_t> GrowTo;  // with Settings.Acres the land to grow from
 };
 
 // What parsing ends in: options to run with, or text to print and an exit

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "command_line.h"
+#include "growth_output.h"
+#include "optimiser/build_difference.h"
 #include "printable_text.h"
 #include "result_output.h"
 #include "sweep.h"
@@ -33,6 +35,16 @@ int RunOnce(const CliOptions& options, const CommandLineEnvironment& environment
                    out, err);
 }
 
+int GrowTo(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
+           std::ostream& err, const SingleRun& run) {
+  const GrowthStep step =
+      WhatToBuildNext(options.Settings, options.Settings.Acres, *options.GrowTo, run);
+  return PrintText(options.Json ? GrowthStepJson(step).dump() + "\n"
+                                : GrowthStepText(step, options.Settings.ScienceMode,
+                                                 environment.DecimalSeparator),
+                   out, err);
+}
+
 int Dispatch(const std::vector<std::string>& arguments, const CommandLineEnvironment& environment,
              Output& out, std::ostream& err, const SingleRun& run) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
@@ -49,6 +61,7 @@ int Dispatch(const std::vector<std::string>& arguments, const CommandLineEnviron
     const bool complete = RunSweep(options, environment.ShowProgress, out, err, run);
     return complete ? kExitOk : OutputFailed(out, err);
   }
+  if (options.GrowTo) return GrowTo(options, environment, out, err, run);
   return RunOnce(options, environment, out, err, run);
 }
 

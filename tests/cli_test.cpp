@@ -100,6 +100,91 @@ TEST(Cli, DefaultOutputIsTheResultPanelWithItsCzechCaptions) {
             "Tato síla odpovídá poměru nazbrojení 1:36.917 .\n");
 }
 
+TEST(Cli, GrowToPrintsBothPanelsAndWhatToBuildMore) {
+  const ProcessResult run = Cli({"--acres", "10000", "--grow-to", "50000"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stdout,
+            "Z 10k gubíku :\n"
+            "Mágové : 63269\n"
+            "Vědci : 2181\n"
+            "Siločáry : 2500\n"
+            "Univerzity : 1574\n"
+            "Domky : 5075\n"
+            "Knihovny : 57\n"
+            "Magický Věže : 628\n"
+            "Laboratoře : 17\n"
+            "Dračí Doupata : 150\n"
+            "sílu 369175 .\n"
+            "Tato síla odpovídá poměru nazbrojení 1:36.917 .\n"
+            "Na 50k gubík :\n"
+            "Mágové : 318326\n"
+            "Vědci : 9824\n"
+            "Siločáry : 12737\n"
+            "Univerzity : 7947\n"
+            "Domky : 25525\n"
+            "Knihovny : 370\n"
+            "Magický Věže : 3178\n"
+            "Laboratoře : 93\n"
+            "Dračí Doupata : 150\n"
+            "sílu 1875716 .\n"
+            "Tato síla odpovídá poměru nazbrojení 1:37.514 .\n"
+            "Postav navíc :\n"
+            "Siločáry : +10237\n"
+            "Univerzity : +6373\n"
+            "Domky : +20450\n"
+            "Knihovny : +313\n"
+            "Magický Věže : +2550\n"
+            "Laboratoře : +76\n"
+            "sílu +1506541 .\n");
+}
+
+struct GrowthRun {
+  const char* name;
+  const char* from;
+  const char* to;
+};
+
+void PrintTo(const GrowthRun& row, std::ostream* os) { *os << row.name; }
+
+class CliGrowTo : public testing::TestWithParam<GrowthRun> {};
+
+nlohmann::json JsonOf(const std::vector<std::string>& arguments) {
+  const ProcessResult run = Cli(arguments);
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr, "");
+  return nlohmann::json::parse(run.Stdout);
+}
+
+// The two mixes are the single runs at A and at B, and each difference is
+// theirs, in whichever direction the gub grows.
+TEST_P(CliGrowTo, GivesTheSingleRunsAndTheirDifferencesAsJson) {
+  const std::vector<std::string> settings = {"--race", "broucek", "--research", "yes"};
+  auto with = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), settings.begin(), settings.end());
+    arguments.push_back("--json");
+    return arguments;
+  };
+  const nlohmann::json step = JsonOf(with({"--acres", GetParam().from, "--grow-to", GetParam().to}));
+  const nlohmann::json from = JsonOf(with({"--acres", GetParam().from}));
+  const nlohmann::json to = JsonOf(with({"--acres", GetParam().to}));
+  EXPECT_EQ(step.size(), 3u);
+  EXPECT_EQ(step.at("from"), from);
+  EXPECT_EQ(step.at("to"), to);
+  const nlohmann::json& build = step.at("build");
+  EXPECT_EQ(build.size(), 7u);
+  for (const char* key :
+       {"ley_lines", "universities", "libraries", "houses", "towers", "labs", "power"}) {
+    EXPECT_EQ(build.at(key).get<long long>(), to.at(key).get<long long>() - from.at(key).get<long long>())
+        << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Broucek, CliGrowTo,
+                         testing::Values(GrowthRun{"From50kTo60k", "50000", "60000"},
+                                         GrowthRun{"From60kDownTo50k", "60000", "50000"},
+                                         GrowthRun{"FromTheSmallestToTheLargest", "10000", "500000"}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(Cli, SweepPrintsACsvRowPerLandSizeInOrder) {
   const ProcessResult run = Cli({"--sweep", "10000:12000:1000"});
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
@@ -199,6 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
                  kAcresRange},
         BadInput{"AcresAndSweep", {"--acres", "10000", "--sweep", "10000:20000:1000"}, "--sweep",
                  "--acres N for one run"},
+        BadInput{"GrowToWithoutAcres", {"--grow-to", "60000"}, "--grow-to", "goes with --acres A"},
+        BadInput{"GrowToWithSweep", {"--sweep", "10000:20000:1000", "--grow-to", "60000"},
+                 "--grow-to", "goes with --acres A"},
+        BadInput{"GrowToTooLarge", {"--acres", "50000", "--grow-to", "600000"}, "--grow-to",
+                 kAcresRange},
+        BadInput{"GrowToWithoutAValue", {"--acres", "50000", "--grow-to"}, "--grow-to",
+                 kAcresRange},
         BadInput{"LairsTooMany", {"--acres", "10000", "--lairs", "1001"}, "--lairs",
                  "a whole number from 0 to 1000"},
         BadInput{"LairsNegative", {"--acres", "10000", "--lairs", "-1"}, "--lairs",

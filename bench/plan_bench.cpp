@@ -1,0 +1,112 @@
+// The growth plan over 491 land sizes (10,000 to 500,000 acres in steps of
+// 1,000) through the plan core, on one thread and on every core, next to the
+// same 491 runs in a plain loop. After the runs, a short table gives what
+// the plan costs over the loop on one thread (its own overhead) and how much
+// faster it is on every core: both measured in this one process.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "optimiser/growth_plan.h"
+#include "optimiser/run_optimiser.h"
+
+namespace {
+
+using quorvel::LandRange;
+using quorvel::OptimiserSettings;
+using quorvel::RunOutcome;
+
+constexpr LandRange kRange{10000, 500000, 1000};
+
+// Sums the power so that no row can be optimised away.
+class SummingObserver : public quorvel::PlanObserver {
+ public:
+  void OnRow(const RunOutcome& outcome) override {
+    power += outcome.Result.BestPower;
+    ++rows;
+  }
+  std::int64_t power = 0;
+  std::int64_t rows = 0;
+};
+
+void PlainLoop(benchmark::State& state) {
+  const OptimiserSettings settings;
+  std::int64_t power = 0;
+  for (auto _ : state) {
+    power = 0;
+    for (std::int64_t i = 0; i < kRange.Count(); ++i) {
+      OptimiserSettings at = settings;
+      at.Acres = kRange.At(i);
+      power += quorvel::RunOptimiser(at).Result.BestPower;
+    }
+    benchmark::DoNotOptimize(power);
+  }
+  state.counters["sizes"] = static_cast<double>(kRange.Count());
+  state.counters["power"] = static_cast<double>(power);
+}
+
+// state.range(0) threads; 0 is every core.
+void Plan(benchmark::State& state) {
+  quorvel::PlanOptions options;
+  options.Threads = static_cast<unsigned>(state.range(0));
+  SummingObserver observer;
+  for (auto _ : state) {
+    observer = SummingObserver();
+    quorvel::RunGrowthPlan(OptimiserSettings{}, kRange, observer, options);
+    benchmark::DoNotOptimize(observer.power);
+  }
+  state.counters["sizes"] = static_cast<double>(observer.rows);
+  state.counters["power"] = static_cast<double>(observer.power);
+}
+
+// A plan takes a second or more: a few single iterations, the median kept.
+BENCHMARK(PlainLoop)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Plan)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Passes every run on to the console and keeps the medians.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      seconds_[run.run_name.function_name + "/" + run.run_name.args] =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintSummary() const {
+    const auto loop = seconds_.find("PlainLoop/");
+    const auto one = seconds_.find("Plan/threads:1");
+    const auto all = seconds_.find("Plan/threads:0");
+    if (loop == seconds_.end() || one == seconds_.end() || all == seconds_.end()) return;
+    std::printf("\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, plan on %u cores %.2f s\n",
+                loop->second, one->second, std::thread::hardware_concurrency(), all->second);
+    std::printf("plan on 1 thread / plain loop: %.3f (the plan's own cost)\n",
+                one->second / loop->second);
+    std::printf("plain loop / plan on every core: %.2f (the speed-up)\n",
+                loop->second / all->second);
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}
