@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace quorvel::cli {
@@ -17,6 +18,10 @@ bool DescriptorOutput::Write(std::string_view text) {
       text.remove_prefix(static_cast<std::size_t>(written));
     } else if (written == 0) {
       error_ = EIO;  // a write that takes nothing and names no reason
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // A descriptor its owner left non-blocking: wait until it takes more.
+      pollfd writable{descriptor_, POLLOUT, 0};
+      if (::poll(&writable, 1, -1) < 0 && errno != EINTR) error_ = errno;
     } else if (errno != EINTR) {
       error_ = errno;
     }

@@ -39,10 +39,7 @@ class PlanObserver {
   // Sizes whose run has finished (delivered or still waiting for a smaller
   // size) out of all; called when the count changed, at most once per
   // PlanOptions::ProgressInterval, and always with the last count.
-  virtual void OnProgress(std::int64_t sizesDone, std::int64_t sizesTotal) {
-    static_cast<void>(sizesDone);
-    static_cast<void>(sizesTotal);
-  }
+  virtual void OnProgress(std::int64_t /*sizesDone*/, std::int64_t /*sizesTotal*/) {}
 
   // Asked after every row and at least once per ProgressInterval while no
   // row comes: true cancels the plan. A window answers from its cancel
