@@ -87,7 +87,8 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     const auto one = seconds_.find("Plan/threads:1");
     const auto all = seconds_.find("Plan/threads:0");
     if (loop == seconds_.end() || one == seconds_.end() || all == seconds_.end()) return;
-    std::printf("\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, plan on %u cores %.2f s\n",
+    std::printf("\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, "
+                "plan on %u cores %.2f s\n",
                 loop->second, one->second, std::thread::hardware_concurrency(), all->second);
     std::printf("plan on 1 thread / plain loop: %.3f (the plan's own cost)\n",
                 one->second / loop->second);

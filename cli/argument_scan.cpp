@@ -35,9 +35,10 @@ std::string OptionList(std::span<const OptionSpec> options) {
 [[noreturn]] void RefuseStrays(const std::vector<std::string_view>& strays) {
   std::string words;
   for (std::string_view stray : strays) words += (words.empty() ? "" : " ") + Quoted(stray);
-  throw UsageError(std::string(strays.size() == 1 ? "unexpected argument " : "unexpected arguments ") +
-                   words + ": quorvel-magic-cli takes only options, each value right after its "
-                   "option (see --help)");
+  const char* what = strays.size() == 1 ? "unexpected argument " : "unexpected arguments ";
+  throw UsageError(what + words +
+                   ": quorvel-magic-cli takes only options, each value right after its option "
+                   "(see --help)");
 }
 
 void Record(ScannedArguments& scanned, const OptionSpec& option, std::string value) {

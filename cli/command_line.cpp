@@ -23,10 +23,10 @@ constexpr std::array kOptions{
     OptionSpec{"--grow-to", "B", "a whole number from 10000 to 500000",
                "with --acres A: the best mix at A and at B, and\n"
                "what to build more (or less) to grow from A to B"},
-    OptionSpec{"--sweep", "FROM:TO:STEP",
-               kSweepAccepts,
+    OptionSpec{"--sweep", "FROM:TO:STEP", kSweepAccepts,
                "a run per land size FROM, FROM+STEP, ... TO, as CSV"},
-    OptionSpec{"--lairs", "N", "a whole number from 0 to 1000", "dragon lairs, 0..1000 (default 150)"},
+    OptionSpec{"--lairs", "N", "a whole number from 0 to 1000",
+               "dragon lairs, 0..1000 (default 150)"},
     OptionSpec{"--race", "NAME", "one of gin, broucek, lid, skret, trpos, hobit, nekro, obr, efl",
                "gin broucek lid skret trpos hobit nekro obr efl,\n"
                "or the Czech name (default gin)"},
@@ -107,7 +107,8 @@ LandRange ParseSweep(const std::string& text) {
 void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
   const bool acres = scanned.Has("--acres");
   if (scanned.Has("--grow-to") && !acres) {
-    throw UsageError("--grow-to B goes with --acres A, the land to grow from, and not with --sweep");
+    throw UsageError(
+        "--grow-to B goes with --acres A, the land to grow from, and not with --sweep");
   }
   if (acres == scanned.Has("--sweep")) {
     throw UsageError(acres ? "--acres and --sweep do not go together: give --acres N for one "
@@ -154,7 +155,8 @@ CliOptions Interpret(const ScannedArguments& scanned) {
   const Facilities facilities = scanned.Has("--without")
                                     ? ParseMissingFacilities(scanned.ValueOr("--without", ""))
                                     : Facilities{};
-  s.Coefficients = AdjustedRaceCoefficients(ParseRace(scanned.ValueOr("--race", "gin")), facilities);
+  s.Coefficients =
+      AdjustedRaceCoefficients(ParseRace(scanned.ValueOr("--race", "gin")), facilities);
   SetResearch(s, ParseResearch(scanned.ValueOr("--research", "no")));
   ReadPresets(scanned, s);
   options.Json = scanned.Has("--json");

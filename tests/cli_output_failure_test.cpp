@@ -34,7 +34,8 @@ struct LostOutput {
 
 // Test names and listings show the row's name, never its bytes.
 void PrintTo(const LostOutput& row, std::ostream* os) {
-  *os << row.command.name << (row.stdoutTo == StdoutTo::FullDevice ? " to /dev/full" : " to a closed stdout");
+  *os << row.command.name
+      << (row.stdoutTo == StdoutTo::FullDevice ? " to /dev/full" : " to a closed stdout");
 }
 
 class CliLostOutput : public testing::TestWithParam<LostOutput> {};

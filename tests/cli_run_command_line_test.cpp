@@ -140,7 +140,8 @@ TEST(CommandLineOutput, AFailedWriteStopsTheSweepEarly) {
       },
       MemoryOutput(10, ENOSPC));
   EXPECT_EQ(finished.exitCode, cli::kExitFailure);
-  EXPECT_EQ(finished.err, "quorvel-magic-cli: could not write the output: No space left on device\n");
+  EXPECT_EQ(finished.err,
+            "quorvel-magic-cli: could not write the output: No space left on device\n");
   EXPECT_LT(runs.load(), 100000);  // of 490,001 sizes
 }
 

@@ -164,7 +164,8 @@ TEST_P(CliGrowTo, GivesTheSingleRunsAndTheirDifferencesAsJson) {
     arguments.push_back("--json");
     return arguments;
   };
-  const nlohmann::json step = JsonOf(with({"--acres", GetParam().from, "--grow-to", GetParam().to}));
+  const nlohmann::json step =
+      JsonOf(with({"--acres", GetParam().from, "--grow-to", GetParam().to}));
   const nlohmann::json from = JsonOf(with({"--acres", GetParam().from}));
   const nlohmann::json to = JsonOf(with({"--acres", GetParam().to}));
   EXPECT_EQ(step.size(), 3u);
@@ -174,16 +175,18 @@ TEST_P(CliGrowTo, GivesTheSingleRunsAndTheirDifferencesAsJson) {
   EXPECT_EQ(build.size(), 7u);
   for (const char* key :
        {"ley_lines", "universities", "libraries", "houses", "towers", "labs", "power"}) {
-    EXPECT_EQ(build.at(key).get<long long>(), to.at(key).get<long long>() - from.at(key).get<long long>())
+    EXPECT_EQ(build.at(key).get<long long>(),
+              to.at(key).get<long long>() - from.at(key).get<long long>())
         << key;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Broucek, CliGrowTo,
-                         testing::Values(GrowthRun{"From50kTo60k", "50000", "60000"},
-                                         GrowthRun{"From60kDownTo50k", "60000", "50000"},
-                                         GrowthRun{"FromTheSmallestToTheLargest", "10000", "500000"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Broucek, CliGrowTo,
+    testing::Values(GrowthRun{"From50kTo60k", "50000", "60000"},
+                    GrowthRun{"From60kDownTo50k", "60000", "50000"},
+                    GrowthRun{"FromTheSmallestToTheLargest", "10000", "500000"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Cli, SweepPrintsACsvRowPerLandSizeInOrder) {
   const ProcessResult run = Cli({"--sweep", "10000:12000:1000"});
@@ -261,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
     Hostile, CliBadInput,
     testing::Values(
         BadInput{"NoLand", {}, "--acres", "--sweep FROM:TO:STEP"},
-        BadInput{"UnknownOption", {"--acres", "10000", "--bogus"}, "'--bogus'", "--non-mage-people"},
+        BadInput{"UnknownOption", {"--acres", "10000", "--bogus"}, "'--bogus'",
+                 "--non-mage-people"},
         BadInput{"UnknownOptionWithAValue", {"--acres", "10000", "--bogus=1"}, "'--bogus'",
                  "the options are --acres, "},
         BadInput{"UnknownOptionWithAnEscape", {"--acres", "10000", "--\x1b[2J"}, "'--\\x1b[2J'",
@@ -276,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"AcresEmptyArgument", {"--acres", ""}, "--acres", kAcresRange},
         BadInput{"AcresWithoutAValue", {"--acres"}, "--acres", kAcresRange},
         BadInput{"AcresFollowedByAnOption", {"--acres", "--json"}, "--acres", kAcresRange},
-        BadInput{"AcresOverflowing", {"--acres", "99999999999999999999999"}, "--acres", kAcresRange},
+        BadInput{"AcresOverflowing", {"--acres", "99999999999999999999999"}, "--acres",
+                 kAcresRange},
         BadInput{"AcresTwice", {"--acres", "10000", "--acres", "20000"},
                  "--acres was given twice ('10000', then '20000')", kAcresRange},
         BadInput{"AcresWithANewline", {"--acres", "1\n2"}, "'1\\n2'", kAcresRange},
