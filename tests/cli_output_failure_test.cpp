@@ -55,6 +55,7 @@ std::vector<LostOutput> LostOutputs() {
       {"Json", {"--acres", "50000", "--json"}},
       {"Sweep", {"--sweep", "10000:20000:1000"}},
       {"JsonSweep", {"--sweep", "10000:20000:1000", "--json"}},
+      {"GrowTo", {"--acres", "50000", "--grow-to", "60000"}},
       {"Help", {"--help"}},
       {"Version", {"--version"}},
   };

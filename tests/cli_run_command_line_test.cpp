@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{"NotAStandardException", {"--acres", "50000"}, Throwing(42),
                    "quorvel-magic-cli: the run failed with an error that carries no message\n"},
         FailingRun{"OneSizeOfASweep", {"--sweep", "10000:30000:1000"}, ThrowingAt(17000),
+                   "quorvel-magic-cli: the run failed: no grid for this land\n"},
+        FailingRun{"TheLargerLandOfAGrowthStep", {"--acres", "50000", "--grow-to", "60000"},
+                   ThrowingAt(60000),
                    "quorvel-magic-cli: the run failed: no grid for this land\n"}),
     [](const auto& info) { return info.param.name; });
 
