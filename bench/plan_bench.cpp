@@ -1,8 +1,10 @@
 // The growth plan over 491 land sizes (10,000 to 500,000 acres in steps of
 // 1,000) through the plan core, on one thread and on every core, next to the
-// same 491 runs in a plain loop. After the runs, a short table gives what
-// the plan costs over the loop on one thread (its own overhead) and how much
-// faster it is on every core: both measured in this one process.
+// same 491 runs in a plain loop. After the runs, a short summary gives what
+// the plan costs over the loop (its own overhead) and how much faster it is
+// on every core, all measured in this one process. The overhead is also
+// given in processor time of the whole process, which another program
+// running on the same cores disturbs far less than the time on the clock.
 
 #include <benchmark/benchmark.h>
 
@@ -65,10 +67,12 @@ void Plan(benchmark::State& state) {
 }
 
 // A plan takes a second or more: a few single iterations, the median kept.
+// The CPU column is the whole process's, workers included.
 BENCHMARK(PlainLoop)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Plan)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->Repetitions(3)
-    ->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->ReportAggregatesOnly(true)->MeasureProcessCPUTime()->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Passes every run on to the console and keeps the medians.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -76,8 +80,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      seconds_[run.run_name.function_name + "/" + run.run_name.args] =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const std::string key = run.run_name.function_name + "/" + run.run_name.args;
+      const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+      seconds_[key] = run.GetAdjustedRealTime() / unit;
+      cpuSeconds_[key] = run.GetAdjustedCPUTime() / unit;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -90,14 +96,17 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     std::printf("\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, "
                 "plan on %u cores %.2f s\n",
                 loop->second, one->second, std::thread::hardware_concurrency(), all->second);
-    std::printf("plan on 1 thread / plain loop: %.3f (the plan's own cost)\n",
-                one->second / loop->second);
+    std::printf("plan on 1 thread / plain loop: %.3f on the clock, %.3f in processor time "
+                "(the plan's own cost)\n",
+                one->second / loop->second,
+                cpuSeconds_.at("Plan/threads:1") / cpuSeconds_.at("PlainLoop/"));
     std::printf("plain loop / plan on every core: %.2f (the speed-up)\n",
                 loop->second / all->second);
   }
 
  private:
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> cpuSeconds_;
 };
 
 }  // namespace
