@@ -24,6 +24,7 @@ using quorvel::OptimiserSettings;
 using quorvel::RunOutcome;
 
 constexpr LandRange kRange{10000, 500000, 1000};
+constexpr LandRange kEverySize{10000, 500000, 1};
 
 // Sums the power so that no row can be optimised away.
 class SummingObserver : public quorvel::PlanObserver {
@@ -66,6 +67,26 @@ void Plan(benchmark::State& state) {
   state.counters["power"] = static_cast<double>(observer.power);
 }
 
+// The plan's own cost per row: every size from 10,000 to 500,000 acres with a
+// run that does nothing but name its land, so that only the hand-offs, the
+// reorder window and the waking of the caller are left to time.
+void PlanAlone(benchmark::State& state) {
+  quorvel::PlanOptions options;
+  options.Threads = static_cast<unsigned>(state.range(0));
+  options.Run = [](const OptimiserSettings& settings) {
+    RunOutcome outcome;
+    outcome.Acres = settings.Acres;
+    return outcome;
+  };
+  SummingObserver observer;
+  for (auto _ : state) {
+    observer = SummingObserver();
+    quorvel::RunGrowthPlan(OptimiserSettings{}, kEverySize, observer, options);
+    benchmark::DoNotOptimize(observer.rows);
+  }
+  state.SetItemsProcessed(state.iterations() * kEverySize.Count());
+}
+
 // A plan takes a second or more: a few single iterations, the median kept.
 // The CPU column is the whole process's, workers included.
 BENCHMARK(PlainLoop)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
@@ -73,6 +94,8 @@ BENCHMARK(PlainLoop)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
 BENCHMARK(Plan)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true)->MeasureProcessCPUTime()->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanAlone)->ArgName("threads")->Arg(1)->Arg(0)->MeasureProcessCPUTime()
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Passes every run on to the console and keeps the medians.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -89,22 +112,29 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintSummary() const {
-    const auto loop = seconds_.find("PlainLoop/");
-    const auto one = seconds_.find("Plan/threads:1");
-    const auto all = seconds_.find("Plan/threads:0");
-    if (loop == seconds_.end() || one == seconds_.end() || all == seconds_.end()) return;
-    std::printf("\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, "
-                "plan on %u cores %.2f s\n",
-                loop->second, one->second, std::thread::hardware_concurrency(), all->second);
-    std::printf("plan on 1 thread / plain loop: %.3f on the clock, %.3f in processor time "
-                "(the plan's own cost)\n",
-                one->second / loop->second,
-                cpuSeconds_.at("Plan/threads:1") / cpuSeconds_.at("PlainLoop/"));
-    std::printf("plain loop / plan on every core: %.2f (the speed-up)\n",
-                loop->second / all->second);
+    if (Has("PlainLoop/") && Has("Plan/threads:1") && Has("Plan/threads:0")) {
+      const double loop = seconds_.at("PlainLoop/");
+      const double one = seconds_.at("Plan/threads:1");
+      const double all = seconds_.at("Plan/threads:0");
+      std::printf("\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, "
+                  "plan on %u cores %.2f s\n",
+                  loop, one, std::thread::hardware_concurrency(), all);
+      std::printf("plan on 1 thread / plain loop: %.3f on the clock, %.3f in processor time "
+                  "(the plan's own cost)\n",
+                  one / loop, cpuSeconds_.at("Plan/threads:1") / cpuSeconds_.at("PlainLoop/"));
+      std::printf("plain loop / plan on every core: %.2f (the speed-up)\n", loop / all);
+    }
+    for (const auto& [key, shown] : {std::pair{"PlanAlone/threads:1", "1 thread"},
+                                     std::pair{"PlanAlone/threads:0", "every core"}}) {
+      if (!Has(key)) continue;
+      std::printf("the plan alone on %s: %.2f us a row\n", shown,
+                  seconds_.at(key) / static_cast<double>(kEverySize.Count()) * 1e6);
+    }
   }
 
  private:
+  bool Has(const std::string& key) const { return seconds_.contains(key); }
+
   std::map<std::string, double> seconds_;
   std::map<std::string, double> cpuSeconds_;
 };

@@ -109,13 +109,17 @@ void PlanRun::Work() {
       Fail(std::current_exception());  // rethrown to the caller by Deliver
       return;
     }
+    bool callerWaitsForIt = false;
     {
       std::lock_guard lock(mutex_);
       ring_[static_cast<std::size_t>(index % static_cast<std::int64_t>(window_))] =
           std::move(outcome);
       ++done_;
+      // The caller waits only for the next row; any other it finds ready
+      // when it gets there.
+      callerWaitsForIt = index == delivered_;
     }
-    rowReady_.notify_one();
+    if (callerWaitsForIt) rowReady_.notify_one();
   }
 }
 
@@ -178,7 +182,7 @@ PlanEnd PlanRun::Deliver(PlanObserver& observer) {
         std::lock_guard lock(mutex_);
         ++delivered_;
       }
-      roomAhead_.notify_all();
+      roomAhead_.notify_one();  // one more size may start: one worker
     }
     ReportProgress(observer, done);
     if (observer.StopRequested()) {
