@@ -1,144 +1,184 @@
 #include "command_line.h"
 
-#include <CLI/CLI.hpp>
+#include <array>
+#include <span>
 
+#include "argument_scan.h"
 #include "option_values.h"
+#include "printable_text.h"
 
 namespace quorvel::cli {
 namespace {
 
-constexpr const char* kProgram = "quorvel-magic-cli";
-
-// Every value arrives as text, so that the checks and their messages are ours.
-struct RawOptions {
-  std::string acres, lairs = "150", race = "gin", without, research = "no";
-  std::string presetHouses, presetEconomic, nonMagePeople, sweep;
-  bool json = false;
-};
-
-void Describe(CLI::App& app, RawOptions& raw) {
-  app.description(
-      "Finds the mix of ley lines, universities and libraries that gives a gub's mages the "
-      "greatest magic power while the scientists cover the research demand.");
-  app.add_option("--acres", raw.acres, "land of the gub, 10000..500000 acres");
-  app.add_option("--lairs", raw.lairs, "dragon lairs, 0..1000 (default 150)");
-  app.add_option("--race", raw.race,
-                 "gin broucek lid skret trpos hobit nekro obr efl, or the Czech name "
-                 "(default gin)");
-  app.add_option("--without", raw.without,
-                 "comma list of missing facilities: kanaly,norak,vodarna,vodotok");
-  app.add_option("--research", raw.research, "yes if the gub must produce research (default no)");
-  app.add_option("--preset-houses", raw.presetHouses, "preset number of houses");
-  app.add_option("--preset-economic", raw.presetEconomic, "preset number of economic buildings");
-  app.add_option("--non-mage-people", raw.nonMagePeople,
-                 "people who are neither mages nor scientists");
-  app.add_option("--sweep", raw.sweep,
-                 "FROM:TO:STEP: one run per land size, as CSV (JSON lines with --json)");
-  app.add_flag("--json", raw.json, "print JSON instead of the result panel's lines");
-  app.set_version_flag("--version", std::string(kProgram) + " 1.0.0");
-}
-
 constexpr std::int64_t kInt32Min = INT32_MIN;
 constexpr std::int64_t kInt32Max = INT32_MAX;
 
-SweepRange ParseSweep(const std::string& text) {
-  const std::string accepts = "--sweep takes FROM:TO:STEP with 10000 <= FROM <= TO <= 500000 "
-                              "and STEP >= 1, not '" + text + "'";
+constexpr std::string_view kSweepAccepts =
+    "FROM:TO:STEP with 10000 <= FROM <= TO <= 500000 and a STEP from 1 to 500000";
+
+// Help lines are wrapped by hand at "\n" to stay within 80 columns.
+constexpr std::array kOptions{
+    OptionSpec{"--acres", "N", "a whole number from 10000 to 500000",
+               "land of the gub, 10000..500000 acres"},
+    OptionSpec{"--grow-to", "B", "a whole number from 10000 to 500000",
+               "with --acres A: the best mix at A and at B, and\n"
+               "what to build more (or less) to grow from A to B"},
+    OptionSpec{"--sweep", "FROM:TO:STEP", kSweepAccepts,
+               "a run per land size FROM, FROM+STEP, ... TO, as CSV"},
+    OptionSpec{"--lairs", "N", "a whole number from 0 to 1000",
+               "dragon lairs, 0..1000 (default 150)"},
+    OptionSpec{"--race", "NAME", "one of gin, broucek, lid, skret, trpos, hobit, nekro, obr, efl",
+               "gin broucek lid skret trpos hobit nekro obr efl,\n"
+               "or the Czech name (default gin)"},
+    OptionSpec{"--without", "LIST", "a comma list of kanaly, norak, vodarna, vodotok",
+               "missing facilities, a comma list of\nkanaly norak vodarna vodotok"},
+    OptionSpec{"--research", "yes|no", "yes or no",
+               "yes if the gub must produce research (default no)"},
+    OptionSpec{"--preset-houses", "N", "a whole number from -2147483648 to 2147483647",
+               "preset houses: the search with preset houses"},
+    OptionSpec{"--preset-economic", "N", "a whole number from -2147483648 to 2147483647",
+               "preset number of economic buildings (the same)"},
+    OptionSpec{"--non-mage-people", "N", "a whole number from 0 to 2147483647",
+               "people who are neither mages nor scientists"},
+    OptionSpec{"--json", "", "a switch without a value",
+               "one JSON object instead of the result panel's\nlines (JSON lines with --sweep)"},
+};
+
+constexpr std::size_t kHelpColumn = 30;
+
+// One option's lines of the help: its usage, then its description.
+std::string HelpEntry(const OptionSpec& option) {
+  std::string usage = "  " + std::string(option.Name);
+  if (option.TakesValue()) usage += " " + std::string(option.ValueName);
+  usage.resize(std::max(usage.size() + 2, kHelpColumn), ' ');
+  std::string entry;
+  std::string_view help = option.Help;
+  for (bool first = true; !help.empty() || first; first = false) {
+    const std::size_t newline = help.find('\n');
+    entry += (first ? usage : std::string(kHelpColumn, ' ')) +
+             std::string(help.substr(0, newline)) + "\n";
+    help = newline == std::string_view::npos ? "" : help.substr(newline + 1);
+  }
+  return entry;
+}
+
+std::string HelpText() {
+  std::string text = std::string("Usage: ") + kProgram + " --acres N [OPTIONS]\n" +
+                     "       " + kProgram + " --acres A --grow-to B [OPTIONS]\n" +
+                     "       " + kProgram + " --sweep FROM:TO:STEP [OPTIONS]\n\n" +
+                     "Finds the mix of ley lines, universities and libraries that gives a\n"
+                     "gub's mages the greatest magic power while the scientists cover the\n"
+                     "research demand.\n\nOptions:\n";
+  for (const OptionSpec& option : kOptions) text += HelpEntry(option);
+  text += "  -h, --help                  this help\n"
+          "  --version                   the program's version\n\n"
+          "Exit codes: 0 done; 1 a run failed or its output could not be written;\n"
+          "2 the command line was refused (one line on stderr says why).\n";
+  return text;
+}
+
+LandRange ParseSweep(const std::string& text) {
+  const auto refuse = [&](const char* why) {
+    return UsageError("--sweep takes " + std::string(kSweepAccepts) + ", not " +
+                      Quoted(text) + " (" + why + ")");
+  };
   const std::size_t first = text.find(':');
   const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
-  if (second == std::string::npos) throw UsageError(accepts);
-  try {
-    SweepRange range;
-    range.From = ParseWholeNumber("--sweep", text.substr(0, first), kMinAcres, kMaxAcres);
-    range.To = ParseWholeNumber("--sweep", text.substr(first + 1, second - first - 1),
-                                kMinAcres, kMaxAcres);
-    range.Step = ParseWholeNumber("--sweep", text.substr(second + 1), 1, kMaxAcres);
-    if (range.To < range.From) throw UsageError(accepts);
-    return range;
-  } catch (const UsageError&) {
-    throw UsageError(accepts);
+  if (second == std::string::npos || text.find(':', second + 1) != std::string::npos) {
+    throw refuse("not three numbers with colons between them");
+  }
+  LandRange range;
+  if (ReadWholeNumber(text.substr(0, first), kMinAcres, kMaxAcres, range.From) !=
+      NumberReading::Whole) {
+    throw refuse("FROM is not a whole number from 10000 to 500000");
+  }
+  if (ReadWholeNumber(text.substr(first + 1, second - first - 1), kMinAcres, kMaxAcres,
+                      range.To) != NumberReading::Whole) {
+    throw refuse("TO is not a whole number from 10000 to 500000");
+  }
+  if (ReadWholeNumber(text.substr(second + 1), 1, kMaxAcres, range.Step) !=
+      NumberReading::Whole) {
+    throw refuse("STEP is not a whole number from 1 to 500000");
+  }
+  if (range.To < range.From) throw refuse("TO is below FROM");
+  return range;
+}
+
+void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
+  const bool acres = scanned.Has("--acres");
+  if (scanned.Has("--grow-to") && !acres) {
+    throw UsageError(
+        "--grow-to B goes with --acres A, the land to grow from, and not with --sweep");
+  }
+  if (acres == scanned.Has("--sweep")) {
+    throw UsageError(acres ? "--acres and --sweep do not go together: give --acres N for one "
+                             "run or --sweep FROM:TO:STEP for a range"
+                           : "give --acres N (10000..500000) for one run or --sweep "
+                             "FROM:TO:STEP for a range");
+  }
+  if (acres) {
+    options.Settings.Acres =
+        ParseWholeNumber("--acres", scanned.ValueOr("--acres", ""), kMinAcres, kMaxAcres);
+    if (scanned.Has("--grow-to")) {
+      options.GrowTo =
+          ParseWholeNumber("--grow-to", scanned.ValueOr("--grow-to", ""), kMinAcres, kMaxAcres);
+    }
+  } else {
+    options.Sweep = ParseSweep(scanned.ValueOr("--sweep", ""));
+    options.Settings.Acres = options.Sweep->From;
   }
 }
 
-CliOptions Interpret(const RawOptions& raw) {
+void ReadPresets(const ScannedArguments& scanned, OptimiserSettings& s) {
+  s.UsePresetBuildings = scanned.Has("--preset-houses") || scanned.Has("--preset-economic");
+  if (scanned.Has("--preset-houses")) {
+    s.PresetHouses = ParseWholeNumber("--preset-houses", scanned.ValueOr("--preset-houses", ""),
+                                      kInt32Min, kInt32Max);
+  }
+  if (scanned.Has("--preset-economic")) {
+    s.PresetEconomicBuildings = ParseWholeNumber(
+        "--preset-economic", scanned.ValueOr("--preset-economic", ""), kInt32Min, kInt32Max);
+  }
+  s.UseNonMagePeople = scanned.Has("--non-mage-people");
+  if (s.UseNonMagePeople) {
+    // Fewer than no people cannot be taken away from the mages.
+    s.NonMagePeople = ParseWholeNumber(
+        "--non-mage-people", scanned.ValueOr("--non-mage-people", ""), 0, kInt32Max);
+  }
+}
+
+CliOptions Interpret(const ScannedArguments& scanned) {
   CliOptions options;
   OptimiserSettings& s = options.Settings;
-  if (raw.sweep.empty() == raw.acres.empty()) {
-    throw UsageError("give --acres (10000..500000) or --sweep FROM:TO:STEP, one of the two");
-  }
-  if (!raw.sweep.empty()) {
-    options.Sweep = ParseSweep(raw.sweep);
-    s.Acres = options.Sweep->From;
-  } else {
-    s.Acres = ParseWholeNumber("--acres", raw.acres, kMinAcres, kMaxAcres);
-  }
-  s.DragonLairs = ParseWholeNumber("--lairs", raw.lairs, 0, kMaxLairs);
-  const Facilities facilities =
-      raw.without.empty() ? Facilities{} : ParseMissingFacilities(raw.without);
-  s.Coefficients = AdjustedRaceCoefficients(ParseRace(raw.race), facilities);
-  s.ScienceMode = ParseResearch(raw.research) ? ResearchMode::ProducePoints : ResearchMode::NoPoints;
-  s.UsePresetBuildings = !raw.presetHouses.empty() || !raw.presetEconomic.empty();
-  if (!raw.presetHouses.empty()) {
-    s.PresetHouses = ParseWholeNumber("--preset-houses", raw.presetHouses, kInt32Min, kInt32Max);
-  }
-  if (!raw.presetEconomic.empty()) {
-    s.PresetEconomicBuildings =
-        ParseWholeNumber("--preset-economic", raw.presetEconomic, kInt32Min, kInt32Max);
-  }
-  s.UseNonMagePeople = !raw.nonMagePeople.empty();
-  if (s.UseNonMagePeople) {
-    s.NonMagePeople =
-        ParseWholeNumber("--non-mage-people", raw.nonMagePeople, kInt32Min, kInt32Max);
-  }
-  options.Json = raw.json;
+  ReadLand(scanned, options);
+  s.DragonLairs = ParseWholeNumber("--lairs", scanned.ValueOr("--lairs", "150"), 0, kMaxLairs);
+  const Facilities facilities = scanned.Has("--without")
+                                    ? ParseMissingFacilities(scanned.ValueOr("--without", ""))
+                                    : Facilities{};
+  s.Coefficients =
+      AdjustedRaceCoefficients(ParseRace(scanned.ValueOr("--race", "gin")), facilities);
+  SetResearch(s, ParseResearch(scanned.ValueOr("--research", "no")));
+  ReadPresets(scanned, s);
+  options.Json = scanned.Has("--json");
   return options;
-}
-
-// An option given an empty value ("--acres=") is a bad value, not a missing one.
-void RefuseEmptyValues(const std::vector<std::string>& arguments) {
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    const std::size_t equals = a.find('=');
-    if (a.rfind("--", 0) == 0 && equals != std::string::npos && equals + 1 == a.size()) {
-      throw UsageError(a.substr(0, equals) + " needs a value");
-    }
-    if (a.rfind("--", 0) == 0 && equals == std::string::npos && a != "--json" &&
-        a != "--help" && a != "--version" && i + 1 < arguments.size() && arguments[i + 1].empty()) {
-      throw UsageError(a + " needs a value");
-    }
-  }
 }
 
 }  // namespace
 
-std::vector<std::int32_t> SweepRange::Sizes() const {
-  std::vector<std::int32_t> sizes;
-  for (std::int64_t acres = From; acres <= To; acres += Step) {
-    sizes.push_back(static_cast<std::int32_t>(acres));
-  }
-  return sizes;
-}
-
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   ParsedCommandLine parsed;
-  CLI::App app;
-  app.name(kProgram);
-  RawOptions raw;
-  Describe(app, raw);
   try {
-    RefuseEmptyValues(arguments);
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend() - 1);
-    app.parse(reversed);
-    parsed.Options = Interpret(raw);
-  } catch (const CLI::CallForHelp&) {
-    parsed.Stdout = app.help();
-  } catch (const CLI::CallForVersion&) {
-    parsed.Stdout = std::string(kProgram) + " 1.0.0\n";
-  } catch (const CLI::ParseError& e) {
-    parsed.ExitCode = 2;
-    parsed.Stderr = std::string(kProgram) + ": " + e.what() + " (see --help)\n";
+    const ScannedArguments scanned =
+        ScanArguments(std::span(arguments).subspan(arguments.empty() ? 0 : 1), kOptions);
+    if (scanned.Help) {
+      parsed.Stdout = HelpText();
+    } else if (scanned.Version) {
+      parsed.Stdout = std::string(kProgram) + " 1.0.0\n";
+    } else {
+      parsed.Options = Interpret(scanned);
+    }
   } catch (const UsageError& e) {
-    parsed.ExitCode = 2;
+    parsed.ExitCode = kExitUsage;
     parsed.Stderr = std::string(kProgram) + ": " + e.what() + "\n";
   }
   return parsed;

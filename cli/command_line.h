@@ -1,33 +1,27 @@
 #pragma once
 // The command line of quorvel-magic-cli: what a script may ask for, checked
-// so that every bad value is refused with one line naming the option.
+// so that every bad value is refused with one line naming the option and
+// what it accepts.
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "optimiser/growth_plan.h"
 #include "optimiser/optimiser_inputs.h"
 
 namespace quorvel::cli {
 
-// Land sizes FROM, FROM + STEP, ... up to TO.
-struct SweepRange {
-  std::int32_t From = 0;
-  std::int32_t To = 0;
-  std::int32_t Step = 1;
-  std::vector<std::int32_t> Sizes() const;
-};
-
 struct CliOptions {
   OptimiserSettings Settings;
   bool Json = false;
-  std::optional<SweepRange> Sweep;
+  std::optional<LandRange> Sweep;
+  std::optional<std::int32_t> GrowTo;  // with Settings.Acres the land to grow from
 };
 
 // What parsing ends in: options to run with, or text to print and an exit
-// code (0 for --help and --version, 2 for bad input).
+// code (0 for --help and --version, kExitUsage for bad input).
 struct ParsedCommandLine {
   std::optional<CliOptions> Options;
   int ExitCode = 0;
@@ -35,10 +29,17 @@ struct ParsedCommandLine {
   std::string Stderr;
 };
 
+// arguments[0] is the program name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+inline constexpr const char* kProgram = "quorvel-magic-cli";
 inline constexpr int kMinAcres = 10000;
 inline constexpr int kMaxAcres = 500000;
 inline constexpr int kMaxLairs = 1000;
+
+// Exit codes, as the README and --help name them.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a run failed, or its output could not be written
+inline constexpr int kExitUsage = 2;    // the command line was refused
 
 }  // namespace quorvel::cli

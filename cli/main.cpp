@@ -7,10 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "command_line.h"
-#include "optimiser/run_optimiser.h"
-#include "result_output.h"
-#include "sweep.h"
+#include "optimiser/single_run.h"
+#include "output.h"
+#include "run_command_line.h"
+#include "terminal.h"
 
 namespace {
 
@@ -26,24 +26,12 @@ std::string LocaleDecimalSeparator() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  using namespace quorvel;
-  const cli::ParsedCommandLine parsed =
-      cli::ParseCommandLine(std::vector<std::string>(argv, argv + argc));
-  std::cout << parsed.Stdout;
-  std::cerr << parsed.Stderr;
-  if (!parsed.Options) return parsed.ExitCode;
-
-  const cli::CliOptions& options = *parsed.Options;
-  if (options.Sweep) {
-    cli::RunSweep(options, std::cout, ::isatty(STDERR_FILENO) == 1);
-    return 0;
-  }
-  const RunOutcome outcome = RunSynchronously(FixedOptimiserInputs(options.Settings));
-  if (options.Json) {
-    std::cout << cli::ResultJson(outcome).dump() << "\n";
-  } else {
-    std::cout << cli::ResultPanelText(outcome, options.Settings.ScienceMode,
-                                      LocaleDecimalSeparator());
-  }
-  return 0;
+  using namespace quorvel::cli;
+  // First of all: a closed stdout is noticed before anything opens a file.
+  DescriptorOutput out(STDOUT_FILENO);
+  CommandLineEnvironment environment;
+  environment.DecimalSeparator = LocaleDecimalSeparator();
+  environment.ShowProgress = ProgressBelongsOnStderr(STDOUT_FILENO, STDERR_FILENO);
+  return RunCommandLine(std::vector<std::string>(argv, argv + argc), environment, out, std::cerr,
+                        quorvel::OptimiserRun());
 }

@@ -2,28 +2,37 @@
 
 #include <charconv>
 
+#include "printable_text.h"
+
 namespace quorvel::cli {
-namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+NumberReading ReadWholeNumber(std::string_view text, std::int64_t min, std::int64_t max,
+                              std::int32_t& value) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  std::int64_t read = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), read);
+  const bool whole = !digits.empty() && end == digits.data() + digits.size() &&
+                     !(digits.front() == '-' && text.front() == '+');
+  if (whole && (error == std::errc::result_out_of_range || read < min || read > max)) {
+    return NumberReading::OutOfRange;
+  }
+  if (error != std::errc() || !whole) return NumberReading::NotWhole;
+  value = static_cast<std::int32_t>(read);
+  return NumberReading::Whole;
+}
 
-}  // namespace
+std::string WholeNumberRange(std::int64_t min, std::int64_t max) {
+  return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
 
 std::int32_t ParseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
                               std::int64_t max) {
-  const std::string accepts = std::string(option) + " takes a whole number from " +
-                              std::to_string(min) + " to " + std::to_string(max);
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  const bool whole = !digits.empty() && end == digits.data() + digits.size() &&
-                     !(digits.front() == '-' && text.front() == '+');
-  if (error == std::errc::result_out_of_range || (whole && (value < min || value > max))) {
-    throw UsageError(accepts + ", not " + Quoted(text) + " (out of range)");
-  }
-  if (error != std::errc() || !whole) throw UsageError(accepts + ", not " + Quoted(text));
-  return static_cast<std::int32_t>(value);
+  std::int32_t value = 0;
+  const NumberReading reading = ReadWholeNumber(text, min, max, value);
+  if (reading == NumberReading::Whole) return value;
+  throw UsageError(std::string(option) + " takes " + WholeNumberRange(min, max) + ", not " +
+                   Quoted(text) + (reading == NumberReading::OutOfRange ? " (out of range)" : ""));
 }
 
 Race ParseRace(std::string_view text) {
@@ -63,6 +72,10 @@ bool ParseResearch(std::string_view text) {
   if (text == "yes") return true;
   if (text == "no") return false;
   throw UsageError("--research takes yes or no, not " + Quoted(text));
+}
+
+void SetResearch(OptimiserSettings& settings, bool research) {
+  settings.ScienceMode = research ? ResearchMode::ProducePoints : ResearchMode::NoPoints;
 }
 
 }  // namespace quorvel::cli

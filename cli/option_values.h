@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "optimiser/optimiser_inputs.h"
 #include "optimiser/race_coefficients.h"
 
 namespace quorvel::cli {
@@ -16,7 +17,17 @@ class UsageError : public std::runtime_error {
   explicit UsageError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// A whole number in [min, max], written in decimal with an optional sign.
+enum class NumberReading { Whole, NotWhole, OutOfRange };
+
+// Reads a whole number in [min, max], written in decimal with an optional
+// sign and nothing else (no blanks, no exponent, no hexadecimal).
+NumberReading ReadWholeNumber(std::string_view text, std::int64_t min, std::int64_t max,
+                              std::int32_t& value);
+
+// "a whole number from MIN to MAX", as the messages say what a number option takes.
+std::string WholeNumberRange(std::int64_t min, std::int64_t max);
+
+// A whole number in [min, max] for the option, or a UsageError that says so.
 std::int32_t ParseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
                               std::int64_t max);
 
@@ -27,5 +38,8 @@ Facilities ParseMissingFacilities(std::string_view text);
 
 // "yes" or "no".
 bool ParseResearch(std::string_view text);
+
+// The one place where the command line fills in the research setting of a run.
+void SetResearch(OptimiserSettings& settings, bool research);
 
 }  // namespace quorvel::cli

@@ -1,83 +1,59 @@
 #include "sweep.h"
 
-#include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <cstdio>
-#include <mutex>
-#include <optional>
-#include <thread>
-#include <vector>
+#include <stdexcept>
 
-#include "optimiser/run_optimiser.h"
 #include "result_output.h"
 
 namespace quorvel::cli {
 namespace {
 
-// Runs are independent, so workers take sizes from a shared counter; the
-// printing side waits for each size in turn so that output stays in order.
-class OrderedResults {
+// Prints the plan's rows as they come and, on a terminal of its own, the
+// progress line; stops the plan as soon as a row cannot be written.
+class SweepPrinter final : public PlanObserver {
  public:
-  explicit OrderedResults(std::size_t count) : outcomes_(count) {}
+  SweepPrinter(bool json, bool showProgress, Output& out, std::ostream& err)
+      : json_(json), showProgress_(showProgress), out_(out), err_(err) {}
 
-  void Put(std::size_t index, const RunOutcome& outcome) {
-    {
-      std::lock_guard lock(mutex_);
-      outcomes_[index] = outcome;
-      ++finished_;
-    }
-    ready_.notify_all();
+  // Ends the progress line, also when a run failed: whatever is said next on
+  // stderr starts on a line of its own.
+  ~SweepPrinter() override {
+    if (progressShown_) err_ << "\n";
   }
 
-  RunOutcome Take(std::size_t index) {
-    std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return outcomes_[index].has_value(); });
-    return *outcomes_[index];
+  void OnRow(const RunOutcome& outcome) override {
+    out_.Write(json_ ? ResultJson(outcome).dump() + "\n" : CsvRow(outcome));
   }
 
-  std::size_t Finished() {
-    std::lock_guard lock(mutex_);
-    return finished_;
+  void OnProgress(std::int64_t sizesDone, std::int64_t sizesTotal) override {
+    if (!showProgress_) return;
+    err_ << "\rsweep: " << sizesDone << " of " << sizesTotal << " land sizes" << std::flush;
+    progressShown_ = true;
   }
+
+  bool StopRequested() override { return out_.Failed(); }
 
  private:
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::vector<std::optional<RunOutcome>> outcomes_;
-  std::size_t finished_ = 0;
+  bool json_;
+  bool showProgress_;
+  Output& out_;
+  std::ostream& err_;
+  bool progressShown_ = false;
 };
 
 }  // namespace
 
-void RunSweep(const CliOptions& options, std::ostream& out, bool showProgress) {
-  const std::vector<std::int32_t> sizes = options.Sweep->Sizes();
-  OrderedResults results(sizes.size());
-  std::atomic<std::size_t> next{0};
-  const unsigned workers =
-      std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, static_cast<unsigned>(sizes.size()));
-
-  std::vector<std::jthread> threads;
-  for (unsigned w = 0; w < workers; ++w) {
-    threads.emplace_back([&] {
-      for (std::size_t i = next++; i < sizes.size(); i = next++) {
-        OptimiserSettings settings = options.Settings;
-        settings.Acres = sizes[i];
-        results.Put(i, RunSynchronously(FixedOptimiserInputs(settings)));
-      }
-    });
+bool RunSweep(const CliOptions& options, bool showProgress, Output& out, std::ostream& err,
+              const SingleRun& run) {
+  if (!options.Json && !out.Write(CsvHeader())) return false;
+  SweepPrinter printer(options.Json, showProgress, out, err);
+  PlanOptions planOptions;
+  planOptions.Run = run;
+  const PlanEnd end = RunGrowthPlan(options.Settings, *options.Sweep, printer, planOptions);
+  if (out.Failed()) return false;
+  if (end != PlanEnd::Finished) {
+    throw std::logic_error("the sweep stopped before its last land size");
   }
-
-  if (!options.Json) out << CsvHeader();
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    const RunOutcome outcome = results.Take(i);
-    out << (options.Json ? ResultJson(outcome).dump() + "\n" : CsvRow(outcome));
-    if (showProgress) {
-      std::fprintf(stderr, "\rsweep: %zu of %zu land sizes", results.Finished(), sizes.size());
-    }
-  }
-  out.flush();
-  if (showProgress) std::fprintf(stderr, "\n");
+  return true;
 }
 
 }  // namespace quorvel::cli

@@ -22,6 +22,9 @@ struct JsonRun {
   nlohmann::json expected;  // the fields the worked run gives
 };
 
+// Test names and listings show the row's name, never its bytes.
+void PrintTo(const JsonRun& row, std::ostream* os) { *os << row.name; }
+
 class CliWorkedRuns : public testing::TestWithParam<JsonRun> {};
 
 TEST_P(CliWorkedRuns, PrintOneJsonObjectWithTheWorkedFigures) {
@@ -97,6 +100,94 @@ TEST(Cli, DefaultOutputIsTheResultPanelWithItsCzechCaptions) {
             "Tato síla odpovídá poměru nazbrojení 1:36.917 .\n");
 }
 
+TEST(Cli, GrowToPrintsBothPanelsAndWhatToBuildMore) {
+  const ProcessResult run = Cli({"--acres", "10000", "--grow-to", "50000"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stdout,
+            "Z 10k gubíku :\n"
+            "Mágové : 63269\n"
+            "Vědci : 2181\n"
+            "Siločáry : 2500\n"
+            "Univerzity : 1574\n"
+            "Domky : 5075\n"
+            "Knihovny : 57\n"
+            "Magický Věže : 628\n"
+            "Laboratoře : 17\n"
+            "Dračí Doupata : 150\n"
+            "sílu 369175 .\n"
+            "Tato síla odpovídá poměru nazbrojení 1:36.917 .\n"
+            "Na 50k gubík :\n"
+            "Mágové : 318326\n"
+            "Vědci : 9824\n"
+            "Siločáry : 12737\n"
+            "Univerzity : 7947\n"
+            "Domky : 25525\n"
+            "Knihovny : 370\n"
+            "Magický Věže : 3178\n"
+            "Laboratoře : 93\n"
+            "Dračí Doupata : 150\n"
+            "sílu 1875716 .\n"
+            "Tato síla odpovídá poměru nazbrojení 1:37.514 .\n"
+            "Postav navíc :\n"
+            "Siločáry : +10237\n"
+            "Univerzity : +6373\n"
+            "Domky : +20450\n"
+            "Knihovny : +313\n"
+            "Magický Věže : +2550\n"
+            "Laboratoře : +76\n"
+            "sílu +1506541 .\n");
+}
+
+struct GrowthRun {
+  const char* name;
+  const char* from;
+  const char* to;
+};
+
+void PrintTo(const GrowthRun& row, std::ostream* os) { *os << row.name; }
+
+class CliGrowTo : public testing::TestWithParam<GrowthRun> {};
+
+nlohmann::json JsonOf(const std::vector<std::string>& arguments) {
+  const ProcessResult run = Cli(arguments);
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr, "");
+  return nlohmann::json::parse(run.Stdout);
+}
+
+// The two mixes are the single runs at A and at B, and each difference is
+// theirs, in whichever direction the gub grows.
+TEST_P(CliGrowTo, GivesTheSingleRunsAndTheirDifferencesAsJson) {
+  const std::vector<std::string> settings = {"--race", "broucek", "--research", "yes"};
+  auto with = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), settings.begin(), settings.end());
+    arguments.push_back("--json");
+    return arguments;
+  };
+  const nlohmann::json step =
+      JsonOf(with({"--acres", GetParam().from, "--grow-to", GetParam().to}));
+  const nlohmann::json from = JsonOf(with({"--acres", GetParam().from}));
+  const nlohmann::json to = JsonOf(with({"--acres", GetParam().to}));
+  EXPECT_EQ(step.size(), 3u);
+  EXPECT_EQ(step.at("from"), from);
+  EXPECT_EQ(step.at("to"), to);
+  const nlohmann::json& build = step.at("build");
+  EXPECT_EQ(build.size(), 7u);
+  for (const char* key :
+       {"ley_lines", "universities", "libraries", "houses", "towers", "labs", "power"}) {
+    EXPECT_EQ(build.at(key).get<long long>(),
+              to.at(key).get<long long>() - from.at(key).get<long long>())
+        << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Broucek, CliGrowTo,
+    testing::Values(GrowthRun{"From50kTo60k", "50000", "60000"},
+                    GrowthRun{"From60kDownTo50k", "60000", "50000"},
+                    GrowthRun{"FromTheSmallestToTheLargest", "10000", "500000"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(Cli, SweepPrintsACsvRowPerLandSizeInOrder) {
   const ProcessResult run = Cli({"--sweep", "10000:12000:1000"});
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
@@ -127,7 +218,8 @@ TEST(Cli, SweepWithJsonPrintsOneObjectPerLine) {
 TEST(Cli, HelpAndVersionSucceed) {
   const ProcessResult help = Cli({"--help"});
   EXPECT_EQ(help.ExitCode, 0);
-  EXPECT_NE(help.Stdout.find("--acres"), std::string::npos);
+  EXPECT_NE(help.Stdout.find("--acres N"), std::string::npos);
+  EXPECT_NE(help.Stdout.find("Exit codes: 0 done; 1 "), std::string::npos);
   const ProcessResult version = Cli({"--version"});
   EXPECT_EQ(version.ExitCode, 0);
   EXPECT_EQ(version.Stdout, "quorvel-magic-cli 1.0.0\n");
@@ -137,73 +229,142 @@ struct BadInput {
   const char* name;
   std::vector<std::string> arguments;
   const char* mentioned;  // the option or text the message must name
+  const char* accepts;    // what it must say the option (or the program) accepts
 };
+
+void PrintTo(const BadInput& row, std::ostream* os) { *os << row.name; }
 
 class CliBadInput : public testing::TestWithParam<BadInput> {};
 
+// The message is our own, on one line, and shows typed text escaped: no
+// control character of any kind reaches the terminal.
 TEST_P(CliBadInput, GivesOneClearLineOnStderrNothingOnStdoutAndExitCode2) {
   const ProcessResult run = Cli(GetParam().arguments);
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_EQ(run.Stdout, "");
   ASSERT_FALSE(run.Stderr.empty());
   EXPECT_EQ(run.Stderr.find('\n'), run.Stderr.size() - 1) << run.Stderr;
+  EXPECT_TRUE(run.Stderr.starts_with("quorvel-magic-cli: ")) << run.Stderr;
+  for (std::size_t i = 0; i + 1 < run.Stderr.size(); ++i) {
+    const auto c = static_cast<unsigned char>(run.Stderr[i]);
+    EXPECT_TRUE(c >= 0x20 && c != 0x7f) << "control character " << int(c) << " at " << i;
+  }
   EXPECT_NE(run.Stderr.find(GetParam().mentioned), std::string::npos) << run.Stderr;
+  EXPECT_NE(run.Stderr.find(GetParam().accepts), std::string::npos) << run.Stderr;
 }
+
+constexpr const char* kAcresRange = "a whole number from 10000 to 500000";
+constexpr const char* kSweepForm =
+    "FROM:TO:STEP with 10000 <= FROM <= TO <= 500000 and a STEP from 1 to 500000";
+constexpr const char* kInt32Range = "a whole number from -2147483648 to 2147483647";
+constexpr const char* kNonMageRange = "a whole number from 0 to 2147483647";
+constexpr const char* kOnlyOptions = "takes only options, each value right after its option";
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, CliBadInput,
     testing::Values(
-        BadInput{"NoLand", {}, "--acres"},
-        BadInput{"UnknownOption", {"--acres", "10000", "--bogus"}, "--bogus"},
-        BadInput{"AcresTooSmall", {"--acres", "9999"}, "--acres"},
-        BadInput{"AcresTooLarge", {"--acres", "500001"}, "--acres"},
-        BadInput{"AcresNegative", {"--acres", "-10000"}, "--acres"},
-        BadInput{"AcresNotWhole", {"--acres", "10000.5"}, "--acres"},
-        BadInput{"AcresExponent", {"--acres", "1e5"}, "--acres"},
-        BadInput{"AcresLetters", {"--acres", "ten"}, "--acres"},
-        BadInput{"AcresEmpty", {"--acres="}, "--acres"},
-        BadInput{"AcresEmptyArgument", {"--acres", ""}, "--acres"},
-        BadInput{"AcresOverflowing", {"--acres", "99999999999999999999999"}, "--acres"},
-        BadInput{"AcresTwice", {"--acres", "10000", "--acres", "20000"}, "--acres"},
-        BadInput{"AcresAndSweep", {"--acres", "10000", "--sweep", "10000:20000:1000"}, "--sweep"},
-        BadInput{"LairsTooMany", {"--acres", "10000", "--lairs", "1001"}, "--lairs"},
-        BadInput{"LairsNegative", {"--acres", "10000", "--lairs", "-1"}, "--lairs"},
-        BadInput{"LairsMissingValue", {"--acres", "10000", "--lairs"}, "--lairs"},
-        BadInput{"UnknownRace", {"--acres", "10000", "--race", "elf"}, "--race"},
-        BadInput{"UnknownFacility", {"--acres", "10000", "--without", "most"}, "--without"},
-        BadInput{"EmptyFacility", {"--acres", "10000", "--without", "kanaly,"}, "--without"},
-        BadInput{"ResearchAno", {"--acres", "10000", "--research", "ano"}, "--research"},
+        BadInput{"NoLand", {}, "--acres", "--sweep FROM:TO:STEP"},
+        BadInput{"UnknownOption", {"--acres", "10000", "--bogus"}, "'--bogus'",
+                 "--non-mage-people"},
+        BadInput{"UnknownOptionWithAValue", {"--acres", "10000", "--bogus=1"}, "'--bogus'",
+                 "the options are --acres, "},
+        BadInput{"UnknownOptionWithAnEscape", {"--acres", "10000", "--\x1b[2J"}, "'--\\x1b[2J'",
+                 "the options are"},
+        BadInput{"AcresTooSmall", {"--acres", "9999"}, "--acres", kAcresRange},
+        BadInput{"AcresTooLarge", {"--acres", "500001"}, "--acres", kAcresRange},
+        BadInput{"AcresNegative", {"--acres", "-10000"}, "--acres", kAcresRange},
+        BadInput{"AcresNotWhole", {"--acres", "10000.5"}, "--acres", kAcresRange},
+        BadInput{"AcresExponent", {"--acres", "1e5"}, "--acres", kAcresRange},
+        BadInput{"AcresLetters", {"--acres", "ten"}, "--acres", kAcresRange},
+        BadInput{"AcresEmpty", {"--acres="}, "--acres", kAcresRange},
+        BadInput{"AcresEmptyArgument", {"--acres", ""}, "--acres", kAcresRange},
+        BadInput{"AcresWithoutAValue", {"--acres"}, "--acres", kAcresRange},
+        BadInput{"AcresFollowedByAnOption", {"--acres", "--json"}, "--acres", kAcresRange},
+        BadInput{"AcresOverflowing", {"--acres", "99999999999999999999999"}, "--acres",
+                 kAcresRange},
+        BadInput{"AcresTwice", {"--acres", "10000", "--acres", "20000"},
+                 "--acres was given twice ('10000', then '20000')", kAcresRange},
+        BadInput{"AcresWithANewline", {"--acres", "1\n2"}, "'1\\n2'", kAcresRange},
+        BadInput{"AcresWithAnEscapeSequence", {"--acres", "\x1b[31m5"}, "'\\x1b[31m5'",
+                 kAcresRange},
+        BadInput{"AcresAndSweep", {"--acres", "10000", "--sweep", "10000:20000:1000"}, "--sweep",
+                 "--acres N for one run"},
+        BadInput{"GrowToWithoutAcres", {"--grow-to", "60000"}, "--grow-to", "goes with --acres A"},
+        BadInput{"GrowToWithSweep", {"--sweep", "10000:20000:1000", "--grow-to", "60000"},
+                 "--grow-to", "goes with --acres A"},
+        BadInput{"GrowToTooLarge", {"--acres", "50000", "--grow-to", "600000"}, "--grow-to",
+                 kAcresRange},
+        BadInput{"GrowToWithoutAValue", {"--acres", "50000", "--grow-to"}, "--grow-to",
+                 kAcresRange},
+        BadInput{"LairsTooMany", {"--acres", "10000", "--lairs", "1001"}, "--lairs",
+                 "a whole number from 0 to 1000"},
+        BadInput{"LairsNegative", {"--acres", "10000", "--lairs", "-1"}, "--lairs",
+                 "a whole number from 0 to 1000"},
+        BadInput{"LairsMissingValue", {"--acres", "10000", "--lairs"}, "--lairs",
+                 "a whole number from 0 to 1000"},
+        BadInput{"UnknownRace", {"--acres", "10000", "--race", "elf"}, "--race", "gin, broucek"},
+        BadInput{"UnknownFacility", {"--acres", "10000", "--without", "most"}, "--without",
+                 "kanaly, norak, vodarna, vodotok"},
+        BadInput{"EmptyFacility", {"--acres", "10000", "--without", "kanaly,"}, "--without",
+                 "kanaly, norak, vodarna, vodotok"},
+        BadInput{"ResearchAno", {"--acres", "10000", "--research", "ano"}, "--research",
+                 "yes or no"},
+        BadInput{"JsonWithAValue", {"--acres", "10000", "--json=maybe"}, "--json",
+                 "takes no value, not 'maybe'"},
+        BadInput{"JsonTwice", {"--acres", "10000", "--json", "--json"}, "--json",
+                 "give it once, without a value"},
         BadInput{"PresetOverflowing", {"--acres", "10000", "--preset-houses", "2147483648"},
-                 "--preset-houses"},
+                 "--preset-houses", kInt32Range},
         BadInput{"PresetNotWhole", {"--acres", "10000", "--preset-economic", "1,5"},
-                 "--preset-economic"},
+                 "--preset-economic", kInt32Range},
+        BadInput{"NonMagePeopleNegative", {"--acres", "10000", "--non-mage-people", "-1"},
+                 "--non-mage-people", kNonMageRange},
         BadInput{"NonMagePeopleUnderflowing",
-                 {"--acres", "10000", "--non-mage-people", "-2147483649"}, "--non-mage-people"},
-        BadInput{"SweepBackwards", {"--sweep", "20000:10000:1000"}, "--sweep"},
-        BadInput{"SweepZeroStep", {"--sweep", "10000:20000:0"}, "--sweep"},
-        BadInput{"SweepMalformed", {"--sweep", "10000-20000"}, "--sweep"},
-        BadInput{"AcresLeadingBlank", {"--acres", " 10000"}, "--acres"},
-        BadInput{"AcresHexadecimal", {"--acres", "0x2710"}, "--acres"},
-        BadInput{"LairsLetters", {"--acres", "10000", "--lairs", "many"}, "--lairs"},
-        BadInput{"RaceEmpty", {"--acres", "10000", "--race", ""}, "--race"},
-        BadInput{"RaceTwice", {"--acres", "10000", "--race", "gin", "--race", "obr"}, "--race"},
+                 {"--acres", "10000", "--non-mage-people", "-2147483649"}, "--non-mage-people",
+                 kNonMageRange},
+        BadInput{"SweepBackwards", {"--sweep", "20000:10000:1000"}, "--sweep", "TO is below FROM"},
+        BadInput{"SweepZeroStep", {"--sweep", "10000:20000:0"}, "--sweep", kSweepForm},
+        BadInput{"SweepStepTooLarge", {"--sweep", "10000:20000:600000"}, "--sweep",
+                 "STEP is not a whole number from 1 to 500000"},
+        BadInput{"SweepFromTooSmall", {"--sweep", "1:2:600000"}, "--sweep",
+                 "FROM is not a whole number from 10000 to 500000"},
+        BadInput{"SweepMalformed", {"--sweep", "10000-20000"}, "--sweep", kSweepForm},
+        BadInput{"SweepWithFourParts", {"--sweep", "10000:20000:1:1"}, "--sweep", kSweepForm},
+        BadInput{"AcresLeadingBlank", {"--acres", " 10000"}, "--acres", kAcresRange},
+        BadInput{"AcresHexadecimal", {"--acres", "0x2710"}, "--acres", kAcresRange},
+        BadInput{"LairsLetters", {"--acres", "10000", "--lairs", "many"}, "--lairs",
+                 "a whole number from 0 to 1000"},
+        BadInput{"RaceEmpty", {"--acres", "10000", "--race", ""}, "--race", "gin, broucek"},
+        BadInput{"RaceTwice", {"--acres", "10000", "--race", "gin", "--race", "obr"},
+                 "--race was given twice ('gin', then 'obr')", "gin, broucek"},
         BadInput{"NonMagePeopleOverflowing",
-                 {"--acres", "10000", "--non-mage-people", "2147483648"}, "--non-mage-people"},
-        BadInput{"SweepOverflowing", {"--sweep", "10000:99999999999:1000"}, "--sweep"},
-        BadInput{"SweepNegativeStep", {"--sweep", "10000:20000:-1000"}, "--sweep"},
-        BadInput{"StrayArgument", {"--acres", "10000", "extra"}, "extra"}),
+                 {"--acres", "10000", "--non-mage-people", "2147483648"}, "--non-mage-people",
+                 kNonMageRange},
+        BadInput{"SweepOverflowing", {"--sweep", "10000:99999999999:1000"}, "--sweep", kSweepForm},
+        BadInput{"SweepNegativeStep", {"--sweep", "10000:20000:-1000"}, "--sweep", kSweepForm},
+        BadInput{"StrayArgument", {"--acres", "10000", "extra"}, "unexpected argument 'extra'",
+                 kOnlyOptions},
+        BadInput{"StrayArgumentsInTypedOrder", {"--acres", "50000", "extra1", "extra2", "extra3"},
+                 "unexpected arguments 'extra1' 'extra2' 'extra3'", kOnlyOptions}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Cli, ExtremePresetsRunToAnEndWithoutNegativeCounts) {
-  for (const char* value : {"-2147483648", "-1", "2147483647"}) {
-    const ProcessResult run =
-        Cli({"--acres", "500000", "--preset-houses", value, "--preset-economic", value,
-             "--non-mage-people", value, "--json"});
-    ASSERT_EQ(run.ExitCode, 0) << value << run.Stderr;
+  const std::vector<std::vector<std::string>> extremes = {
+      {"--preset-houses", "-2147483648", "--preset-economic", "-2147483648"},
+      {"--preset-houses", "-1", "--preset-economic", "-1", "--non-mage-people", "0"},
+      {"--preset-houses", "2147483647", "--preset-economic", "2147483647", "--non-mage-people",
+       "2147483647"},
+      {"--non-mage-people", "2147483647"},
+  };
+  for (std::vector<std::string> arguments : extremes) {
+    const std::string shown = arguments[1];
+    arguments.insert(arguments.end(), {"--acres", "500000", "--json"});
+    const ProcessResult run = Cli(arguments);
+    ASSERT_EQ(run.ExitCode, 0) << shown << run.Stderr;
     const nlohmann::json printed = nlohmann::json::parse(run.Stdout);
     for (const char* key : {"power", "houses", "ley_lines", "universities", "libraries",
                             "fixed_buildings", "mages"}) {
-      EXPECT_GE(printed.at(key).get<int>(), 0) << key << " for " << value;
+      EXPECT_GE(printed.at(key).get<int>(), 0) << key << " for " << shown;
     }
   }
 }

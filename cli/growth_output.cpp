@@ -1,0 +1,50 @@
+#include "growth_output.h"
+
+#include "optimiser/result_figures.h"
+#include "result_output.h"
+
+namespace quorvel::cli {
+namespace {
+
+// A difference with its sign: "+120", "-35", "0".
+std::string Signed(std::int64_t difference) {
+  return (difference > 0 ? "+" : "") + std::to_string(difference);
+}
+
+std::string Thousands(const RunOutcome& outcome) {
+  return std::to_string(ThousandsOfAcres(outcome.Acres)) + "k";
+}
+
+}  // namespace
+
+std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
+                           std::string_view decimalSeparator) {
+  const BuildDifference& build = step.Build;
+  std::string text = "Z " + Thousands(step.From) + " gubíku :\n" +
+                     ResultPanelFigures(step.From, scienceMode, decimalSeparator);
+  text += "Na " + Thousands(step.To) + " gubík :\n" +
+          ResultPanelFigures(step.To, scienceMode, decimalSeparator);
+  text += "Postav navíc :\n";
+  text += PanelLine(caption::kLeyLines, Signed(build.LeyLines));
+  text += PanelLine(caption::kUniversities, Signed(build.Universities));
+  text += PanelLine(caption::kHouses, Signed(build.Houses));
+  text += PanelLine(caption::kLibraries, Signed(build.Libraries));
+  text += PanelLine(caption::kTowers, Signed(build.Towers));
+  text += PanelLine(caption::kLabs, Signed(build.Labs));
+  text += std::string(caption::kPower) + " " + Signed(build.Power) + " .\n";
+  return text;
+}
+
+nlohmann::ordered_json GrowthStepJson(const GrowthStep& step) {
+  const BuildDifference& build = step.Build;
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["from"] = ResultJson(step.From);
+  json["to"] = ResultJson(step.To);
+  json["build"] = {{"ley_lines", build.LeyLines},   {"universities", build.Universities},
+                   {"libraries", build.Libraries}, {"houses", build.Houses},
+                   {"towers", build.Towers},       {"labs", build.Labs},
+                   {"power", build.Power}};
+  return json;
+}
+
+}  // namespace quorvel::cli

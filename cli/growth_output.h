@@ -1,0 +1,20 @@
+#pragma once
+// What to build next as text: the "from" and "to" mixes with the result
+// panel's captions and the signed difference under them, or one JSON object.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "optimiser/build_difference.h"
+
+namespace quorvel::cli {
+
+std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
+                           std::string_view decimalSeparator);
+
+// {"from": {...}, "to": {...}, "build": {"ley_lines": .., ..., "power": ..}},
+// the mixes with the keys of a single run's JSON.
+nlohmann::ordered_json GrowthStepJson(const GrowthStep& step);
+
+}  // namespace quorvel::cli

@@ -1,0 +1,70 @@
+#pragma once
+// A growth plan: the best mix at every land size of a range, with the other
+// settings of one run. The sizes run on worker threads; the caller gets each
+// row in land order as soon as it and every smaller size are done, on its
+// own thread, in memory bounded by a small reorder window however long the
+// range. The command line's sweep is a plan printed row by row; a window can
+// run one on a background thread and show rows and progress as they come.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "optimiser_inputs.h"
+#include "optimiser_result.h"
+#include "single_run.h"
+
+namespace quorvel {
+
+// Land sizes From, From + Step, ... up to To (To itself when a step lands on it).
+struct LandRange {
+  std::int32_t From = 0;
+  std::int32_t To = 0;
+  std::int32_t Step = 1;
+
+  // 0 when To is below From.
+  std::int64_t Count() const;
+  std::int32_t At(std::int64_t index) const;
+};
+
+// What the caller does with a plan as it runs. Every call comes on the
+// thread that called RunGrowthPlan, never on a worker.
+class PlanObserver {
+ public:
+  virtual ~PlanObserver() = default;
+
+  // The next row, in land order.
+  virtual void OnRow(const RunOutcome& outcome) = 0;
+
+  // Sizes whose run has finished (delivered or still waiting for a smaller
+  // size) out of all; called when the count changed, at most once per
+  // PlanOptions::ProgressInterval, and always with the last count.
+  virtual void OnProgress(std::int64_t /*sizesDone*/, std::int64_t /*sizesTotal*/) {}
+
+  // Asked after every row and at least once per ProgressInterval while no
+  // row comes: true cancels the plan. A window answers from its cancel
+  // button's flag.
+  virtual bool StopRequested() { return false; }
+};
+
+struct PlanOptions {
+  unsigned Threads = 0;            // 0: one per core
+  std::size_t ReorderWindow = 0;   // sizes ahead of the next row; 0: kRowsAheadPerThread each
+  std::chrono::milliseconds ProgressInterval{50};
+  SingleRun Run;                   // empty: RunOptimiser
+};
+
+// Enough sizes ahead that a slow size does not leave the other threads idle,
+// few enough that the rows waiting take a few kilobytes each.
+inline constexpr std::size_t kRowsAheadPerThread = 8;
+
+enum class PlanEnd { Finished, Cancelled };
+
+// Runs the plan to its end or until the observer asks to stop; either way
+// every worker has ended when it returns. A run's exception stops the plan
+// and is rethrown here, as is an exception from the observer. A Step below 1
+// throws std::invalid_argument.
+PlanEnd RunGrowthPlan(const OptimiserSettings& settings, const LandRange& range,
+                      PlanObserver& observer, const PlanOptions& options = {});
+
+}  // namespace quorvel

@@ -1,0 +1,234 @@
+// The command line in this process, with runs that fail and outputs that
+// refuse to be written handed in where the program passes the optimiser and
+// standard output.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+
+#include "cli/command_line.h"
+#include "cli/printable_text.h"
+#include "cli/run_command_line.h"
+#include "cli/terminal.h"
+
+namespace quorvel {
+namespace {
+
+using cli::CommandLineEnvironment;
+using cli::RunCommandLine;
+
+// Keeps what is written; fails with failError from write number failAt on.
+class MemoryOutput : public cli::Output {
+ public:
+  explicit MemoryOutput(int failAt = -1, int failError = 0)
+      : failAt_(failAt), failError_(failError) {}
+
+  bool Write(std::string_view piece) override {
+    if (error_ == 0 && writes_++ == failAt_) error_ = failError_;
+    if (error_ == 0) text += piece;
+    return error_ == 0;
+  }
+  int Error() const override { return error_; }
+
+  // An output that failed before the program started, as a closed stdout does.
+  static MemoryOutput Gone(int error) {
+    MemoryOutput output;
+    output.error_ = error;
+    return output;
+  }
+
+  std::string text;
+
+ private:
+  int failAt_;
+  int failError_;
+  int writes_ = 0;
+  int error_ = 0;
+};
+
+RunOutcome FakeOutcome(const OptimiserSettings& settings) {
+  RunOutcome outcome;
+  outcome.Acres = settings.Acres;
+  outcome.Result.BestPower = settings.Acres * 37;
+  return outcome;
+}
+
+struct Finished {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Finished RunCli(std::vector<std::string> arguments, const SingleRun& run,
+             MemoryOutput output = MemoryOutput()) {
+  arguments.insert(arguments.begin(), "quorvel-magic-cli");
+  std::ostringstream err;
+  const int exitCode = RunCommandLine(arguments, CommandLineEnvironment{}, output, err, run);
+  return {exitCode, output.text, err.str()};
+}
+
+struct FailingRun {
+  const char* name;
+  std::vector<std::string> arguments;
+  SingleRun run;
+  const char* message;  // the whole line on stderr
+};
+
+// Test names and listings show the row's name, never its bytes.
+void PrintTo(const FailingRun& row, std::ostream* os) { *os << row.name; }
+
+class CommandLineWithAFailingRun : public testing::TestWithParam<FailingRun> {};
+
+TEST_P(CommandLineWithAFailingRun, PrintsOneLineAndExitsWith1) {
+  const Finished finished = RunCli(GetParam().arguments, GetParam().run);
+  EXPECT_EQ(finished.exitCode, cli::kExitFailure);
+  EXPECT_EQ(finished.err, GetParam().message);
+}
+
+SingleRun Throwing(auto exception) {
+  return [exception](const OptimiserSettings&) -> RunOutcome { throw exception; };
+}
+
+// Fails at one land size only, so that a sweep has rows before and after it.
+SingleRun ThrowingAt(std::int32_t acres) {
+  return [acres](const OptimiserSettings& settings) {
+    if (settings.Acres == acres) throw std::logic_error("no grid for this land");
+    return FakeOutcome(settings);
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Injected, CommandLineWithAFailingRun,
+    testing::Values(
+        FailingRun{"OutOfMemory", {"--acres", "50000"}, Throwing(std::bad_alloc()),
+                   "quorvel-magic-cli: the run failed: std::bad_alloc\n"},
+        FailingRun{"LogicErrorInJson", {"--acres", "50000", "--json"},
+                   Throwing(std::logic_error("level out of range")),
+                   "quorvel-magic-cli: the run failed: level out of range\n"},
+        FailingRun{"MessageWithANewlineStaysOneLine", {"--acres", "50000"},
+                   Throwing(std::runtime_error("two\nlines\x1b[2J")),
+                   "quorvel-magic-cli: the run failed: two\\nlines\\x1b[2J\n"},
+        FailingRun{"NotAStandardException", {"--acres", "50000"}, Throwing(42),
+                   "quorvel-magic-cli: the run failed with an error that carries no message\n"},
+        FailingRun{"OneSizeOfASweep", {"--sweep", "10000:30000:1000"}, ThrowingAt(17000),
+                   "quorvel-magic-cli: the run failed: no grid for this land\n"},
+        FailingRun{"TheLargerLandOfAGrowthStep", {"--acres", "50000", "--grow-to", "60000"},
+                   ThrowingAt(60000),
+                   "quorvel-magic-cli: the run failed: no grid for this land\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CommandLineOutput, AClosedPipeEndsQuietlyWith1) {
+  const Finished finished =
+      RunCli({"--sweep", "10000:30000:1000"}, FakeOutcome, MemoryOutput(3, EPIPE));
+  EXPECT_EQ(finished.exitCode, cli::kExitFailure);
+  EXPECT_EQ(finished.err, "");
+  EXPECT_EQ(std::count(finished.out.begin(), finished.out.end(), '\n'), 3);  // header, 2 rows
+}
+
+TEST(CommandLineOutput, AFailedWriteStopsTheSweepEarly) {
+  std::atomic<int> runs{0};
+  const Finished finished = RunCli(
+      {"--sweep", "10000:500000:1"},
+      [&](const OptimiserSettings& settings) {
+        ++runs;
+        return FakeOutcome(settings);
+      },
+      MemoryOutput(10, ENOSPC));
+  EXPECT_EQ(finished.exitCode, cli::kExitFailure);
+  EXPECT_EQ(finished.err,
+            "quorvel-magic-cli: could not write the output: No space left on device\n");
+  EXPECT_LT(runs.load(), 100000);  // of 490,001 sizes
+}
+
+TEST(CommandLineOutput, NothingRunsWhenTheOutputIsAlreadyGone) {
+  std::atomic<int> runs{0};
+  const Finished finished = RunCli(
+      {"--acres", "50000"},
+      [&](const OptimiserSettings& settings) {
+        ++runs;
+        return FakeOutcome(settings);
+      },
+      MemoryOutput::Gone(EBADF));
+  EXPECT_EQ(finished.exitCode, cli::kExitFailure);
+  EXPECT_EQ(finished.err, "quorvel-magic-cli: could not write the output: Bad file descriptor\n");
+  EXPECT_EQ(runs.load(), 0);
+}
+
+struct ShownText {
+  const char* name;
+  std::string typed;
+  std::string shown;
+};
+
+void PrintTo(const ShownText& row, std::ostream* os) { *os << row.name; }
+
+class PrintableText : public testing::TestWithParam<ShownText> {};
+
+TEST_P(PrintableText, ShowsTypedTextOnOneLineWithoutTerminalControls) {
+  EXPECT_EQ(cli::Quoted(GetParam().typed), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PrintableText,
+    testing::Values(
+        ShownText{"Plain", "50000", "'50000'"},
+        ShownText{"CzechLettersStay", "Brouček", "'Brouček'"},
+        ShownText{"Newline", "1\n2", "'1\\n2'"},
+        ShownText{"CarriageReturnAndTab", "a\rb\tc", "'a\\rb\\tc'"},
+        ShownText{"EscapeSequence", "\x1b[31mred", "'\\x1b[31mred'"},
+        ShownText{"Delete", "a\x7f", "'a\\x7f'"},
+        ShownText{"BackslashIsDoubled", "a\\n", "'a\\\\n'"},
+        ShownText{"C1ControlSequenceIntroducer", "a\xc2\x9b" "2J", "'a\\x9b2J'"},
+        ShownText{"RightToLeftOverride", "abc\xe2\x80\xae", "'abc\\u202e'"},
+        ShownText{"LineSeparator", "a\xe2\x80\xa8" "b", "'a\\u2028b'"},
+        ShownText{"InvalidUtf8Byte", "a\xff" "b", "'a\\xffb'"},
+        ShownText{"TruncatedUtf8", "a\xc4", "'a\\xc4'"},
+        ShownText{"OverlongUtf8", "\xc0\xaf", "'\\xc0\\xaf'"},
+        ShownText{"LongTextIsCut", std::string(100, 'x'), "'" + std::string(60, 'x') + "...'"}),
+    [](const auto& info) { return info.param.name; });
+
+// A pseudo-terminal stands in for the user's terminal.
+class Terminal {
+ public:
+  Terminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+  }
+  ~Terminal() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  int Descriptor() const { return slave_; }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+};
+
+TEST(SweepProgress, GoesToAStderrTerminalOnlyWhenTheRowsGoElsewhere) {
+  Terminal terminal;
+  Terminal otherTerminal;
+  ASSERT_GE(terminal.Descriptor(), 0);
+  ASSERT_GE(otherTerminal.Descriptor(), 0);
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const int pipe = pipeEnds[1];
+  EXPECT_TRUE(cli::ProgressBelongsOnStderr(pipe, terminal.Descriptor()));
+  EXPECT_FALSE(cli::ProgressBelongsOnStderr(terminal.Descriptor(), terminal.Descriptor()));
+  EXPECT_TRUE(cli::ProgressBelongsOnStderr(otherTerminal.Descriptor(), terminal.Descriptor()));
+  EXPECT_FALSE(cli::ProgressBelongsOnStderr(terminal.Descriptor(), pipe));
+  ::close(pipeEnds[0]);
+  ::close(pipeEnds[1]);
+}
+
+}  // namespace
+}  // namespace quorvel
