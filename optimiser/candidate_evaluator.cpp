@@ -35,6 +35,7 @@ double GuessScientists(double towerLabAcres, double houseShare, double peoplePer
   const double u = universities;
   const double served = people * (0.08 / 3.0) + (u + 99.0);
   const double w = 1.49 * (u + 2.0 * served);
+  if (!(w > 0.0)) return 0.0;  // no university factor to speak of: the exact count decides
   const double t = (demand - 0.5) * served;
   const double l = libraries;
   const double b = l + 99.0;
