@@ -6,6 +6,7 @@
 #include "argument_scan.h"
 #include "option_values.h"
 #include "printable_text.h"
+#include "quorvel/version.h"
 
 namespace quorvel::cli {
 namespace {
@@ -173,7 +174,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (scanned.Help) {
       parsed.Stdout = HelpText();
     } else if (scanned.Version) {
-      parsed.Stdout = std::string(kProgram) + " 1.0.0\n";
+      parsed.Stdout = std::string(kProgram) + " " + kVersion + "\n";
     } else {
       parsed.Options = Interpret(scanned);
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (Release with debug info).
+# Configures and builds the project into build/ (the "default" preset:
+# everything, Release with debug info). Extra arguments go to the configure
+# step, e.g. -DQUORVEL_WITH_BENCH=OFF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Everything on, also in a build directory configured otherwise before.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVEL_WITH_GUI=ON -DQUORVEL_WITH_CLI=ON -DQUORVEL_WITH_BENCH=ON "$@" > /dev/null
-cmake --build build -j "$(nproc)"
+cmake --preset default "$@" > /dev/null
+cmake --build --preset default -j "$(nproc)"

@@ -20,10 +20,8 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds == 0)); then
 fi
 
 bash scripts/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVEL_WITH_FUZZ=ON -DQUORVEL_WITH_GUI=OFF -DQUORVEL_WITH_BENCH=OFF \
-  -DQUORVEL_WITH_CLI=OFF > /dev/null
-cmake --build build-fuzz --target fuzz_run -j "$(nproc)"
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 
 corpus="${QUORVEL_FUZZ_CORPUS:-}"
 if [[ -z "$corpus" ]]; then

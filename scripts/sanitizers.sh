@@ -36,38 +36,29 @@ build_tests() {
   cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 }
 
-# Reports stop the test at once and fail it; the stack traces name our code.
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1"
-
 run_asan() {
-  local common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=address,undefined
-                -DQUORVEL_WITH_BENCH=OFF)
   # Without Qt (or while the window does not configure) the stage still
   # covers the optimiser, the threading and the command line.
-  if ! cmake -S . -B build-asan "${common[@]}" -DQUORVEL_WITH_GUI=ON > build-asan.configure.log 2>&1; then
+  if ! cmake --preset asan > build-asan.configure.log 2>&1; then
     echo "sanitizers: the window does not configure here; asan stage without it" >&2
     tail -5 build-asan.configure.log >&2
-    cmake -S . -B build-asan "${common[@]}" -DQUORVEL_WITH_GUI=OFF > /dev/null
+    cmake --preset asan -DQUORVEL_WITH_GUI=OFF > /dev/null
   fi
   rm -f build-asan.configure.log
   build_tests build-asan
 
   # Leak checks cover the window's tests too. Offscreen, Qt leaves nothing
   # behind that LeakSanitizer reports; under a real X display libdbus does,
-  # and scripts/lsan.supp suppresses that one library (see the file).
-  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-  ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
-  QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  # and scripts/lsan.supp suppresses that one library (see the file). The
+  # preset sets the sanitizers' options.
+  ctest --preset asan -j "$jobs"
 }
 
 run_tsan() {
-  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=thread \
-    -DQUORVEL_WITH_GUI=OFF -DQUORVEL_WITH_BENCH=OFF -DQUORVEL_WITH_CLI=OFF > /dev/null
+  cmake --preset tsan > /dev/null
   echo "sanitizers: building threading_tests in build-tsan"
-  cmake --build build-tsan -j "$jobs" --target threading_tests
-  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-    ctest --test-dir build-tsan --output-on-failure -j "$jobs" -L threading
+  cmake --build --preset tsan -j "$jobs"
+  ctest --preset tsan -j "$jobs"
 }
 
 for stage in "${stages[@]}"; do

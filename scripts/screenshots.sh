@@ -2,15 +2,13 @@
 # Renders the window to docs/screenshots/: the compact and expanded layouts,
 # a run in progress and its result. Runs the window in a virtual X display
 # (Xvfb) where xvfb-run is installed, off screen otherwise.
-# BUILD_DIR chooses the build directory (build/ by default).
+# The tool is built in build/ with the "screenshots" preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir="${BUILD_DIR:-build}"
+build_dir=build
 
-if [[ ! -f "$build_dir/build.ninja" ]]; then
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-fi
-cmake --build "$build_dir" --target quorvel-magic-screenshot -j 2
+cmake --preset screenshots > /dev/null
+cmake --build --preset screenshots -j "$(nproc)"
 
 mkdir -p docs/screenshots
 shots=(docs/screenshots/compact.png docs/screenshots/expanded.png

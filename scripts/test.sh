@@ -4,19 +4,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-# The window's tests need no display.
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The window's tests need no display: the preset runs them offscreen.
+ctest --preset default -j "$(nproc)"
 # Every test has a readable name, the same on every build: no parameter
 # printed as bytes, no GetParam() text, no address.
-if ctest --test-dir build -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4,}'; then
+if ctest --preset default -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4,}'; then
   echo "test.sh: the test names above are not readable or change between builds" >&2
   exit 1
 fi
 # ctest gives every test a process of its own; the window's tests must also
 # pass together in one process, in any order, so that none leans on what an
 # earlier one left behind.
-./build/tests/gui/window_tests --gtest_shuffle --gtest_repeat=2 --gtest_brief=1
+QT_QPA_PLATFORM=offscreen ./build/tests/gui/window_tests --gtest_shuffle --gtest_repeat=2 \
+  --gtest_brief=1
 # The tests again under AddressSanitizer + UndefinedBehaviorSanitizer and the
 # threading tests under ThreadSanitizer, then a minute of fuzzing whole runs.
 bash scripts/sanitizers.sh

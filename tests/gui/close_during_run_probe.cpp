@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "main_window.h"
+#include "app/main_window.h"
 #include "platform/gauge.h"
 #include "platform/spin_edit.h"
-#include "program.h"
+#include "app/program.h"
 
 int main(int, char* argv[]) {
   int toolkitArgc = 1;

@@ -9,7 +9,7 @@
 #include "../row_names.h"
 #include <ostream>
 
-#include "footer_colours.h"
+#include "app/footer_colours.h"
 #include "platform/control_colours.h"
 #include "platform/label.h"
 #include "platform/panel.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform_state.h"
-#include "program.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
   // Also when the test list is read at build time, outside ctest.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/panel.h"
-#include "program.h"
+#include "app/program.h"
 #include "window_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "greeting_texts.h"
+#include "app/greeting_texts.h"
 #include "optimiser/run_optimiser.h"
 #include "platform/decimal_separator.h"
 #include "platform/gauge.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "main_window.h"
+#include "app/main_window.h"
 #include "platform/day_clock.h"
 #include "platform/dialogs.h"
 
