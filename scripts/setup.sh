@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests and runs with, and
-# generates the Czech locale the tests run under. Skips everything already
-# there, so a second run takes a moment.
+# Installs the Debian packages the project builds, tests, packages and runs
+# with, and generates the Czech locale the tests run under. Skips everything
+# already there, so a second run takes a moment.
 set -euo pipefail
 
 packages=(
@@ -13,6 +13,7 @@ packages=(
   fonts-texgyre fontconfig
   xvfb xauth x11-utils
   locales
+  dpkg-dev file help2man man-db desktop-file-utils appstream
 )
 
 sudo_cmd=()

@@ -7,6 +7,9 @@ bash scripts/build.sh
 # The window's tests need no display.
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The Debian package: built, installed, checked from PATH, the menu entry,
+# the metadata and the man pages, and removed again.
+bash scripts/package_check.sh
 # The tests again under AddressSanitizer + UndefinedBehaviorSanitizer and the
 # threading tests under ThreadSanitizer, then a minute of fuzzing whole runs.
 bash scripts/sanitizers.sh
