@@ -2,6 +2,7 @@
 // Space does, and the focused button shows a frame that can be seen on its
 // grey face.
 
+#include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -54,9 +55,10 @@ class KeyOnFocusedButton : public FocusedButton, public testing::WithParamInterf
 
 TEST_P(KeyOnFocusedButton, ClicksItOnlyForEnterAndSpace) {
   QSignalSpy clicked(button_, &QPushButton::clicked);
+  QSignalSpy otherClicked(other_, &QPushButton::clicked);
   QTest::keyClick(button_, GetParam().key, GetParam().modifiers);
   EXPECT_EQ(clicked.count(), GetParam().clicks);
-  EXPECT_EQ(QSignalSpy(other_, &QPushButton::clicked).count(), 0);
+  EXPECT_EQ(otherClicked.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,6 +91,24 @@ TEST_F(FocusedButton, EnterClicksTheButtonThatHasTheFocusNow) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(first.count(), 0);
   EXPECT_EQ(second.count(), 1);
+}
+
+// In a dialog Qt clicks the focused default button on Enter by itself: taken
+// over, not added to, so the button is clicked once.
+TEST(PushButtonInADialog, EnterClicksTheFocusedDefaultButtonOnce) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* button = new QPushButton(QStringLiteral("OK"));
+  layout->addWidget(button);
+  button->setDefault(true);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  button->setFocus(Qt::TabFocusReason);
+  ASSERT_EVENTUALLY(button->hasFocus());
+  QSignalSpy clicked(button, &QPushButton::clicked);
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(clicked.count(), 1);
 }
 
 // The pixels where a button drawn with the focus differs from the same button
