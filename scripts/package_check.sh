@@ -105,8 +105,9 @@ done
   fail "man quorvel-magic-cli lists no --acres and --json"
 ok "man quorvel-magic, man quorvel-magic-cli"
 
-# The window as the menu starts it, on a virtual display: it maps a window
-# whose class is the one the menu entry names for it. Polled, up to 30 s.
+# The window as the menu starts it, on a virtual X display (whatever platform
+# the caller's tests chose): it maps a window whose class is the one the
+# menu entry names for it. Polled, up to 30 s.
 window_shows() {
   local command="$1" wm_class="$2"
   "$command" &
@@ -129,7 +130,7 @@ window_shows() {
   kill "$pid"
   return 1
 }
-xvfb-run -a -s "-screen 0 1024x768x24" \
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   bash -c "$(declare -f window_shows); window_shows '$(entry Exec)' '$(entry StartupWMClass)'" ||
   fail "the window does not start from the menu entry"
 ok "the menu entry's Exec=$(entry Exec) shows a window of class $(entry StartupWMClass)"
