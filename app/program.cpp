@@ -8,6 +8,9 @@
 void PrepareApplication(QApplication& application) {
   // The title that captions the message boxes.
   QApplication::setApplicationName(QStringLiteral("Quorvel Magic"));
+  // The installed menu entry's id (packaging/), by which desktops match the
+  // running window to its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("cz.quorvelvalley.QuorvelMagic"));
   platform::InitialiseApplication(application);
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "enter_clicks_buttons.h"
+#include "focus_frame_style.h"
 #include "fonts.h"
 #include "locale_watch.h"
 #include "system_colours.h"
@@ -12,10 +14,11 @@ namespace platform {
 void InitialiseApplication(QApplication& application) {
   // One style everywhere, so the window looks the same on every desktop and
   // in its screenshots.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new FocusFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   QApplication::setPalette(ClassicPalette());
   InstallWindowFontStandIn();
   WatchLocaleChanges(application);
+  ClickFocusedPushButtonsOnEnter(application);
 }
 
 }  // namespace platform

@@ -6,8 +6,9 @@ class QApplication;
 namespace platform {
 
 // Call once, right after the application object exists: the classic system
-// colours, the window's typeface or its stand-in, and the locale's decimal
-// separator, kept up to date.
+// colours, the window's typeface or its stand-in, the locale's decimal
+// separator, kept up to date, and the push buttons' keyboard habits (Enter
+// clicks the focused one, which shows a clear focus frame).
 void InitialiseApplication(QApplication& application);
 
 }  // namespace platform

@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests and runs with.
-# Skips everything already installed, so a second run takes a moment.
+# Installs the Debian packages the project builds, tests, packages and runs
+# with, and generates the Czech locale the tests run under. Skips everything
+# already there, so a second run takes a moment.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libcli11-dev nlohmann-json3-dev
+  nlohmann-json3-dev
   clang libclang-rt-14-dev
   fonts-texgyre fontconfig
   xvfb xauth x11-utils
+  locales
+  dpkg-dev file help2man man-db desktop-file-utils appstream
 )
+
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+
+# The ratio's decimal comma is seen only under a real Czech locale: the tests
+# and a player's desktop run under cs_CZ.UTF-8. locale-gen rebuilds every
+# locale listed in /etc/locale.gen, so the locale is listed there rather than
+# built on its own, and a later locale-gen keeps it.
+generate_czech_locale() {
+  if locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then return; fi
+  echo "Generating the cs_CZ.UTF-8 locale"
+  if grep -qE '^#[[:space:]]*cs_CZ\.UTF-8 UTF-8' /etc/locale.gen; then
+    "${sudo_cmd[@]}" sed -i -E 's/^#[[:space:]]*(cs_CZ\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  elif ! grep -qE '^cs_CZ\.UTF-8 UTF-8' /etc/locale.gen; then
+    echo 'cs_CZ.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen > /dev/null
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -20,13 +41,10 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+generate_czech_locale

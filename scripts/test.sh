@@ -17,6 +17,9 @@ fi
 # earlier one left behind.
 QT_QPA_PLATFORM=offscreen ./build/tests/gui/window_tests --gtest_shuffle --gtest_repeat=2 \
   --gtest_brief=1
+# The Debian package: built, installed, checked from PATH, the menu entry,
+# the metadata and the man pages, and removed again.
+bash scripts/package_check.sh
 # The tests again under AddressSanitizer + UndefinedBehaviorSanitizer and the
 # threading tests under ThreadSanitizer, then a minute of fuzzing whole runs.
 bash scripts/sanitizers.sh

@@ -1,0 +1,115 @@
+// The command line's ratio under the real locales a player's session may
+// have: the decimal comma of cs_CZ.UTF-8, the full stop of C.UTF-8, chosen by
+// LC_ALL, LC_NUMERIC or LANG in their usual order of precedence.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "locale_environment.h"
+#include "run_process.h"
+
+namespace quorvel {
+namespace {
+
+using testing_support::LocaleIsInstalled;
+using testing_support::LocaleVariables;
+using testing_support::ProcessResult;
+using testing_support::RunProcess;
+
+constexpr const char* kCzech = "cs_CZ.UTF-8";
+const std::vector<std::string> kGin10k{"--acres", "10000", "--lairs", "150"};
+
+class CliLocale : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LocaleIsInstalled(kCzech))
+        << kCzech << " is not generated on this system: run scripts/setup.sh";
+  }
+
+  static ProcessResult Run(const LocaleVariables::Assignments& locale,
+                           std::vector<std::string> arguments = kGin10k) {
+    const LocaleVariables variables(locale);
+    return RunProcess(QUORVEL_CLI_PATH, arguments);
+  }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct LocaleRow {
+  const char* name;
+  LocaleVariables::Assignments variables;
+  const char* ratioLine;
+};
+
+void PrintTo(const LocaleRow& row, std::ostream* out) { *out << row.name; }
+
+class CliRatioLine : public CliLocale, public testing::WithParamInterface<LocaleRow> {};
+
+TEST_P(CliRatioLine, UsesTheSeparatorOfTheLocaleInForce) {
+  const ProcessResult run = Run(GetParam().variables);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr, "");
+  const std::vector<std::string> lines = Lines(run.Stdout);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), GetParam().ratioLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gin10k, CliRatioLine,
+    testing::Values(
+        LocaleRow{"CzechByLcAll",
+                  {{"LC_ALL", kCzech}},
+                  "Tato síla odpovídá poměru nazbrojení 1:36,917 ."},
+        LocaleRow{"CUtf8ByLcAll",
+                  {{"LC_ALL", "C.UTF-8"}},
+                  "Tato síla odpovídá poměru nazbrojení 1:36.917 ."},
+        LocaleRow{"CzechByLang",
+                  {{"LANG", kCzech}},
+                  "Tato síla odpovídá poměru nazbrojení 1:36,917 ."},
+        LocaleRow{"CzechNumbersInACUtf8Session",
+                  {{"LANG", "C.UTF-8"}, {"LC_NUMERIC", kCzech}},
+                  "Tato síla odpovídá poměru nazbrojení 1:36,917 ."},
+        LocaleRow{"LcAllCUtf8OverCzechLang",
+                  {{"LANG", kCzech}, {"LC_NUMERIC", kCzech}, {"LC_ALL", "C.UTF-8"}},
+                  "Tato síla odpovídá poměru nazbrojení 1:36.917 ."},
+        LocaleRow{"NoLocaleChosen", {}, "Tato síla odpovídá poměru nazbrojení 1:36.917 ."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only the ratio follows the locale: the counts and the power are written
+// without grouping in every locale.
+TEST_F(CliLocale, CzechChangesNothingButTheRatiosSeparator) {
+  const ProcessResult czech = Run({{"LC_ALL", kCzech}});
+  const ProcessResult plain = Run({{"LC_ALL", "C.UTF-8"}});
+  ASSERT_EQ(czech.ExitCode, 0) << czech.Stderr;
+  ASSERT_EQ(plain.ExitCode, 0) << plain.Stderr;
+  std::vector<std::string> czechLines = Lines(czech.Stdout);
+  std::vector<std::string> plainLines = Lines(plain.Stdout);
+  ASSERT_EQ(czechLines.size(), plainLines.size());
+  ASSERT_FALSE(czechLines.empty());
+  czechLines.pop_back();
+  plainLines.pop_back();
+  EXPECT_EQ(czechLines, plainLines);
+  EXPECT_NE(std::find(czechLines.begin(), czechLines.end(), "sílu 369175 ."), czechLines.end());
+}
+
+// JSON is read by programs, which expect a full stop whatever the player's
+// locale.
+TEST_F(CliLocale, JsonKeepsTheFullStopUnderCzech) {
+  std::vector<std::string> arguments = kGin10k;
+  arguments.push_back("--json");
+  const ProcessResult run = Run({{"LC_ALL", kCzech}}, arguments);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(nlohmann::json::parse(run.Stdout).at("ratio"), "36.917");
+}
+
+}  // namespace
+}  // namespace quorvel
