@@ -80,7 +80,8 @@ void TForm1::BindEvents() {
       {CheckBox7, &TForm1::CheckBox7Click},
   }};
   for (const auto& [box, handler] : boxes) {
-    connect(box, &QCheckBox::toggled, this, [this, box, handler] { (this->*handler)(box); });
+    connect(box, &QCheckBox::toggled, this,
+            [this, box = box, handler = handler] { (this->*handler)(box); });
   }
 
   // A radio button's click is its becoming selected. Only the selected one is
@@ -98,7 +99,8 @@ void TForm1::BindEvents() {
   }};
   for (const auto& [button, handler] : races) {
     button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    connect(button, &QRadioButton::toggled, this, [this, button, handler](bool selected) {
+    connect(button, &QRadioButton::toggled, this,
+            [this, button = button, handler = handler](bool selected) {
       button->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
       if (selected) (this->*handler)(button);
     });

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 #include <system_error>
+#include <utility>
 
 #include "greeting_texts.h"
 #include "main_window.h"

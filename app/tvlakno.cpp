@@ -1,6 +1,7 @@
 #include "tvlakno.h"
 
 #include <exception>
+#include <utility>
 
 #include "optimiser/run_optimiser.h"
 

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "platform/hand_off_queue.h"
 

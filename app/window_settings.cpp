@@ -2,6 +2,7 @@
 // settings that runs read from their own threads.
 
 #include <QCheckBox>
+#include <utility>
 
 #include "main_window.h"
 #include "platform/spin_edit.h"

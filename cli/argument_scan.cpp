@@ -1,6 +1,7 @@
 #include "argument_scan.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "option_values.h"

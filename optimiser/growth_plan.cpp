@@ -59,7 +59,7 @@ class PlanRun {
 
  private:
   void Work();
-  void Fail(std::exception_ptr failure);
+  void Fail(const std::exception_ptr& failure);
   void StopAndJoin();
   // Waits until the next row is ready (or a run failed, or the interval
   // passed) and takes it out of its slot.
@@ -112,8 +112,7 @@ void PlanRun::Work() {
     bool callerWaitsForIt = false;
     {
       std::lock_guard lock(mutex_);
-      ring_[static_cast<std::size_t>(index % static_cast<std::int64_t>(window_))] =
-          std::move(outcome);
+      ring_[static_cast<std::size_t>(index % static_cast<std::int64_t>(window_))] = outcome;
       ++done_;
       // The caller waits only for the next row; any other it finds ready
       // when it gets there.
@@ -123,7 +122,7 @@ void PlanRun::Work() {
   }
 }
 
-void PlanRun::Fail(std::exception_ptr failure) {
+void PlanRun::Fail(const std::exception_ptr& failure) {
   {
     std::lock_guard lock(mutex_);
     if (!failure_) failure_ = failure;
@@ -156,7 +155,7 @@ std::optional<RunOutcome> PlanRun::NextRow(std::int64_t& done) {
     StopAndJoin();
     std::rethrow_exception(failure);
   }
-  std::optional<RunOutcome> row = std::move(slot);
+  const std::optional<RunOutcome> row = slot;
   slot.reset();
   return row;
 }

@@ -2,8 +2,8 @@
 
 namespace quorvel {
 
-LockedOptimiserInputs::LockedOptimiserInputs(OptimiserSettings initial)
-    : settings_(std::move(initial)) {}
+LockedOptimiserInputs::LockedOptimiserInputs(const OptimiserSettings& initial)
+    : settings_(initial) {}
 
 void LockedOptimiserInputs::Update(const std::function<void(OptimiserSettings&)>& change) {
   std::lock_guard lock(mutex_);

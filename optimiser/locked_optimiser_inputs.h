@@ -13,7 +13,7 @@ namespace quorvel {
 
 class LockedOptimiserInputs : public OptimiserInputs {
  public:
-  explicit LockedOptimiserInputs(OptimiserSettings initial = {});
+  explicit LockedOptimiserInputs(const OptimiserSettings& initial = {});
 
   // Owner's side: change the mirror in one step.
   void Update(const std::function<void(OptimiserSettings&)>& change);

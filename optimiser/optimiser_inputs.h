@@ -4,7 +4,6 @@
 // next read; every read returns a whole value as the owner last wrote it.
 
 #include <cstdint>
-#include <utility>
 
 #include "race_coefficients.h"
 #include "research_mode.h"
@@ -48,7 +47,7 @@ struct OptimiserSettings {
 // over it reads each setting without a virtual call.
 class FixedOptimiserInputs final : public OptimiserInputs {
  public:
-  explicit FixedOptimiserInputs(OptimiserSettings settings) : settings_(std::move(settings)) {}
+  explicit FixedOptimiserInputs(const OptimiserSettings& settings) : settings_(settings) {}
 
   OptimiserSettings& Settings() { return settings_; }
 

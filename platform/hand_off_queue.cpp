@@ -1,6 +1,7 @@
 #include "hand_off_queue.h"
 
 #include <chrono>
+#include <utility>
 
 namespace platform {
 

@@ -31,7 +31,7 @@ class CliLocale : public testing::Test {
   }
 
   static ProcessResult Run(const LocaleVariables::Assignments& locale,
-                           std::vector<std::string> arguments = kGin10k) {
+                           const std::vector<std::string>& arguments = kGin10k) {
     const LocaleVariables variables(locale);
     return RunProcess(QUORVEL_CLI_PATH, arguments);
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "row_names.h"
@@ -20,7 +21,7 @@ using testing_fixtures::PresetRun;
 // search reads the mage power factor once for every candidate it evaluates.
 class CountingInputs : public OptimiserInputs {
  public:
-  explicit CountingInputs(OptimiserSettings s) : fixed_(std::move(s)) {}
+  explicit CountingInputs(const OptimiserSettings& s) : fixed_(s) {}
 
   std::int32_t CandidatesRead() const { return mageFactorReads_; }
   OptimiserSettings& Settings() { return fixed_.Settings(); }
@@ -123,8 +124,8 @@ TEST(RunStop, AStoppedPresetRunEndsWithoutAResult) {
 // then "1": the player answering the research dialog during a run.
 class ResearchSwitchedOnDuringRun : public CountingInputs {
  public:
-  ResearchSwitchedOnDuringRun(OptimiserSettings s, int readsBeforeSwitch)
-      : CountingInputs(std::move(s)), readsLeft_(readsBeforeSwitch) {}
+  ResearchSwitchedOnDuringRun(const OptimiserSettings& s, int readsBeforeSwitch)
+      : CountingInputs(s), readsLeft_(readsBeforeSwitch) {}
   ResearchMode ScienceMode() const override {
     return readsLeft_-- > 0 ? ResearchMode::NoPoints : ResearchMode::ProducePoints;
   }

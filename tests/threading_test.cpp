@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "app/tvlakno.h"
 #include "optimiser/locked_optimiser_inputs.h"
@@ -132,7 +133,7 @@ struct ThreadedRun {
   std::unique_ptr<tVlakno> job;
 
   void Start(std::shared_ptr<const OptimiserInputs> inputs, ScientistsCountMethod method,
-             std::function<void(std::int32_t)> onProgress = {}) {
+             const std::function<void(std::int32_t)>& onProgress = {}) {
     JobHandOffs handOffs{[this, onProgress](std::int32_t p) {
                            progress.push_back(p);
                            if (onProgress) onProgress(p);

@@ -114,8 +114,8 @@ TEST(PieGaugeText, StraddlesTheSliceInBothColours) {
 
 TEST(PieGaugeText, StandsInTheCentre) {
   const QRect bounds = FindText(Picture(42)).bounds;
-  EXPECT_NEAR(bounds.center().x(), kSide / 2, 3);
-  EXPECT_NEAR(bounds.center().y(), kSide / 2, 4);
+  EXPECT_NEAR(bounds.center().x(), kSide / 2.0, 3);
+  EXPECT_NEAR(bounds.center().y(), kSide / 2.0, 4);
   EXPECT_LT(bounds.width(), 60);  // "42%" in the 13-pixel window font
 }
 

@@ -30,7 +30,7 @@ using quorvel::ScientistsCountMethod;
 // The decimal separator of a locale of the test's choosing.
 class SeparatorIs {
  public:
-  explicit SeparatorIs(std::string separator) {
+  explicit SeparatorIs(const std::string& separator) {
     platform::SetDecimalSeparatorSource([separator] { return separator; });
     platform::RefreshDecimalSeparator();
   }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "optimiser/locked_optimiser_inputs.h"
 #include "platform/label.h"

@@ -182,6 +182,7 @@ TEST(StartUp, TabGoesThroughTheControlsInTheirOrder) {
       "CheckBox3",    "CheckBox4",    "CheckBox5",    "BitBtn2",      "CheckBox6",
       "SpinEdit3",    "SpinEdit4",    "CheckBox7",    "SpinEdit5"};
   std::vector<QWidget*> controls;
+  controls.reserve(expected.size());
   for (const std::string& name : expected) controls.push_back(ControlNamed(form, name));
 
   std::vector<std::string> chain;
