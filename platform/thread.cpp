@@ -23,6 +23,15 @@ int NiceOffset(TThreadPriority priority) {
   }
 }
 
+// On Linux PRIO_PROCESS with a thread id sets that one thread's niceness.
+void SetThreadNice(pid_t tid, TThreadPriority priority) {
+  errno = 0;
+  const int processNice = ::getpriority(PRIO_PROCESS, 0);
+  if (errno != 0) return;  // the priority stays as it was: a hint, not a promise
+  const int nice = std::min(processNice + NiceOffset(priority), 19);
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);
+}
+
 }  // namespace
 
 TThread::TThread(HandOffTarget& owner) : owner_(owner) {}
@@ -77,13 +86,10 @@ TThreadPriority TThread::Priority() const {
   return priority_;
 }
 
-void TThread::ApplyPriority() {
-  errno = 0;
-  const int processNice = ::getpriority(PRIO_PROCESS, 0);
-  if (errno != 0) return;  // the priority stays as it was: a hint, not a promise
-  const int nice = std::min(processNice + NiceOffset(priority_), 19);
-  // On Linux PRIO_PROCESS with a thread id sets that one thread's niceness.
-  ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid_), nice);
+void TThread::ApplyPriority() { SetThreadNice(tid_, priority_); }
+
+void SetCallingThreadPriority(TThreadPriority priority) {
+  SetThreadNice(static_cast<pid_t>(::syscall(SYS_gettid)), priority);
 }
 
 void TThread::Terminate() { terminated_.store(true, std::memory_order_release); }

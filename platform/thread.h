@@ -81,4 +81,9 @@ class TThread {
   std::thread thread_;
 };
 
+// The priority of the calling thread, for threads that are no TThread (a
+// growth plan's): the same nice values as SetPriority gives, relative to the
+// calling thread's own. Threads the caller starts afterwards inherit it.
+void SetCallingThreadPriority(TThreadPriority priority);
+
 }  // namespace platform
