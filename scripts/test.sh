@@ -17,6 +17,9 @@ fi
 # pass together in one process, in any order, so that none leans on what an
 # earlier one left behind.
 ./build/tests/gui/window_tests --gtest_shuffle --gtest_repeat=2 --gtest_brief=1
+# F2 in a real X display (Xvfb): the growth planner opens, the main window
+# stays where it is.
+bash scripts/x_display_check.sh
 # The tests again under AddressSanitizer + UndefinedBehaviorSanitizer and the
 # threading tests under ThreadSanitizer, then a minute of fuzzing whole runs.
 bash scripts/sanitizers.sh
