@@ -65,6 +65,8 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(parent) {
   chart->addAxis(AcresAxis, Qt::AlignBottom);
   chart->addAxis(PowerAxis, Qt::AlignLeft);
   chart->addAxis(BuildingsAxis, Qt::AlignRight);
+  // One grid, the power's: a second one at other heights only confuses.
+  BuildingsAxis->setGridLineVisible(false);
 
   PowerLine = AddLine(QStringLiteral("Síla mágů"), PowerColour(), 3, PowerAxis);
   LeyLinesLine = AddLine(QStringLiteral("Siločáry"), LeyLinesColour(), 2, BuildingsAxis);
