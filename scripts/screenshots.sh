@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the window to docs/screenshots/: the compact and expanded layouts,
-# a run in progress and its result. Runs the window in a virtual X display
-# (Xvfb) where xvfb-run is installed, off screen otherwise.
+# a run in progress and its result, and the growth planner after a plan.
+# Runs the window in a virtual X display (Xvfb) where xvfb-run is installed,
+# off screen otherwise.
 # BUILD_DIR chooses the build directory (build/ by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,8 @@ cmake --build "$build_dir" --target quorvel-magic-screenshot -j 2
 
 mkdir -p docs/screenshots
 shots=(docs/screenshots/compact.png docs/screenshots/expanded.png
-       docs/screenshots/running.png docs/screenshots/result.png)
+       docs/screenshots/running.png docs/screenshots/result.png
+       docs/screenshots/planner.png)
 if command -v xvfb-run > /dev/null; then
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     "$build_dir/app/quorvel-magic-screenshot" "${shots[@]}"
