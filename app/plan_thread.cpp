@@ -42,6 +42,7 @@ void PlanThread::Run(OptimiserSettings settings, LandRange range, PlanOptions op
   // started from this thread, inherit it, and the window keeps the
   // processor it needs to stay responsive on a machine the plan fills.
   platform::SetCallingThreadPriority(platform::TThreadPriority::tpLowest);
+  platform::SetCallingThreadName(kPlanThreadName);
   // Every way the plan can end reaches the owner: a failed run is a failure
   // the window shows, never a plan that quietly stopped.
   try {

@@ -21,6 +21,10 @@
 
 namespace quorvel {
 
+// The name of the plan's thread and of its workers, which inherit it: how
+// the system's tools and the tests tell them from other threads.
+inline constexpr const char* kPlanThreadName = "quorvel-plan";
+
 enum class PlanState { Running, Finished, Cancelled, Failed };
 
 // What the plan handed over since the owner last looked.

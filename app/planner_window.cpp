@@ -76,15 +76,15 @@ PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
   connect(deliveryTimer_, &QTimer::timeout, this, [this] { TakeDelivery(); });
 
   new QVBoxLayout(this);  // the window owns its layout
-  BuildRangeRow();
-  BuildBody();
+  const std::int32_t land = planner::ClampedLand(settingsNow_().Acres);
+  BuildRangeRow(land);
+  BuildBody(land);
   UpdateButtons();
 }
 
 PlannerWindow::~PlannerWindow() = default;  // the plan stops and waits as it goes
 
-void PlannerWindow::BuildRangeRow() {
-  const std::int32_t land = planner::ClampedLand(settingsNow_().Acres);
+void PlannerWindow::BuildRangeRow(std::int32_t land) {
   auto* row = new QHBoxLayout;
   const auto caption = [&](const char* text) {
     row->addWidget(new QLabel(QString::fromUtf8(text), this));
@@ -113,7 +113,7 @@ void PlannerWindow::BuildRangeRow() {
   connect(CancelButton, &QPushButton::clicked, this, &PlannerWindow::Cancel);
 }
 
-void PlannerWindow::BuildBody() {
+void PlannerWindow::BuildBody(std::int32_t land) {
   Chart = new PlannerChart(this);
   TableModel = new PlanTableModel(this);
   Table = new QTableView(this);
@@ -126,7 +126,6 @@ void PlannerWindow::BuildBody() {
   left->addWidget(Chart, 3);
   left->addWidget(Table, 2);
 
-  const std::int32_t land = planner::ClampedLand(settingsNow_().Acres);
   BuildNext = new BuildNextPanel(this);
   BuildNext->TargetEdit->SetValue(planner::DefaultTarget(land));
   SaveTableButton = new QPushButton(QStringLiteral("Uložit tabulku…"), this);

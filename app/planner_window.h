@@ -85,8 +85,9 @@ class PlannerWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildRangeRow();
-  void BuildBody();
+  // The range and the target start from the player's land.
+  void BuildRangeRow(std::int32_t land);
+  void BuildBody(std::int32_t land);
   std::optional<quorvel::LandRange> TypedRange() const;
   void StartPlan(const quorvel::LandRange& range);
   void TakeDelivery();

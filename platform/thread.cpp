@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -90,6 +92,12 @@ void TThread::ApplyPriority() { SetThreadNice(tid_, priority_); }
 
 void SetCallingThreadPriority(TThreadPriority priority) {
   SetThreadNice(static_cast<pid_t>(::syscall(SYS_gettid)), priority);
+}
+
+void SetCallingThreadName(const char* name) {
+  char cut[16] = {};
+  std::strncpy(cut, name, sizeof cut - 1);
+  ::pthread_setname_np(::pthread_self(), cut);  // a name is a help, not a promise
 }
 
 void TThread::Terminate() { terminated_.store(true, std::memory_order_release); }

@@ -86,4 +86,8 @@ class TThread {
 // calling thread's own. Threads the caller starts afterwards inherit it.
 void SetCallingThreadPriority(TThreadPriority priority);
 
+// The calling thread's name as the system shows it (top -H, /proc), cut to
+// 15 bytes. Threads the caller starts afterwards inherit it.
+void SetCallingThreadName(const char* name);
+
 }  // namespace platform

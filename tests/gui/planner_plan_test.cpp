@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -27,11 +29,16 @@ using quorvel::ResultRow;
 using testing_support::OpenPlanner;
 using testing_support::RunPlan;
 
-// Threads of this process now: the plan's must all be gone after it ends.
-std::size_t ThreadsOfThisProcess() {
-  std::size_t threads = 0;
-  const std::filesystem::directory_iterator tasks("/proc/self/task");
-  for ([[maybe_unused]] const auto& task : tasks) ++threads;
+// The plan's threads now running in this process, told apart by their name
+// from those the toolkit starts when it pleases.
+int PlanThreadsRunning() {
+  int threads = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (name == quorvel::kPlanThreadName) ++threads;
+  }
   return threads;
 }
 
@@ -140,8 +147,8 @@ TEST(PlannerPlan, CancelStopsThePlanLeavesNoThreadAndOffersNothingToSave) {
   QTemporaryDir folder;
   TForm1 form;
   PlannerWindow& planner = OpenPlanner(form);
-  const std::size_t threadsBefore = ThreadsOfThisProcess();
   StartLongPlan(planner);
+  EXPECT_GE(PlanThreadsRunning(), 2);  // the plan's own and at least one worker
   EXPECT_TRUE(planner.CancelButton->isEnabled());
   EXPECT_FALSE(planner.SaveTableButton->isEnabled());
 
@@ -149,7 +156,7 @@ TEST(PlannerPlan, CancelStopsThePlanLeavesNoThreadAndOffersNothingToSave) {
   ASSERT_EVENTUALLY(!planner.PlanUnderWay());
   EXPECT_EQ(planner.LastPlanEnd(), PlanState::Cancelled);
   EXPECT_LT(planner.Rows().size(), 490001u);
-  EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+  EXPECT_EQ(PlanThreadsRunning(), 0);
   EXPECT_FALSE(planner.CancelButton->isEnabled());
   EXPECT_FALSE(planner.SaveTableButton->isEnabled());
   EXPECT_FALSE(planner.SaveChartButton->isEnabled());
@@ -166,12 +173,12 @@ TEST(PlannerPlan, CancelStopsThePlanLeavesNoThreadAndOffersNothingToSave) {
 TEST(PlannerPlan, ClosingThePlannerStopsItsPlanAtOnce) {
   TForm1 form;
   PlannerWindow& planner = OpenPlanner(form);
-  const std::size_t threadsBefore = ThreadsOfThisProcess();
   StartLongPlan(planner);
+  ASSERT_GE(PlanThreadsRunning(), 2);
   planner.close();
   EXPECT_FALSE(planner.PlanUnderWay());
   EXPECT_EQ(planner.LastPlanEnd(), PlanState::Cancelled);
-  EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+  EXPECT_EQ(PlanThreadsRunning(), 0);
 }
 
 TEST(PlannerPlan, ClosingTheMainWindowStopsThePlan) {
@@ -182,6 +189,7 @@ TEST(PlannerPlan, ClosingTheMainWindowStopsThePlan) {
   form.close();
   EXPECT_FALSE(planner.PlanUnderWay());
   EXPECT_EQ(planner.LastPlanEnd(), PlanState::Cancelled);
+  EXPECT_EQ(PlanThreadsRunning(), 0);
 }
 
 TEST(PlannerPlan, ANewPlanReplacesTheOneUnderWay) {
