@@ -41,13 +41,8 @@ QValueAxis* MakeAxis(const QString& title) {
   return axis;
 }
 
-// A top a little above the highest value, so that the line does not run
-// along the chart's edge; nice numbers then round the axis off.
-qreal TopFor(std::int64_t highest) { return std::max<qreal>(1, highest * 1.05); }
-
-}  // namespace
-
-PlannerChart::PlannerChart(QWidget* parent) : QChartView(parent) {
+// The chart on the window's blue, its legend under it.
+QChart* NewChart() {
   auto* chart = new QChart;
   chart->setBackgroundBrush(platform::clBlue());
   chart->setBackgroundRoundness(0);
@@ -55,7 +50,19 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(parent) {
   chart->legend()->setFont(platform::WindowFont(kTextPixels));
   chart->legend()->setLabelColor(platform::clWhite());
   chart->legend()->setAlignment(Qt::AlignBottom);
-  setChart(chart);  // the view owns the chart
+  return chart;
+}
+
+// A top a little above the highest value, so that the line does not run
+// along the chart's edge; nice numbers then round the axis off.
+qreal TopFor(std::int64_t highest) { return std::max<qreal>(1, highest * 1.05); }
+
+}  // namespace
+
+// Made with its chart: a view made without one makes a chart of its own,
+// which a later setChart would release to no owner.
+PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
+  QChart* chart = this->chart();  // the view owns it
   setRenderHint(QPainter::Antialiasing);
   setBackgroundBrush(platform::clBlue());
 
