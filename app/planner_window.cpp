@@ -75,16 +75,16 @@ PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
   deliveryTimer_->setInterval(kDeliveryMilliseconds);
   connect(deliveryTimer_, &QTimer::timeout, this, [this] { TakeDelivery(); });
 
-  new QVBoxLayout(this);  // the window owns its layout
+  auto* page = new QVBoxLayout(this);  // the window owns its layout
   const std::int32_t land = planner::ClampedLand(settingsNow_().Acres);
-  BuildRangeRow(land);
-  BuildBody(land);
+  BuildRangeRow(*page, land);
+  BuildBody(*page, land);
   UpdateButtons();
 }
 
 PlannerWindow::~PlannerWindow() = default;  // the plan stops and waits as it goes
 
-void PlannerWindow::BuildRangeRow(std::int32_t land) {
+void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
   auto* row = new QHBoxLayout;
   const auto caption = [&](const char* text) {
     row->addWidget(new QLabel(QString::fromUtf8(text), this));
@@ -103,17 +103,17 @@ void PlannerWindow::BuildRangeRow(std::int32_t land) {
   row->addWidget(ComputeButton);
   row->addWidget(CancelButton);
   row->addStretch(1);
-  static_cast<QVBoxLayout*>(layout())->addLayout(row);
+  page.addLayout(row);
 
   Progress = new QProgressBar(this);
   StyleProgressBar(Progress);
-  layout()->addWidget(Progress);
+  page.addWidget(Progress);
 
   connect(ComputeButton, &QPushButton::clicked, this, &PlannerWindow::Compute);
   connect(CancelButton, &QPushButton::clicked, this, &PlannerWindow::Cancel);
 }
 
-void PlannerWindow::BuildBody(std::int32_t land) {
+void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
   Chart = new PlannerChart(this);
   TableModel = new PlanTableModel(this);
   Table = new QTableView(this);
@@ -139,7 +139,7 @@ void PlannerWindow::BuildBody(std::int32_t land) {
   auto* body = new QHBoxLayout;
   body->addLayout(left, 1);
   body->addLayout(right);
-  static_cast<QVBoxLayout*>(layout())->addLayout(body, 1);
+  page.addLayout(body, 1);
 
   connect(SaveTableButton, &QPushButton::clicked, this, &PlannerWindow::SaveTable);
   connect(SaveChartButton, &QPushButton::clicked, this, &PlannerWindow::SaveChart);

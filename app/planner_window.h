@@ -25,6 +25,7 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 
 namespace platform {
 class TSpinEdit;
@@ -86,8 +87,8 @@ class PlannerWindow : public QWidget {
 
  private:
   // The range and the target start from the player's land.
-  void BuildRangeRow(std::int32_t land);
-  void BuildBody(std::int32_t land);
+  void BuildRangeRow(QVBoxLayout& page, std::int32_t land);
+  void BuildBody(QVBoxLayout& page, std::int32_t land);
   std::optional<quorvel::LandRange> TypedRange() const;
   void StartPlan(const quorvel::LandRange& range);
   void TakeDelivery();
