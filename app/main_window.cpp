@@ -10,6 +10,7 @@
 
 #include "platform/fonts.h"
 #include "platform/spin_edit.h"
+#include "planner_launcher.h"
 #include "platform/system_colours.h"
 #include "window_icon.h"
 
@@ -52,6 +53,7 @@ TForm1::TForm1() {
   Form1 = this;
   FormCreate(this);
   PublishSettings();
+  AttachGrowthPlanner(*this);
 }
 
 TForm1::~TForm1() {

@@ -175,6 +175,10 @@ class TForm1 : public platform::TForm {
   const quorvel::RaceCoefficients& RaceCoefficients() const { return raceCoefficients_; }
   quorvel::ResearchMode ScienceMode() const { return scienceMode_; }
 
+  // Every setting of a run as the controls and the two settings above hold
+  // them now: what the next run reads, and what the growth planner takes.
+  quorvel::OptimiserSettings SettingsNow() const;
+
   // Which scientists count the next run uses. Both give the same figures;
   // the literal one makes a run last long enough to act on it meanwhile.
   quorvel::ScientistsCountMethod RunScientistsCount = quorvel::ScientistsCountMethod::Fast;

@@ -17,7 +17,7 @@ void TForm1::SetScienceMode(quorvel::ResearchMode mode) {
   emit settingsChanged();
 }
 
-void TForm1::PublishSettings() {
+quorvel::OptimiserSettings TForm1::SettingsNow() const {
   quorvel::OptimiserSettings settings;
   settings.Acres = SpinEdit1->Value();
   settings.DragonLairs = SpinEdit2->Value();
@@ -28,8 +28,10 @@ void TForm1::PublishSettings() {
   settings.NonMagePeople = SpinEdit5->Value();
   settings.Coefficients = raceCoefficients_;
   settings.ScienceMode = scienceMode_;
-  RunSettings->Publish(settings);
+  return settings;
 }
+
+void TForm1::PublishSettings() { RunSettings->Publish(SettingsNow()); }
 
 void TForm1::UseRunSettings(std::shared_ptr<quorvel::LockedOptimiserInputs> settings) {
   RunSettings = std::move(settings);

@@ -1,6 +1,7 @@
 // The growth plan over 491 land sizes (10,000 to 500,000 acres in steps of
 // 1,000) through the plan core, on one thread and on every core, next to the
-// same 491 runs in a plain loop. After the runs, a short summary gives what
+// same 491 runs in a plain loop, and as the planner window runs it: on its
+// plan thread at the lowest priority, its rows taken every 50 ms. After the runs, a short summary gives what
 // the plan costs over the loop (its own overhead) and how much faster it is
 // on every core, all measured in this one process. The overhead is also
 // given in processor time of the whole process, which another program
@@ -10,10 +11,12 @@
 
 #include <cstdio>
 #include <map>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/plan_thread.h"
 #include "optimiser/growth_plan.h"
 #include "optimiser/run_optimiser.h"
 
@@ -67,6 +70,24 @@ void Plan(benchmark::State& state) {
   state.counters["power"] = static_cast<double>(observer.power);
 }
 
+// The planner window's way: a plan thread on every core, emptied as often
+// as the window's timer looks.
+void WindowPlan(benchmark::State& state) {
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    quorvel::PlanThread plan(OptimiserSettings{}, kRange);
+    rows = 0;
+    while (true) {
+      const quorvel::PlanDelivery delivery = plan.Take();
+      rows += static_cast<std::int64_t>(delivery.Rows.size());
+      if (delivery.State != quorvel::PlanState::Running) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["sizes"] = static_cast<double>(rows);
+}
+
 // The plan's own cost per row: every size from 10,000 to 500,000 acres with a
 // run that does nothing but name its land, so that only the hand-offs, the
 // reorder window and the waking of the caller are left to time.
@@ -94,6 +115,8 @@ BENCHMARK(PlainLoop)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
 BENCHMARK(Plan)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true)->MeasureProcessCPUTime()->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowPlan)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
+    ->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanAlone)->ArgName("threads")->Arg(1)->Arg(0)->MeasureProcessCPUTime()
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -123,6 +146,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
                   "(the plan's own cost)\n",
                   one / loop, cpuSeconds_.at("Plan/threads:1") / cpuSeconds_.at("PlainLoop/"));
       std::printf("plain loop / plan on every core: %.2f (the speed-up)\n", loop / all);
+    }
+    if (Has("WindowPlan/")) {
+      std::printf("491 sizes as the planner window runs them: %.2f s\n",
+                  seconds_.at("WindowPlan/"));
     }
     for (const auto& [key, shown] : {std::pair{"PlanAlone/threads:1", "1 thread"},
                                      std::pair{"PlanAlone/threads:0", "every core"}}) {

@@ -42,52 +42,12 @@ std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMo
   return text;
 }
 
-std::vector<ResultField> ResultFields(const RunOutcome& outcome) {
-  const OptimiserResult& r = outcome.Result;
-  return {{"acres", outcome.Acres},
-          {"power", r.BestPower},
-          {"mages", r.BestMages},
-          {"scientists", r.BestScientists},
-          {"ley_lines", outcome.LeyLines()},
-          {"universities", outcome.Universities()},
-          {"libraries", outcome.Libraries()},
-          {"houses", r.BestHouses},
-          {"towers", r.BestTowers},
-          {"labs", r.BestLabs},
-          {"fixed_buildings", r.BestFixedBuildings},
-          {"level", outcome.Level},
-          {"evaluations", outcome.EvaluationsDone},
-          {"thousands", ThousandsOfAcres(outcome.Acres)},
-          {"ratio", RatioText(r.BestPower, outcome.Acres, ".")}};
-}
-
 nlohmann::ordered_json ResultJson(const RunOutcome& outcome) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const ResultField& field : ResultFields(outcome)) {
     std::visit([&](const auto& value) { json[field.Key] = value; }, field.Value);
   }
   return json;
-}
-
-std::string CsvHeader() {
-  std::string header;
-  for (const ResultField& field : ResultFields(RunOutcome{})) {
-    header += (header.empty() ? "" : ",") + std::string(field.Key);
-  }
-  return header + "\n";
-}
-
-std::string CsvRow(const RunOutcome& outcome) {
-  std::string row;
-  for (const ResultField& field : ResultFields(outcome)) {
-    if (!row.empty()) row += ",";
-    if (const auto* number = std::get_if<std::int32_t>(&field.Value)) {
-      row += std::to_string(*number);
-    } else {
-      row += std::get<std::string>(field.Value);
-    }
-  }
-  return row + "\n";
 }
 
 }  // namespace quorvel::cli

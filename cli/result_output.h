@@ -1,15 +1,15 @@
 #pragma once
 // A run's result as text: the result panel's lines with their Czech
-// captions, one JSON object, or one CSV row of a sweep.
+// captions, or one JSON object. A sweep's CSV rows come from
+// optimiser/result_rows.h, which the window's planner shares.
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 #include "optimiser/optimiser_result.h"
 #include "optimiser/research_mode.h"
+#include "optimiser/result_rows.h"
 
 namespace quorvel::cli {
 
@@ -30,15 +30,6 @@ inline constexpr std::string_view kPower = "sílu";
 // "caption value\n", with one blank between them however the caption ends.
 std::string PanelLine(std::string_view caption, std::string_view value);
 
-// One figure of a result, named as in the JSON and CSV output.
-struct ResultField {
-  const char* Key;
-  std::variant<std::int32_t, std::string> Value;
-};
-
-// The figures in output order; the ratio is written with a full stop.
-std::vector<ResultField> ResultFields(const RunOutcome& outcome);
-
 std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
                             std::string_view decimalSeparator);
 
@@ -47,8 +38,5 @@ std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMo
                                std::string_view decimalSeparator);
 
 nlohmann::ordered_json ResultJson(const RunOutcome& outcome);
-
-std::string CsvHeader();
-std::string CsvRow(const RunOutcome& outcome);
 
 }  // namespace quorvel::cli

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -21,6 +23,15 @@ int NiceOffset(TThreadPriority priority) {
     case TThreadPriority::tpLower: return 5;
     default: return 0;
   }
+}
+
+// On Linux PRIO_PROCESS with a thread id sets that one thread's niceness.
+void SetThreadNice(pid_t tid, TThreadPriority priority) {
+  errno = 0;
+  const int processNice = ::getpriority(PRIO_PROCESS, 0);
+  if (errno != 0) return;  // the priority stays as it was: a hint, not a promise
+  const int nice = std::min(processNice + NiceOffset(priority), 19);
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);
 }
 
 }  // namespace
@@ -77,13 +88,16 @@ TThreadPriority TThread::Priority() const {
   return priority_;
 }
 
-void TThread::ApplyPriority() {
-  errno = 0;
-  const int processNice = ::getpriority(PRIO_PROCESS, 0);
-  if (errno != 0) return;  // the priority stays as it was: a hint, not a promise
-  const int nice = std::min(processNice + NiceOffset(priority_), 19);
-  // On Linux PRIO_PROCESS with a thread id sets that one thread's niceness.
-  ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid_), nice);
+void TThread::ApplyPriority() { SetThreadNice(tid_, priority_); }
+
+void SetCallingThreadPriority(TThreadPriority priority) {
+  SetThreadNice(static_cast<pid_t>(::syscall(SYS_gettid)), priority);
+}
+
+void SetCallingThreadName(const char* name) {
+  char cut[16] = {};
+  std::strncpy(cut, name, sizeof cut - 1);
+  ::pthread_setname_np(::pthread_self(), cut);  // a name is a help, not a promise
 }
 
 void TThread::Terminate() { terminated_.store(true, std::memory_order_release); }

@@ -81,4 +81,13 @@ class TThread {
   std::thread thread_;
 };
 
+// The priority of the calling thread, for threads that are no TThread (a
+// growth plan's): the same nice values as SetPriority gives, relative to the
+// calling thread's own. Threads the caller starts afterwards inherit it.
+void SetCallingThreadPriority(TThreadPriority priority);
+
+// The calling thread's name as the system shows it (top -H, /proc), cut to
+// 15 bytes. Threads the caller starts afterwards inherit it.
+void SetCallingThreadName(const char* name);
+
 }  // namespace platform

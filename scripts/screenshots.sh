@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the window to docs/screenshots/: the compact and expanded layouts,
-# a run in progress and its result. Runs the window in a virtual X display
-# (Xvfb) where xvfb-run is installed, off screen otherwise.
-# The tool is built in build/ with the "screenshots" preset.
+# a run in progress and its result, and the growth planner after a plan.
+# Runs the window in a virtual X display (Xvfb) where xvfb-run is installed,
+# off screen otherwise. The tool is built in build/ with the "screenshots"
+# preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=build
@@ -12,7 +13,8 @@ cmake --build --preset screenshots -j "$(nproc)"
 
 mkdir -p docs/screenshots
 shots=(docs/screenshots/compact.png docs/screenshots/expanded.png
-       docs/screenshots/running.png docs/screenshots/result.png)
+       docs/screenshots/running.png docs/screenshots/result.png
+       docs/screenshots/planner.png)
 if command -v xvfb-run > /dev/null; then
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     "$build_dir/app/quorvel-magic-screenshot" "${shots[@]}"

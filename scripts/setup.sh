@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt Charts' CMake package needs Qt's OpenGL one, which qt6-charts-dev does not pull in
+  qt6-charts-dev libqt6opengl6-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   fonts-texgyre fontconfig

@@ -20,6 +20,9 @@ QT_QPA_PLATFORM=offscreen ./build/tests/gui/window_tests --gtest_shuffle --gtest
 # The Debian package: built, installed, checked from PATH, the menu entry,
 # the metadata and the man pages, and removed again.
 bash scripts/package_check.sh
+# F2 in a real X display (Xvfb): the growth planner opens, the main window
+# stays where it is.
+bash scripts/x_display_check.sh
 # The tests again under AddressSanitizer + UndefinedBehaviorSanitizer and the
 # threading tests under ThreadSanitizer, then a minute of fuzzing whole runs.
 bash scripts/sanitizers.sh

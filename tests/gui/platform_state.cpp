@@ -6,6 +6,7 @@
 #include "platform/day_clock.h"
 #include "platform/decimal_separator.h"
 #include "platform/dialogs.h"
+#include "platform/save_dialog.h"
 #include "platform/shared_random.h"
 
 namespace testing_support {
@@ -14,6 +15,9 @@ void PlatformStateRestorer::OnTestEnd(const testing::TestInfo& test) {
   std::vector<const char*> found;
   if (platform::SetDayClock(nullptr) != nullptr) found.push_back("the clock replaced");
   if (platform::SetDialogHandler(nullptr) != nullptr) found.push_back("the dialogs answered");
+  if (platform::SetSaveDialogHandler(nullptr) != nullptr) {
+    found.push_back("the save dialog answered");
+  }
   if (platform::SetDecimalSeparatorSource({})) found.push_back("the decimal separator replaced");
   if (Form1 != nullptr) found.push_back("a window open");
   platform::RefreshDecimalSeparator();

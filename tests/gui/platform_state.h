@@ -1,6 +1,6 @@
 #pragma once
 // The window's tests share one process, and the platform keeps a few things
-// for the whole process: the clock, the dialog handler, the decimal
+// for the whole process: the clock, the dialog handlers, the decimal
 // separator's source and the random state. Tests replace them through
 // scoped helpers (window_fixture.h); this listener puts the originals back
 // after every test all the same, names a test that left one replaced, and

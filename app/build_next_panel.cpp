@@ -1,0 +1,87 @@
+#include "build_next_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+#include <exception>
+
+#include "planner_limits.h"
+#include "platform/dialogs.h"
+#include "platform/spin_edit.h"
+#include "platform/whole_number.h"
+
+namespace {
+
+const QString kNothingYet = QStringLiteral("–");
+
+// The result panel's captions, blanks included.
+const char* const kCaptions[] = {"Siločáry :",      "Univerzity :", "Knihovny : ", "Domky :",
+                                 "Magický Věže : ", "Laboratoře :", "Síla mágů :"};
+
+}  // namespace
+
+QString Signed(std::int64_t difference) {
+  return (difference > 0 ? QStringLiteral("+") : QString()) + QString::number(difference);
+}
+
+BuildNextPanel::BuildNextPanel(QWidget* parent) : QGroupBox(QStringLiteral("Co postavit"), parent) {
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel(QStringLiteral("Tvůj gub :"), this), 0, 0);
+  CurrentLand = new QLabel(kNothingYet, this);
+  grid->addWidget(CurrentLand, 0, 1, Qt::AlignRight);
+
+  grid->addWidget(new QLabel(QStringLiteral("Cílová rozloha :"), this), 1, 0);
+  TargetEdit = new platform::TSpinEdit(this);
+  TargetEdit->SetMinValue(planner::kSmallestLand);
+  TargetEdit->SetMaxValue(planner::kLargestLand);
+  TargetEdit->SetIncrement(planner::kDefaultStep);
+  TargetEdit->SetValue(planner::kSmallestLand);
+  TargetEdit->setFixedSize(110, 28);
+  grid->addWidget(TargetEdit, 1, 1, Qt::AlignRight);
+
+  for (std::size_t i = 0; i < Differences.size(); ++i) {
+    const int line = static_cast<int>(i) + 2;
+    grid->addWidget(new QLabel(QString::fromUtf8(kCaptions[i]), this), line, 0);
+    Differences[i] = new QLabel(kNothingYet, this);
+    grid->addWidget(Differences[i], line, 1, Qt::AlignRight);
+  }
+  grid->setRowStretch(static_cast<int>(Differences.size()) + 2, 1);
+
+  // Each whole number the player types is compared at once: a pair of runs
+  // takes milliseconds.
+  connect(TargetEdit, &QLineEdit::textChanged, this, [this] { Compare(); });
+}
+
+void BuildNextPanel::SetSettings(const quorvel::OptimiserSettings& settings) {
+  settings_ = settings;
+  CurrentLand->setText(QString::number(settings.Acres));
+  Compare();
+}
+
+void BuildNextPanel::Compare() {
+  step_.reset();
+  const auto target = platform::ParseWholeNumber(TargetEdit->text().toStdString());
+  if (settings_ && target && planner::IsLand(*target)) {
+    try {
+      step_ = quorvel::WhatToBuildNext(*settings_, settings_->Acres, *target);
+    } catch (const std::exception& failure) {
+      // Told from the event loop: the player may be typing.
+      const QString text = QStringLiteral("Výpočet se nepovedl , zkus to znova . ( ") +
+                           QString::fromStdString(failure.what()) + QStringLiteral(" )");
+      QTimer::singleShot(0, this, [text] { platform::ShowMessage(text); });
+    }
+  }
+  Show();
+}
+
+void BuildNextPanel::Show() {
+  if (!step_) {
+    for (QLabel* label : Differences) label->setText(kNothingYet);
+    return;
+  }
+  const quorvel::BuildDifference& build = step_->Build;
+  const std::int64_t values[] = {build.LeyLines, build.Universities, build.Libraries,
+                                 build.Houses,   build.Towers,       build.Labs,
+                                 build.Power};
+  for (std::size_t i = 0; i < Differences.size(); ++i) Differences[i]->setText(Signed(values[i]));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// "Co postavit": what to build to grow from the player's land to a land the
+// player types, with the settings of the planner's last "Spočítat". Each
+// building's difference is shown with its sign, and the power gained.
+
+#include <QGroupBox>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "optimiser/build_difference.h"
+#include "optimiser/optimiser_inputs.h"
+
+class QLabel;
+
+namespace platform {
+class TSpinEdit;
+}  // namespace platform
+
+class BuildNextPanel : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit BuildNextPanel(QWidget* parent = nullptr);
+
+  // The settings to compare with; their land is the player's land. Shows
+  // the difference for the target at once.
+  void SetSettings(const quorvel::OptimiserSettings& settings);
+
+  // The comparison shown, nothing before the first settings or while the
+  // target is no land of 10,000 to 500,000 acres.
+  const std::optional<quorvel::GrowthStep>& Step() const { return step_; }
+
+  platform::TSpinEdit* TargetEdit;  // "Cílová rozloha :"
+  QLabel* CurrentLand;              // the player's land, "Tvůj gub :"
+  // The differences in the order of the result panel's captions: ley lines,
+  // universities, libraries, houses, magic towers, laboratories, power.
+  std::array<QLabel*, 7> Differences;
+
+ private:
+  void Compare();
+  void Show();
+
+  std::optional<quorvel::OptimiserSettings> settings_;
+  std::optional<quorvel::GrowthStep> step_;
+};
+
+// A difference with its sign, as the command line writes it: "+120", "-35", "0".
+QString Signed(std::int64_t difference);

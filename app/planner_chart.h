@@ -1,0 +1,95 @@
+#pragma once
+// The growth planner's chart: the best power against acres on the left axis,
+// and ley lines, universities, libraries and houses against acres on the
+// right, each point a row of the plan with the row's own figures, and the
+// player's land marked by a vertical line.
+//
+// Every row is a point of each line for plans of up to kMostPointsPerLine
+// sizes. A longer plan (every acre from 10,000 to 500,000 is 490,001 sizes)
+// is drawn with every k-th row, the first and the last always among them,
+// k just large enough to keep a line within the limit: a line's every redraw
+// costs time in proportion to its points, and beyond a few points per
+// pixel more points add nothing to see. The table keeps every row.
+
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSize>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "optimiser/growth_plan.h"
+#include "optimiser/result_rows.h"
+
+class QLineSeries;
+class QValueAxis;
+
+class PlannerChart : public QChartView {
+  Q_OBJECT
+
+ public:
+  static constexpr std::int64_t kMostPointsPerLine = 20000;
+
+  explicit PlannerChart(QWidget* parent = nullptr);
+
+  // Empties every line for a plan over the range and marks the player's land.
+  void StartPlan(const quorvel::LandRange& range, std::int32_t currentLand);
+
+  // The plan's next rows, in land order. The lines are redrawn with them
+  // when due: the more points, the rarer the redraw, so that the window
+  // spends at most about a fifth of its time on it.
+  void AddRows(const std::vector<quorvel::ResultRow>& rows);
+
+  // Every point added so far on the lines, at once: for a plan's end.
+  void ShowAllRows();
+
+  // The chart as it stands, drawn afresh at the given size (not a scaled
+  // copy of the one on the screen).
+  QImage Picture(QSize size) const;
+
+  // The lines and axes, for whoever reads the chart back.
+  QLineSeries* PowerLine;
+  QLineSeries* LeyLinesLine;
+  QLineSeries* UniversitiesLine;
+  QLineSeries* LibrariesLine;
+  QLineSeries* HousesLine;
+  QLineSeries* CurrentLandLine;  // "Tvůj gub"
+  QValueAxis* AcresAxis;
+  QValueAxis* PowerAxis;
+  QValueAxis* BuildingsAxis;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // A figure's line and the points it shows: the points are kept here and
+  // handed to the line whole, which redraws it once per batch of rows
+  // instead of once per point.
+  struct Figure {
+    QLineSeries* line;
+    std::int32_t quorvel::ResultRow::*value;
+    QList<QPointF> points;
+  };
+
+  QLineSeries* AddLine(const QString& name, const QColor& colour, int width, QValueAxis* axis);
+  bool IsDrawn(std::int64_t rowIndex) const;
+  void FitValueAxes();
+  void PlaceCurrentLand();
+  void CopyPlanOf(const PlannerChart& other);
+
+  std::array<Figure, 5> figures_;
+  std::int32_t currentLand_ = 0;
+  std::int64_t rowsExpected_ = 0;
+  std::int64_t rowsAdded_ = 0;
+  std::int64_t stride_ = 1;  // every stride_-th row is drawn
+  std::int64_t highestPower_ = 0;
+  std::int64_t highestBuildings_ = 0;
+
+  // When the lines were last redrawn, and how long the next redraw waits.
+  QElapsedTimer sinceShown_;
+  qint64 pauseMilliseconds_ = 0;
+  qint64 lastPaintMilliseconds_ = 0;
+};

@@ -1,0 +1,32 @@
+#include "planner_export.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+#include <stdexcept>
+
+QByteArray PlanCsv(const std::vector<quorvel::ResultRow>& rows) {
+  std::string text = quorvel::CsvHeader();
+  for (const quorvel::ResultRow& row : rows) text += quorvel::CsvRow(row);
+  return QByteArray::fromStdString(text);
+}
+
+QByteArray PngBytes(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  // Encoding into memory fails only for a picture that is no picture.
+  if (!picture.save(&buffer, "PNG")) throw std::runtime_error("the chart could not be encoded");
+  return bytes;
+}
+
+std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return std::nullopt;
+}

@@ -1,0 +1,89 @@
+// "Co postavit" in the growth planner: what to build to grow from the
+// player's land to the land typed, each difference with its sign.
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "../row_names.h"
+#include "app/build_next_panel.h"
+#include "planner_fixture.h"
+#include "window_fixture.h"
+
+namespace {
+
+using testing_support::OpenPlanner;
+
+struct GrowthRow {
+  const char* name;
+  const char* land;
+  const char* target;
+  // ley lines, universities, libraries, houses, towers, labs, power
+  std::array<const char*, 7> shown;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(GrowthRow)
+
+class BuildNext : public testing::TestWithParam<GrowthRow> {};
+
+TEST_P(BuildNext, ShowsTheSignedDifferencePerBuildingAndThePowerGained) {
+  TForm1 form;
+  form.SpinEdit1->setText(GetParam().land);
+  form.SpinEdit2->setText("150");
+  PlannerWindow& planner = OpenPlanner(form);
+  BuildNextPanel& panel = *planner.BuildNext;
+  panel.TargetEdit->setText(GetParam().target);
+  testing_support::RunPlan(planner, 10000, 10000, 1000);
+
+  EXPECT_EQ(panel.CurrentLand->text(), QString::fromUtf8(GetParam().land));
+  std::vector<std::string> shown, expectedText;
+  for (std::size_t i = 0; i < panel.Differences.size(); ++i) {
+    shown.push_back(panel.Differences[i]->text().toStdString());
+    expectedText.push_back(GetParam().shown[i]);
+  }
+  EXPECT_EQ(shown, expectedText);
+
+  // The same two runs as the command line's --grow-to makes.
+  quorvel::OptimiserSettings settings = form.SettingsNow();
+  const quorvel::GrowthStep expected = quorvel::WhatToBuildNext(
+      settings, settings.Acres, std::stoi(GetParam().target));
+  ASSERT_TRUE(panel.Step().has_value());
+  EXPECT_EQ(panel.Step()->Build, expected.Build);
+}
+
+// Growing from 50,000 to 60,000 acres is the command line's worked example.
+INSTANTIATE_TEST_SUITE_P(
+    Growth, BuildNext,
+    testing::Values(
+        GrowthRow{"Up50kTo60k", "50000", "60000",
+                  {"+2622", "+1617", "+76", "+5033", "+633", "+19", "+376708"}},
+        GrowthRow{"Down60kTo50k", "60000", "50000",
+                  {"-2622", "-1617", "-76", "-5033", "-633", "-19", "-376708"}},
+        GrowthRow{"SameLand", "50000", "50000", {"0", "0", "0", "0", "0", "0", "0"}}),
+    testing_support::NamedAfterRow());
+
+TEST(BuildNextPanel, ANewTargetIsComparedAsItIsTyped) {
+  TForm1 form;
+  form.SpinEdit2->setText("150");
+  PlannerWindow& planner = OpenPlanner(form);
+  BuildNextPanel& panel = *planner.BuildNext;
+  testing_support::RunPlan(planner, 10000, 10000, 1000);
+  panel.TargetEdit->setText("60000");
+  EXPECT_EQ(panel.Differences[0]->text(), QStringLiteral("+2622"));
+  // No land yet while typing: nothing is shown rather than a wrong figure.
+  panel.TargetEdit->setText("6000");
+  EXPECT_FALSE(panel.Step().has_value());
+  EXPECT_EQ(panel.Differences[0]->text(), QStringLiteral("–"));
+}
+
+TEST(BuildNextPanel, ShowsNothingBeforeTheFirstPlan) {
+  TForm1 form;
+  PlannerWindow& planner = OpenPlanner(form);
+  planner.BuildNext->TargetEdit->setText("60000");
+  EXPECT_FALSE(planner.BuildNext->Step().has_value());
+  EXPECT_EQ(planner.BuildNext->title(), QStringLiteral("Co postavit"));
+}
+
+}  // namespace

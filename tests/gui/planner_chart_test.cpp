@@ -1,0 +1,99 @@
+// The growth planner's chart on its own: a line holds a point per row up to
+// its limit, and a longer plan is drawn with evenly spaced rows, its first
+// and last among them, on axes that hold every row.
+
+#include <QLineSeries>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "../row_names.h"
+#include "app/planner_chart.h"
+
+namespace {
+
+using quorvel::LandRange;
+using quorvel::ResultRow;
+
+// Rows whose figures tell their land apart; one row's power stands out.
+std::vector<ResultRow> RowsOf(const LandRange& range, std::int64_t highestAt) {
+  std::vector<ResultRow> rows;
+  for (std::int64_t i = 0; i < range.Count(); ++i) {
+    ResultRow row;
+    row.Acres = range.At(i);
+    row.Power = row.Acres * 37 + (i == highestAt ? 50000000 : 0);
+    row.LeyLines = row.Acres / 4;
+    row.Universities = row.Acres / 6;
+    row.Libraries = row.Acres / 100;
+    row.Houses = row.Acres / 2;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Hands the rows over in batches, as the window's deliveries do.
+void AddInBatches(PlannerChart& chart, const std::vector<ResultRow>& rows) {
+  constexpr std::size_t kBatch = 997;
+  for (std::size_t start = 0; start < rows.size(); start += kBatch) {
+    const auto first = rows.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto end = first + static_cast<std::ptrdiff_t>(std::min(kBatch, rows.size() - start));
+    chart.AddRows(std::vector<ResultRow>(first, end));
+  }
+  chart.ShowAllRows();
+}
+
+struct ThinningRow {
+  const char* name;
+  LandRange range;
+  std::int64_t points;  // on each line
+  std::int32_t spacing;  // acres between neighbouring points, the last pair aside
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(ThinningRow)
+
+class PlannerChartThinning : public testing::TestWithParam<ThinningRow> {};
+
+TEST_P(PlannerChartThinning, DrawsEvenlySpacedRowsFirstAndLastIncluded) {
+  const LandRange range = GetParam().range;
+  const std::vector<ResultRow> rows = RowsOf(range, 1);  // the highest power is not drawn
+  PlannerChart chart;
+  chart.StartPlan(range, 50000);
+  AddInBatches(chart, rows);
+
+  const QList<QPointF> points = chart.HousesLine->points();
+  ASSERT_EQ(points.size(), GetParam().points);
+  EXPECT_LE(points.size(), PlannerChart::kMostPointsPerLine);
+  EXPECT_EQ(points.front(), QPointF(rows.front().Acres, rows.front().Houses));
+  EXPECT_EQ(points.back(), QPointF(rows.back().Acres, rows.back().Houses));
+  for (qsizetype i = 1; i + 1 < points.size(); ++i) {
+    ASSERT_EQ(points[i].x() - points[i - 1].x(), GetParam().spacing) << i;
+    ASSERT_EQ(points[i].y(), static_cast<std::int32_t>(points[i].x()) / 2) << i;  // a row's own
+  }
+  EXPECT_GE(chart.PowerAxis->max(), rows[1].Power);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, PlannerChartThinning,
+    testing::Values(
+        ThinningRow{"AtTheLimitEveryRow", LandRange{10000, 29999, 1}, 20000, 1},
+        ThinningRow{"OneBeyondTheLimitEveryOther", LandRange{10000, 30000, 1}, 10001, 2},
+        ThinningRow{"EveryAcreFrom10kTo500k", LandRange{10000, 500000, 1}, 19601, 25},
+        ThinningRow{"LastRowOffTheStride", LandRange{10000, 500007, 7}, 17502, 28}),
+    testing_support::NamedAfterRow());
+
+TEST(PlannerChart, EveryLineHoldsTheSameRowsAndTheMarkIsThePlayersLand) {
+  const LandRange range{10000, 60000, 1000};
+  const std::vector<ResultRow> rows = RowsOf(range, 3);
+  PlannerChart chart;
+  chart.StartPlan(range, 42000);
+  AddInBatches(chart, rows);
+  for (QLineSeries* line : {chart.PowerLine, chart.LeyLinesLine, chart.UniversitiesLine,
+                            chart.LibrariesLine, chart.HousesLine}) {
+    EXPECT_EQ(line->count(), static_cast<int>(rows.size())) << line->name().toStdString();
+  }
+  EXPECT_EQ(chart.PowerLine->at(3), QPointF(rows[3].Acres, rows[3].Power));
+  EXPECT_EQ(chart.CurrentLandLine->at(0).x(), 42000);
+  EXPECT_EQ(chart.CurrentLandLine->at(1).y(), chart.PowerAxis->max());
+}
+
+}  // namespace

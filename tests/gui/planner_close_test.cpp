@@ -1,0 +1,34 @@
+// The program closed while the growth planner runs a long plan, as a
+// process of its own: it must end, with exit code 0, instead of waiting for
+// the plan.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../run_process.h"
+
+namespace {
+
+// How long the probe said the end took after the close, or -1.
+long long MillisecondsToEnd(const std::string& report) {
+  const std::string label = "milliseconds from close to end: ";
+  const std::size_t at = report.find(label);
+  if (at == std::string::npos) return -1;
+  return std::stoll(report.substr(at + label.size()));
+}
+
+TEST(Program, ClosedDuringAGrowthPlanEndsWithZero) {
+  // timeout only guards against a hang; the probe reports the real figure.
+  const auto run = quorvel::testing_support::RunProcess(
+      "/usr/bin/timeout", {"60", QUORVEL_PLANNER_CLOSE_PROBE_PATH});
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  const long long milliseconds = MillisecondsToEnd(run.Stderr);
+  ASSERT_GE(milliseconds, 0) << run.Stderr;
+  // A bound against a hang, not a speed goal: the machine may be busy.
+  EXPECT_LT(milliseconds, 10000) << run.Stderr;
+  testing::Test::RecordProperty("probe", run.Stderr);
+  std::printf("%s", run.Stderr.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// Saving the growth planner's table and chart: where the player chooses,
+// whole or not at all, and a failure told in Czech.
+
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/planner_chart.h"
+#include "app/planner_export.h"
+#include "planner_fixture.h"
+#include "platform/system_colours.h"
+#include "window_fixture.h"
+
+namespace {
+
+using testing_support::OpenPlanner;
+using testing_support::RunPlan;
+using testing_support::ScriptedSavePaths;
+
+TEST(PlannerExport, TheChartIsSavedAsAPngOfTheDocumentedSizeShowingThePowerLine) {
+  QTemporaryDir folder;
+  ScriptedSavePaths paths;
+  TForm1 form;
+  PlannerWindow& planner = OpenPlanner(form);
+  RunPlan(planner, 10000, 30000, 1000);
+  const QString path = folder.filePath(QStringLiteral("plan.png"));
+  paths.Answer(path);
+  planner.SaveChartButton->click();
+  EXPECT_EQ(paths.filters, std::vector<QString>{QStringLiteral("PNG (*.png)")});
+
+  QImage picture;
+  ASSERT_TRUE(picture.load(path, "PNG"));
+  EXPECT_EQ(picture.size(), QSize(1000, 600));
+  EXPECT_EQ(picture.size(), PlannerWindow::kPictureSize);
+  // The window's blue behind, and the power drawn in yellow upon it.
+  EXPECT_EQ(picture.pixelColor(2, 2), platform::clBlue());
+  bool yellowSeen = false;
+  for (int y = 0; y < picture.height() && !yellowSeen; ++y) {
+    for (int x = 0; x < picture.width() && !yellowSeen; ++x) {
+      yellowSeen = picture.pixelColor(x, y) == platform::clYellow();
+    }
+  }
+  EXPECT_TRUE(yellowSeen);
+}
+
+TEST(PlannerExport, APictureIsDrawnAtAnySizeAskedFor) {
+  TForm1 form;
+  PlannerWindow& planner = OpenPlanner(form);
+  RunPlan(planner, 10000, 12000, 1000);
+  for (const QSize size : {QSize(640, 480), QSize(1600, 900)}) {
+    const QImage picture = planner.Chart->Picture(size);
+    EXPECT_EQ(picture.size(), size);
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(PngBytes(picture), "PNG"));
+    EXPECT_EQ(decoded.size(), size);
+  }
+}
+
+TEST(PlannerExport, TheTableIsSavedWithTheSweepsHeaderAndOneLinePerRow) {
+  QTemporaryDir folder;
+  ScriptedSavePaths paths;
+  TForm1 form;
+  PlannerWindow& planner = OpenPlanner(form);
+  RunPlan(planner, 10000, 12000, 1000);
+  paths.Answer(folder.filePath(QStringLiteral("plan.csv")));
+  planner.SaveTableButton->click();
+  EXPECT_EQ(paths.filters, std::vector<QString>{QStringLiteral("CSV (*.csv)")});
+  const std::string saved = testing_support::FileBytes(folder.filePath(QStringLiteral("plan.csv")));
+  std::string expected = quorvel::CsvHeader();
+  for (const quorvel::ResultRow& row : planner.Rows()) expected += quorvel::CsvRow(row);
+  EXPECT_EQ(saved, expected);
+  EXPECT_EQ(saved.rfind("acres,power,mages,", 0), 0u);
+}
+
+TEST(PlannerExport, CancellingTheDialogWritesNothing) {
+  QTemporaryDir folder;
+  ScriptedSavePaths paths;  // no answer: Cancel
+  testing_support::ScriptedDialogs dialogs;
+  TForm1 form;
+  PlannerWindow& planner = OpenPlanner(form);
+  RunPlan(planner, 10000, 11000, 1000);
+  planner.SaveTableButton->click();
+  planner.SaveChartButton->click();
+  EXPECT_EQ(paths.captions.size(), 2u);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(PlannerExport, AFileThatCannotBeWrittenIsToldAndLeavesNothing) {
+  QTemporaryDir folder;
+  ScriptedSavePaths paths;
+  testing_support::ScriptedDialogs dialogs;
+  TForm1 form;
+  PlannerWindow& planner = OpenPlanner(form);
+  RunPlan(planner, 10000, 11000, 1000);
+  const QString missingFolder = folder.filePath(QStringLiteral("missing"));
+  paths.Answer(missingFolder + QStringLiteral("/plan.csv"));
+  paths.Answer(missingFolder + QStringLiteral("/plan.png"));
+  planner.SaveTableButton->click();
+  planner.SaveChartButton->click();
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_TRUE(
+      dialogs.messages[0].text.startsWith(QStringLiteral("Tabulku se nepodařilo uložit . ( ")))
+      << dialogs.messages[0].text.toStdString();
+  EXPECT_TRUE(
+      dialogs.messages[1].text.startsWith(QStringLiteral("Graf se nepodařilo uložit . ( ")))
+      << dialogs.messages[1].text.toStdString();
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST(PlannerExport, ASaveOverAnOldFileReplacesItWhole) {
+  QTemporaryDir folder;
+  ScriptedSavePaths paths;
+  TForm1 form;
+  PlannerWindow& planner = OpenPlanner(form);
+  const QString path = folder.filePath(QStringLiteral("plan.csv"));
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write(QByteArray(100000, 'x'));  // longer than the new table
+  old.close();
+  RunPlan(planner, 10000, 10000, 1000);
+  paths.Answer(path);
+  planner.SaveTableButton->click();
+  EXPECT_EQ(testing_support::FileBytes(path), PlanCsv(planner.Rows()).toStdString());
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan.csv")});
+}
+
+}  // namespace
