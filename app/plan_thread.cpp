@@ -37,7 +37,8 @@ PlanDelivery PlanThread::Take() {
   return taken;
 }
 
-void PlanThread::Run(OptimiserSettings settings, LandRange range, PlanOptions options) {
+void PlanThread::Run(const OptimiserSettings& settings, const LandRange& range,
+                     const PlanOptions& options) {
   // At the lowest priority, as the window's own runs: the plan's workers,
   // started from this thread, inherit it, and the window keeps the
   // processor it needs to stay responsive on a machine the plan fills.

@@ -60,7 +60,7 @@ class PlanThread final : private PlanObserver {
   void Join();
 
  private:
-  void Run(OptimiserSettings settings, LandRange range, PlanOptions options);
+  void Run(const OptimiserSettings& settings, const LandRange& range, const PlanOptions& options);
   void End(PlanState state, std::string failure);
 
   void OnRow(const RunOutcome& outcome) override;

@@ -55,7 +55,7 @@ QChart* NewChart() {
 
 // A top a little above the highest value, so that the line does not run
 // along the chart's edge; nice numbers then round the axis off.
-qreal TopFor(std::int64_t highest) { return std::max<qreal>(1, highest * 1.05); }
+qreal TopFor(std::int64_t highest) { return std::max<qreal>(1, static_cast<qreal>(highest) * 1.05); }
 
 }  // namespace
 
@@ -180,7 +180,7 @@ void PlannerChart::FitValueAxes() {
   bool powerChanged = false;
   for (auto [axis, highest] : {std::pair{PowerAxis, highestPower_},
                                std::pair{BuildingsAxis, highestBuildings_}}) {
-    if (highest <= axis->max()) continue;
+    if (static_cast<qreal>(highest) <= axis->max()) continue;
     axis->setRange(0, TopFor(highest));
     axis->applyNiceNumbers();
     powerChanged = powerChanged || axis == PowerAxis;
