@@ -80,8 +80,7 @@ void BuildNextPanel::Show() {
     return;
   }
   const quorvel::BuildDifference& build = step_->Build;
-  const std::int64_t values[] = {build.LeyLines, build.Universities, build.Libraries,
-                                 build.Houses,   build.Towers,       build.Labs,
-                                 build.Power};
+  const std::int64_t values[] = {build.LeyLines, build.Universities, build.Libraries, build.Houses,
+                                 build.Towers,   build.Labs,         build.Power};
   for (std::size_t i = 0; i < Differences.size(); ++i) Differences[i]->setText(Signed(values[i]));
 }

@@ -7,9 +7,9 @@
 namespace footer {
 
 QColor NamedColour(int draw) {
-  const std::array<QColor, 6> named{platform::clBlue(),   platform::clYellow(),
-                                    platform::clRed(),    platform::clPurple(),
-                                    platform::clGreen(),  platform::clWhite()};
+  const std::array<QColor, 6> named{platform::clBlue(),  platform::clYellow(),
+                                    platform::clRed(),   platform::clPurple(),
+                                    platform::clGreen(), platform::clWhite()};
   return named.at(static_cast<std::size_t>(draw));
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 
 inline constexpr std::array<const char*, 10> GreetingTexts{
-    "Ahoj lamo .",     "Ahoj lamíku .",   "Zdar lamere .",       "Caaaaaaaaau .",
-    "Lam lam :o)))",   "Zdravim lamky .", "Cus lamus .",         "Kvorn zdraví lamy .",
-    "Hooooooooooj .",  "Zdravim , lamáku .",
+    "Ahoj lamo .",    "Ahoj lamíku .",      "Zdar lamere .", "Caaaaaaaaau .",
+    "Lam lam :o)))",  "Zdravim lamky .",    "Cus lamus .",   "Kvorn zdraví lamy .",
+    "Hooooooooooj .", "Zdravim , lamáku .",
 };

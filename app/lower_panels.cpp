@@ -45,39 +45,45 @@ void TForm1::BuildResultPanel() {
   Label5 = PlaceLabel(panel, 88, 88, QStringLiteral("Uni ."));
   Label28 = PlaceLabel(panel, 8, 104, QStringLiteral("Domky :"));
   Label7 = PlaceLabel(panel, 66, 104, QStringLiteral("Domy ."));
-  Label49 = PlaceNote(panel, 128, 104, QStringLiteral(
-      "Pokud je počet domků předem zadán , výpočty nejsou přesné ."));
+  Label49 =
+      PlaceNote(panel, 128, 104,
+                QStringLiteral("Pokud je počet domků předem zadán , výpočty nejsou přesné ."));
   Label30 = PlaceLabel(panel, 8, 120, QStringLiteral("Knihovny : "));
   Label6 = PlaceLabel(panel, 83, 120, QStringLiteral("Knihovny ."));
   Label29 = PlaceLabel(panel, 8, 136, QStringLiteral("Magický Věže : "));
   Label8 = PlaceLabel(panel, 112, 136, QStringLiteral("Věže ."));
-  Label41 = PlaceNote(panel, 160, 136, QStringLiteral(
-      "Věží a Laboratoří může program spočítat o jednu méně , "));
+  Label41 = PlaceNote(panel, 160, 136,
+                      QStringLiteral("Věží a Laboratoří může program spočítat o jednu méně , "));
   Label31 = PlaceLabel(panel, 8, 152, QStringLiteral("Laboratoře :"));
   Label9 = PlaceLabel(panel, 88, 152, QStringLiteral(" Laborky ."));
-  Label42 = PlaceNote(panel, 160, 152, QStringLiteral(
-      "než je skutečně potřeba , díky chybě při zaokrouhlování ."));
+  Label42 = PlaceNote(panel, 160, 152,
+                      QStringLiteral("než je skutečně potřeba , díky chybě při zaokrouhlování ."));
   Label32 = PlaceLabel(panel, 8, 168, QStringLiteral("Dračí Doupata :"));
   Label10 = PlaceLabel(panel, 112, 168, QStringLiteral("Doupata ."));
-  Label33 = PlaceLabel(panel, 8, 184, QStringLiteral(
-      "Pokud postavíš v gubu tyto budovy měli by mít Tvojí mágové ( přibližně ) "));
+  Label33 = PlaceLabel(
+      panel, 8, 184,
+      QStringLiteral("Pokud postavíš v gubu tyto budovy měli by mít Tvojí mágové ( přibližně ) "));
   Label34 = PlaceLabel(panel, 8, 200, QStringLiteral("sílu "));
   Label1 = PlaceLabel(panel, 40, 200, QStringLiteral("Síla mágu ."));
   Label35 = PlaceLabel(panel, 120, 200, QStringLiteral("Tato síla odpovídá poměru nazbrojení "));
   Label36 = PlaceLabel(panel, 368, 200, QStringLiteral("1:39.378 ."));
-  Label37 = PlaceLabel(panel, 8, 216, QStringLiteral(
-      "Aby vycházela věda , musí bejt v gubu už před začátkem všech operací "));
-  Label38 = PlaceLabel(panel, 8, 232, QStringLiteral(
-      "plne vynalezeno u odpovídajících profesí . Pak při spočtenym počtu vědcu"));
-  Label39 = PlaceLabel(panel, 8, 248, QStringLiteral(
-      "nebude klesat vynalezenost žádný profese , která bude mít aspon 16% ."));
+  Label37 = PlaceLabel(
+      panel, 8, 216,
+      QStringLiteral("Aby vycházela věda , musí bejt v gubu už před začátkem všech operací "));
+  Label38 = PlaceLabel(
+      panel, 8, 232,
+      QStringLiteral("plne vynalezeno u odpovídajících profesí . Pak při spočtenym počtu vědcu"));
+  Label39 = PlaceLabel(
+      panel, 8, 248,
+      QStringLiteral("nebude klesat vynalezenost žádný profese , která bude mít aspon 16% ."));
   Label40 = PlaceLabel(panel, 256, 280, QStringLiteral("Přeju hodně štěstí ve válce , Vrok ."));
 }
 
 void TForm1::BuildProgressPanel() {
   Panel2 = PlaceHiddenPanel(ClientArea());
-  Label48 = PlaceLabel(Panel2, 8, 8, QStringLiteral(
-      "Tvuj procesor právě testuje několik milionu kombinací budov v gubu :o)"));
+  Label48 = PlaceLabel(
+      Panel2, 8, 8,
+      QStringLiteral("Tvuj procesor právě testuje několik milionu kombinací budov v gubu :o)"));
   Gauge1 = new platform::TGauge(Panel2);
   Gauge1->setGeometry(114, 32, 256, 256);
   Gauge1->SetColor(platform::clBlue());

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "planner_launcher.h"
 #include "platform/fonts.h"
 #include "platform/spin_edit.h"
-#include "planner_launcher.h"
 #include "platform/system_colours.h"
 #include "window_icon.h"
 
@@ -64,7 +64,8 @@ TForm1::~TForm1() {
 
 void TForm1::BindEvents() {
   const auto onClick = [this](QPushButton* button, Handler handler) {
-    connect(button, &QPushButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+    connect(button, &QPushButton::clicked, this,
+            [this, button, handler] { (this->*handler)(button); });
   };
   onClick(BitBtn1, &TForm1::BitBtn1Click);
   onClick(BitBtn2, &TForm1::BitBtn2Click);
@@ -103,9 +104,9 @@ void TForm1::BindEvents() {
     button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     connect(button, &QRadioButton::toggled, this,
             [this, button = button, handler = handler](bool selected) {
-      button->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
-      if (selected) (this->*handler)(button);
-    });
+              button->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+              if (selected) (this->*handler)(button);
+            });
   }
 
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
@@ -118,9 +119,8 @@ void TForm1::ReportSettingChanges() {
   for (QCheckBox* box : {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7}) {
     connect(box, &QCheckBox::toggled, this, &TForm1::settingsChanged);
   }
-  for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4,
-                               RadioButton5, RadioButton6, RadioButton7, RadioButton8,
-                               RadioButton9}) {
+  for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+                               RadioButton6, RadioButton7, RadioButton8, RadioButton9}) {
     connect(button, &QRadioButton::toggled, this, &TForm1::settingsChanged);
   }
 }

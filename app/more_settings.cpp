@@ -18,7 +18,8 @@ constexpr int kFooterShift = 182;
 }  // namespace
 
 void TForm1::MoveFooterToBottom() {
-  for (platform::TLabel* footer : {Label19, Label43, Label44}) footer->move(footer->x(), kFooterTop);
+  for (platform::TLabel* footer : {Label19, Label43, Label44})
+    footer->move(footer->x(), kFooterTop);
 }
 
 void TForm1::WidenButtons() {

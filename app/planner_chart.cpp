@@ -55,7 +55,9 @@ QChart* NewChart() {
 
 // A top a little above the highest value, so that the line does not run
 // along the chart's edge; nice numbers then round the axis off.
-qreal TopFor(std::int64_t highest) { return std::max<qreal>(1, static_cast<qreal>(highest) * 1.05); }
+qreal TopFor(std::int64_t highest) {
+  return std::max<qreal>(1, static_cast<qreal>(highest) * 1.05);
+}
 
 }  // namespace
 
@@ -86,11 +88,10 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
   CurrentLandLine->setPen(dashed);
 
   using quorvel::ResultRow;
-  figures_ = {Figure{PowerLine, &ResultRow::Power, {}},
-              Figure{LeyLinesLine, &ResultRow::LeyLines, {}},
-              Figure{UniversitiesLine, &ResultRow::Universities, {}},
-              Figure{LibrariesLine, &ResultRow::Libraries, {}},
-              Figure{HousesLine, &ResultRow::Houses, {}}};
+  figures_ = {
+      Figure{PowerLine, &ResultRow::Power, {}}, Figure{LeyLinesLine, &ResultRow::LeyLines, {}},
+      Figure{UniversitiesLine, &ResultRow::Universities, {}},
+      Figure{LibrariesLine, &ResultRow::Libraries, {}}, Figure{HousesLine, &ResultRow::Houses, {}}};
   StartPlan(quorvel::LandRange{10000, 10000, 1}, 10000);
 }
 
@@ -178,8 +179,8 @@ void PlannerChart::FitValueAxes() {
   // An axis only grows during a plan: each change of its range redraws
   // every line on it, which costs as much as the points it holds.
   bool powerChanged = false;
-  for (auto [axis, highest] : {std::pair{PowerAxis, highestPower_},
-                               std::pair{BuildingsAxis, highestBuildings_}}) {
+  for (auto [axis, highest] :
+       {std::pair{PowerAxis, highestPower_}, std::pair{BuildingsAxis, highestBuildings_}}) {
     if (static_cast<qreal>(highest) <= axis->max()) continue;
     axis->setRange(0, TopFor(highest));
     axis->applyNiceNumbers();

@@ -239,9 +239,9 @@ void PlannerWindow::UpdateButtons() {
 
 void PlannerWindow::SaveTable() {
   if (lastEnd_ != quorvel::PlanState::Finished) return;
-  const auto path = platform::AskSavePath(this, QStringLiteral("Uložit tabulku"),
-                                          QStringLiteral("plan-rustu.csv"),
-                                          QStringLiteral("CSV (*.csv)"));
+  const auto path =
+      platform::AskSavePath(this, QStringLiteral("Uložit tabulku"),
+                            QStringLiteral("plan-rustu.csv"), QStringLiteral("CSV (*.csv)"));
   if (!path) return;
   if (const auto failure = WriteWholeFile(*path, PlanCsv(Rows()))) {
     platform::ShowMessage(QStringLiteral("Tabulku se nepodařilo uložit . ( ") + *failure +
@@ -251,9 +251,9 @@ void PlannerWindow::SaveTable() {
 
 void PlannerWindow::SaveChart() {
   if (lastEnd_ != quorvel::PlanState::Finished) return;
-  const auto path = platform::AskSavePath(this, QStringLiteral("Uložit graf"),
-                                          QStringLiteral("plan-rustu.png"),
-                                          QStringLiteral("PNG (*.png)"));
+  const auto path =
+      platform::AskSavePath(this, QStringLiteral("Uložit graf"), QStringLiteral("plan-rustu.png"),
+                            QStringLiteral("PNG (*.png)"));
   if (!path) return;
   if (const auto failure = WriteWholeFile(*path, PngBytes(Chart->Picture(kPictureSize)))) {
     platform::ShowMessage(QStringLiteral("Graf se nepodařilo uložit . ( ") + *failure +

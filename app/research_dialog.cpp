@@ -27,10 +27,9 @@ quorvel::ResearchMode ResearchModeFor(const QString& answer) {
 }  // namespace
 
 void TForm1::BitBtn3Click(QObject*) {
-  const QString answer =
-      platform::InputBox(QStringLiteral("Věda"),
-                         QStringLiteral("Produkovat body do vynalezení ? (ano/ne)"),
-                         QStringLiteral("ne"));
+  const QString answer = platform::InputBox(
+      QStringLiteral("Věda"), QStringLiteral("Produkovat body do vynalezení ? (ano/ne)"),
+      QStringLiteral("ne"));
   // Set before the messages, which wait for the player while a run may read it.
   SetScienceMode(ResearchModeFor(answer));
 

@@ -36,7 +36,8 @@ void TForm1::BitBtn1Click(QObject*) {
   WidenButtons();
 
   platform::Randomize();
-  Label20->SetCaption(QString::fromUtf8(GreetingTexts[platform::Random(static_cast<std::int32_t>(GreetingTexts.size()))]));
+  Label20->SetCaption(QString::fromUtf8(
+      GreetingTexts[platform::Random(static_cast<std::int32_t>(GreetingTexts.size()))]));
 
   // The run starts at once and belongs to this window; the window never
   // waits for it. A run can end only through a hand-off on this thread,
@@ -78,11 +79,10 @@ void TForm1::ShowRunResult(const quorvel::RunOutcome& outcome) {
   Label9->SetCaption(Number(quorvel::ShownLabs(r.BestLabs, mode)));
   Label10->SetCaption(Number(r.BestFixedBuildings));
   Label22->SetCaption(Number(quorvel::ThousandsOfAcres(outcome.Acres)));
-  Label36->SetCaption(
-      QStringLiteral("1:") +
-      QString::fromStdString(
-          quorvel::RatioText(r.BestPower, outcome.Acres, platform::DecimalSeparator())) +
-      QStringLiteral(" ."));
+  Label36->SetCaption(QStringLiteral("1:") +
+                      QString::fromStdString(quorvel::RatioText(r.BestPower, outcome.Acres,
+                                                                platform::DecimalSeparator())) +
+                      QStringLiteral(" ."));
   Panel2->hide();
   Panel1->show();
   Panel3->hide();

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "main_window.h"

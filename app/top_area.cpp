@@ -22,16 +22,25 @@ void TForm1::BuildTopArea() {
   BitBtn1 = PlaceButton(form, 8, 150, 120, QStringLiteral("Optimalizuj"));
   BitBtn1->setFont(platform::WindowFont(13));
 
-  Label12 = PlaceNote(form, 8, 32, QStringLiteral(
-      "Z duvodu , aby byl program funkční v rozumných časových relacích ( to jest , aby byl "));
-  Label13 = PlaceNote(form, 8, 48, QStringLiteral(
-      "výpočet hotov dokonce války :o) ) byly vyřazeny nesmyslné ( to znamená příliš malé ,"));
-  Label14 = PlaceNote(form, 8, 64, QStringLiteral(
-      "nebo příliš velké ) hodnoty . Proto výpočty fungují jenom pro guby s rozlohou 10k až "));
-  Label15 = PlaceNote(form, 8, 80, QStringLiteral(
-      "500k . Doba výpočtu závisí na rychlosti procesoru a velikosti gubu ( až čtvrtou mocni -"));
-  Label16 = PlaceNote(form, 8, 96, QStringLiteral(
-      "nou ( !!! ) , takže 100k gub se nepočíta 2x tolik co 50k , ale mnohem mnohem dýl ) ."));
+  Label12 = PlaceNote(
+      form, 8, 32,
+      QStringLiteral(
+          "Z duvodu , aby byl program funkční v rozumných časových relacích ( to jest , aby byl "));
+  Label13 = PlaceNote(
+      form, 8, 48,
+      QStringLiteral(
+          "výpočet hotov dokonce války :o) ) byly vyřazeny nesmyslné ( to znamená příliš malé ,"));
+  Label14 = PlaceNote(
+      form, 8, 64,
+      QStringLiteral(
+          "nebo příliš velké ) hodnoty . Proto výpočty fungují jenom pro guby s rozlohou 10k až "));
+  Label15 = PlaceNote(form, 8, 80,
+                      QStringLiteral("500k . Doba výpočtu závisí na rychlosti procesoru a "
+                                     "velikosti gubu ( až čtvrtou mocni -"));
+  Label16 = PlaceNote(
+      form, 8, 96,
+      QStringLiteral(
+          "nou ( !!! ) , takže 100k gub se nepočíta 2x tolik co 50k , ale mnohem mnohem dýl ) ."));
 
   Label17 = PlaceLabel(form, 8, 120, QStringLiteral("Rozloha gubu : "));
   SpinEdit1 = layout::PlaceSpinEdit(form, 112, 117, 88, 10000, 500000, 50000);

@@ -22,7 +22,9 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
 
 tVlakno::tVlakno(std::shared_ptr<const OptimiserInputs> settings, JobHandOffs handOffs,
                  platform::HandOffTarget& owner, ScientistsCountMethod method)
-    : TThread(owner), settings_(std::move(settings)), handOffs_(std::move(handOffs)),
+    : TThread(owner),
+      settings_(std::move(settings)),
+      handOffs_(std::move(handOffs)),
       method_(method) {}
 
 tVlakno::~tVlakno() { TerminateAndWaitFor(); }

@@ -66,10 +66,9 @@ void WindowRuns::ReleaseEnded() {
 void WindowRuns::ScheduleRelease(std::chrono::milliseconds delay) {
   // The application outlives the window; the weak queue tells whether this
   // object still exists when the timer fires.
-  QTimer::singleShot(delay, QCoreApplication::instance(),
-                     [queue = std::weak_ptr(handOffs_), this] {
-                       if (queue.lock()) ReleaseEnded();
-                     });
+  QTimer::singleShot(delay, QCoreApplication::instance(), [queue = std::weak_ptr(handOffs_), this] {
+    if (queue.lock()) ReleaseEnded();
+  });
 }
 
 void WindowRuns::StopAll() {

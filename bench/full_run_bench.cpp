@@ -38,13 +38,17 @@ void Literal(benchmark::State& state) { FullRun(state, ScientistsCountMethod::Li
 // Medians of several repetitions, so that one disturbed repetition on a
 // shared machine does not move the ratios.
 BENCHMARK(Fast)
-    ->Arg(10000)->Arg(50000)->Arg(150000)->Arg(500000)
-    ->MinTime(0.3)->Repetitions(7)->ReportAggregatesOnly(true)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(150000)
+    ->Arg(500000)
+    ->MinTime(0.3)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 // The literal count takes seconds per run on a large gub: one run each.
-BENCHMARK(Literal)
-    ->Arg(10000)->Arg(50000)->Arg(150000)->Arg(500000)
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Literal)->Arg(10000)->Arg(50000)->Arg(150000)->Arg(500000)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
 
 // Passes every run on to the console and keeps its time per iteration.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -61,8 +65,9 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    std::printf("\n| acres | candidates | fast (ms) | fast (ns a candidate) | literal (ms) | "
-                "literal / fast | same power |\n");
+    std::printf(
+        "\n| acres | candidates | fast (ms) | fast (ns a candidate) | literal (ms) | "
+        "literal / fast | same power |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|:---:|\n");
     for (int acres : kSizes) {
       const std::string fast = "Fast/" + std::to_string(acres);

@@ -1,17 +1,17 @@
 // The growth plan over 491 land sizes (10,000 to 500,000 acres in steps of
 // 1,000) through the plan core, on one thread and on every core, next to the
 // same 491 runs in a plain loop, and as the planner window runs it: on its
-// plan thread at the lowest priority, its rows taken every 50 ms. After the runs, a short summary gives what
-// the plan costs over the loop (its own overhead) and how much faster it is
-// on every core, all measured in this one process. The overhead is also
-// given in processor time of the whole process, which another program
-// running on the same cores disturbs far less than the time on the clock.
+// plan thread at the lowest priority, its rows taken every 50 ms. After the runs, a short summary
+// gives what the plan costs over the loop (its own overhead) and how much faster it is on every
+// core, all measured in this one process. The overhead is also given in processor time of the whole
+// process, which another program running on the same cores disturbs far less than the time on the
+// clock.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,15 +110,37 @@ void PlanAlone(benchmark::State& state) {
 
 // A plan takes a second or more: a few single iterations, the median kept.
 // The CPU column is the whole process's, workers included.
-BENCHMARK(PlainLoop)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
-    ->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Plan)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->Repetitions(3)
-    ->ReportAggregatesOnly(true)->MeasureProcessCPUTime()->UseRealTime()
+BENCHMARK(PlainLoop)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowPlan)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
-    ->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PlanAlone)->ArgName("threads")->Arg(1)->Arg(0)->MeasureProcessCPUTime()
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Plan)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowPlan)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanAlone)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Passes every run on to the console and keeps the medians.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -139,12 +161,14 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       const double loop = seconds_.at("PlainLoop/");
       const double one = seconds_.at("Plan/threads:1");
       const double all = seconds_.at("Plan/threads:0");
-      std::printf("\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, "
-                  "plan on %u cores %.2f s\n",
-                  loop, one, std::thread::hardware_concurrency(), all);
-      std::printf("plan on 1 thread / plain loop: %.3f on the clock, %.3f in processor time "
-                  "(the plan's own cost)\n",
-                  one / loop, cpuSeconds_.at("Plan/threads:1") / cpuSeconds_.at("PlainLoop/"));
+      std::printf(
+          "\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, "
+          "plan on %u cores %.2f s\n",
+          loop, one, std::thread::hardware_concurrency(), all);
+      std::printf(
+          "plan on 1 thread / plain loop: %.3f on the clock, %.3f in processor time "
+          "(the plan's own cost)\n",
+          one / loop, cpuSeconds_.at("Plan/threads:1") / cpuSeconds_.at("PlainLoop/"));
       std::printf("plain loop / plan on every core: %.2f (the speed-up)\n", loop / all);
     }
     if (Has("WindowPlan/")) {

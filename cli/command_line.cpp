@@ -64,24 +64,25 @@ std::string HelpEntry(const OptionSpec& option) {
 }
 
 std::string HelpText() {
-  std::string text = std::string("Usage: ") + kProgram + " --acres N [OPTIONS]\n" +
-                     "       " + kProgram + " --acres A --grow-to B [OPTIONS]\n" +
-                     "       " + kProgram + " --sweep FROM:TO:STEP [OPTIONS]\n\n" +
+  std::string text = std::string("Usage: ") + kProgram + " --acres N [OPTIONS]\n" + "       " +
+                     kProgram + " --acres A --grow-to B [OPTIONS]\n" + "       " + kProgram +
+                     " --sweep FROM:TO:STEP [OPTIONS]\n\n" +
                      "Finds the mix of ley lines, universities and libraries that gives a\n"
                      "gub's mages the greatest magic power while the scientists cover the\n"
                      "research demand.\n\nOptions:\n";
   for (const OptionSpec& option : kOptions) text += HelpEntry(option);
-  text += "  -h, --help                  this help\n"
-          "  --version                   the program's version\n\n"
-          "Exit codes: 0 done; 1 a run failed or its output could not be written;\n"
-          "2 the command line was refused (one line on stderr says why).\n";
+  text +=
+      "  -h, --help                  this help\n"
+      "  --version                   the program's version\n\n"
+      "Exit codes: 0 done; 1 a run failed or its output could not be written;\n"
+      "2 the command line was refused (one line on stderr says why).\n";
   return text;
 }
 
 LandRange ParseSweep(const std::string& text) {
   const auto refuse = [&](const char* why) {
-    return UsageError("--sweep takes " + std::string(kSweepAccepts) + ", not " +
-                      Quoted(text) + " (" + why + ")");
+    return UsageError("--sweep takes " + std::string(kSweepAccepts) + ", not " + Quoted(text) +
+                      " (" + why + ")");
   };
   const std::size_t first = text.find(':');
   const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
@@ -93,12 +94,11 @@ LandRange ParseSweep(const std::string& text) {
       NumberReading::Whole) {
     throw refuse("FROM is not a whole number from 10000 to 500000");
   }
-  if (ReadWholeNumber(text.substr(first + 1, second - first - 1), kMinAcres, kMaxAcres,
-                      range.To) != NumberReading::Whole) {
+  if (ReadWholeNumber(text.substr(first + 1, second - first - 1), kMinAcres, kMaxAcres, range.To) !=
+      NumberReading::Whole) {
     throw refuse("TO is not a whole number from 10000 to 500000");
   }
-  if (ReadWholeNumber(text.substr(second + 1), 1, kMaxAcres, range.Step) !=
-      NumberReading::Whole) {
+  if (ReadWholeNumber(text.substr(second + 1), 1, kMaxAcres, range.Step) != NumberReading::Whole) {
     throw refuse("STEP is not a whole number from 1 to 500000");
   }
   if (range.To < range.From) throw refuse("TO is below FROM");
@@ -143,8 +143,8 @@ void ReadPresets(const ScannedArguments& scanned, OptimiserSettings& s) {
   s.UseNonMagePeople = scanned.Has("--non-mage-people");
   if (s.UseNonMagePeople) {
     // Fewer than no people cannot be taken away from the mages.
-    s.NonMagePeople = ParseWholeNumber(
-        "--non-mage-people", scanned.ValueOr("--non-mage-people", ""), 0, kInt32Max);
+    s.NonMagePeople = ParseWholeNumber("--non-mage-people",
+                                       scanned.ValueOr("--non-mage-people", ""), 0, kInt32Max);
   }
 }
 

@@ -40,7 +40,7 @@ nlohmann::ordered_json GrowthStepJson(const GrowthStep& step) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["from"] = ResultJson(step.From);
   json["to"] = ResultJson(step.To);
-  json["build"] = {{"ley_lines", build.LeyLines},   {"universities", build.Universities},
+  json["build"] = {{"ley_lines", build.LeyLines},  {"universities", build.Universities},
                    {"libraries", build.Libraries}, {"houses", build.Houses},
                    {"towers", build.Towers},       {"labs", build.Labs},
                    {"power", build.Power}};

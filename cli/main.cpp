@@ -1,10 +1,10 @@
 // quorvel-magic-cli: the optimiser without the window, for scripts and for
 // checking figures.
 
+#include <unistd.h>
 #include <clocale>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "optimiser/single_run.h"

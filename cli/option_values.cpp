@@ -59,9 +59,8 @@ Facilities ParseMissingFacilities(std::string_view text) {
     } else if (name == "vodotok") {
       facilities.Watercourse = false;
     } else {
-      throw UsageError(
-          "--without takes a comma list of kanaly, norak, vodarna, vodotok, not " +
-          Quoted(text));
+      throw UsageError("--without takes a comma list of kanaly, norak, vodarna, vodotok, not " +
+                       Quoted(text));
     }
     if (comma == std::string_view::npos) return facilities;
     rest.remove_prefix(comma + 1);

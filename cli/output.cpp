@@ -1,9 +1,9 @@
 #include "output.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace quorvel::cli {
 

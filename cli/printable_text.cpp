@@ -48,10 +48,14 @@ bool ActsOnTheTerminal(char32_t c) {
 
 std::string Escape(char32_t c) {
   switch (c) {
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\t': return "\\t";
-    default: break;
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
+    default:
+      break;
   }
   char escaped[12];
   if (c <= 0xFF) {

@@ -92,10 +92,9 @@ std::string Describe(const FuzzCase& fuzzCase) {
       << (fuzzCase.Present.Waterworks ? "" : ", without vodarna")
       << (fuzzCase.Present.Watercourse ? "" : ", without vodotok") << "; acres " << s.Acres
       << ", lairs " << s.DragonLairs << "; preset buildings "
-      << (s.UsePresetBuildings ? "on" : "off") << " (houses " << s.PresetHouses
-      << ", economic " << s.PresetEconomicBuildings << "); non-mage people "
-      << (s.UseNonMagePeople ? "on" : "off") << " (" << s.NonMagePeople << "); ScienceMode "
-      << Escaped(fuzzCase.ScienceModeText)
+      << (s.UsePresetBuildings ? "on" : "off") << " (houses " << s.PresetHouses << ", economic "
+      << s.PresetEconomicBuildings << "); non-mage people " << (s.UseNonMagePeople ? "on" : "off")
+      << " (" << s.NonMagePeople << "); ScienceMode " << Escaped(fuzzCase.ScienceModeText)
       << (fuzzCase.CompareWithLiteralCount ? "; compared with the literal count" : "");
   return out.str();
 }

@@ -44,7 +44,7 @@ struct FuzzCase {
   OptimiserSettings Settings;
   Race ChosenRace = Race::Gin;
   Facilities Present;
-  std::string ScienceModeText;  // as the research setting held it, before parsing
+  std::string ScienceModeText;           // as the research setting held it, before parsing
   bool CompareWithLiteralCount = false;  // asked for, and the land is small enough
 };
 

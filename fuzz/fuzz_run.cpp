@@ -99,8 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fuzzCase.CompareWithLiteralCount) {
     const ObservedRun literal = Run(fuzzCase.Settings, ScientistsCountMethod::Literal);
     if (!SameOutcome(fast.Outcome, literal.Outcome) || fast.Percents != literal.Percents) {
-      std::fprintf(stderr, "\nfuzz_run: the literal scientists count gives another run\n"
-                           "  literal:  %s\n", Figures(literal.Outcome).c_str());
+      std::fprintf(stderr,
+                   "\nfuzz_run: the literal scientists count gives another run\n"
+                   "  literal:  %s\n",
+                   Figures(literal.Outcome).c_str());
       Fail(fuzzCase, fast.Outcome, "the fast count differs from the literal count");
     }
   }

@@ -12,12 +12,9 @@ std::int64_t Less(std::int32_t to, std::int32_t from) {
 BuildDifference DifferenceBetween(const RunOutcome& from, const RunOutcome& to) {
   const OptimiserResult& a = from.Result;
   const OptimiserResult& b = to.Result;
-  return {Less(to.LeyLines(), from.LeyLines()),
-          Less(to.Universities(), from.Universities()),
-          Less(to.Libraries(), from.Libraries()),
-          Less(b.BestHouses, a.BestHouses),
-          Less(b.BestTowers, a.BestTowers),
-          Less(b.BestLabs, a.BestLabs),
+  return {Less(to.LeyLines(), from.LeyLines()),   Less(to.Universities(), from.Universities()),
+          Less(to.Libraries(), from.Libraries()), Less(b.BestHouses, a.BestHouses),
+          Less(b.BestTowers, a.BestTowers),       Less(b.BestLabs, a.BestLabs),
           Less(b.BestPower, a.BestPower)};
 }
 

@@ -106,8 +106,8 @@ const CandidateEvaluator::SettingsTerms& CandidateEvaluator::TermsFor(
   t.TowerLabAcres = t.AcrePeople * kOneHundredth;
   const Extended q = checked.Divide(kHundred, t.PeoplePerHouse);
   t.HouseShare = checked.Divide(q, q + 1.0L);
-  t.ScientistsStart = checked.Round(Widen(settings.Acres) *
-                                    (settings.Research ? kResearchStartShare : kOneTenth));
+  t.ScientistsStart =
+      checked.Round(Widen(settings.Acres) * (settings.Research ? kResearchStartShare : kOneTenth));
   t.Defined = checked.Defined();
   t.TowerLabAcresEstimate = static_cast<double>(t.TowerLabAcres);
   t.HouseShareEstimate = static_cast<double>(t.HouseShare);
@@ -126,20 +126,18 @@ std::optional<Evaluation> CandidateEvaluator::EvaluateFast(const CandidateSettin
   CheckedArithmetic checked;
   Evaluation e;
 
-  const std::int32_t free = checked.Int32(std::int64_t{settings.Acres} - mix.LeyLines -
-                                          mix.Universities - mix.Libraries -
-                                          settings.FixedBuildings);
-  const double guess =
-      GuessScientists(t.TowerLabAcresEstimate, t.HouseShareEstimate, t.PeoplePerHouseEstimate,
-                      t.AcrePeopleEstimate, free, mix.Universities, mix.Libraries,
-                      settings.ScienceDemand);
+  const std::int32_t free =
+      checked.Int32(std::int64_t{settings.Acres} - mix.LeyLines - mix.Universities - mix.Libraries -
+                    settings.FixedBuildings);
+  const double guess = GuessScientists(t.TowerLabAcresEstimate, t.HouseShareEstimate,
+                                       t.PeoplePerHouseEstimate, t.AcrePeopleEstimate, free,
+                                       mix.Universities, mix.Libraries, settings.ScienceDemand);
 
   // The houses and population formulas. Each count goes on as a real holding
   // the same whole number, sparing the next step a trip through an integer.
   const Extended houses = ((Widen(free) - t.TowerLabAcres) + kFreeLandAllowance) * t.HouseShare;
   e.Houses = checked.Round(houses);
-  const Extended population =
-      (t.PeoplePerHouse * NearestIntegerAsReal(houses)) + t.AcrePeople;
+  const Extended population = (t.PeoplePerHouse * NearestIntegerAsReal(houses)) + t.AcrePeople;
   e.Population = checked.Round(population);
   const Extended people = NearestIntegerAsReal(population);
 
@@ -167,8 +165,8 @@ std::optional<Evaluation> CandidateEvaluator::EvaluateFast(const CandidateSettin
   const Extended ll = Widen(mix.LeyLines);
   const Extended leyLineFactor =
       checked.Divide(ll, ((m * kServedShare) + ll) + kFactorDamping) + 1.0L;
-  e.Power = checked.Round(
-      (((settings.MagePowerFactor * m) * kOutputPerPerson) * leyLineFactor) * universityFactor);
+  e.Power = checked.Round((((settings.MagePowerFactor * m) * kOutputPerPerson) * leyLineFactor) *
+                          universityFactor);
   if (!checked.Defined()) return std::nullopt;
   return e;
 }

@@ -31,12 +31,12 @@ class CandidateEvaluator {
     bool Research = false;
 
     bool Defined = false;
-    Extended PeoplePerAcre = 0.0L;      // PAB + 3.5
-    Extended PeoplePerHouse = 0.0L;     // PHB + 6
-    Extended AcrePeople = 0.0L;         // (PAB + 3.5) × A
-    Extended TowerLabAcres = 0.0L;      // ((PAB + 3.5) × A) × 0.01
-    Extended HouseShare = 0.0L;         // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
-    std::int32_t ScientistsStart = 0;   // the count the scientists count starts above
+    Extended PeoplePerAcre = 0.0L;     // PAB + 3.5
+    Extended PeoplePerHouse = 0.0L;    // PHB + 6
+    Extended AcrePeople = 0.0L;        // (PAB + 3.5) × A
+    Extended TowerLabAcres = 0.0L;     // ((PAB + 3.5) × A) × 0.01
+    Extended HouseShare = 0.0L;        // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
+    std::int32_t ScientistsStart = 0;  // the count the scientists count starts above
     // The same terms in double precision, for the first guess of the
     // scientists count (see GuessScientists).
     double TowerLabAcresEstimate = 0.0;
@@ -46,8 +46,7 @@ class CandidateEvaluator {
   };
 
   const SettingsTerms& TermsFor(const CandidateSettings& settings);
-  std::optional<Evaluation> EvaluateFast(const CandidateSettings& settings,
-                                         const BuildingMix& mix);
+  std::optional<Evaluation> EvaluateFast(const CandidateSettings& settings, const BuildingMix& mix);
 
   ScientistsCountMethod method_;
   SettingsTerms terms_;

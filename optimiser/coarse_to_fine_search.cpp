@@ -51,8 +51,7 @@ std::int32_t BuildingsAt(std::int32_t step, std::int64_t index) {
   return CheckedInt32(step * index);
 }
 
-IndexRange CoarseLeyLineIndices(const CoarseWindow& window, std::int32_t acres,
-                                std::int32_t step) {
+IndexRange CoarseLeyLineIndices(const CoarseWindow& window, std::int32_t acres, std::int32_t step) {
   return {IndexFor(window.LeyLinesFromFraction.Widen() * static_cast<Extended>(acres), step),
           IndexFor(window.LeyLinesToFraction.Widen() * static_cast<Extended>(acres), step)};
 }
@@ -137,8 +136,8 @@ class CoarseToFine {
     fixedBuildings_ = CheckedInt32(fixed);
     result_.BestPower = 0;
     const Extended scienceFactor = settings_.ScienceFactor().Widen();
-    scienceDemand_ = ResearchDemand(acres_, scienceFactor,
-                                    ProducesResearchPoints(settings_.ScienceMode()));
+    scienceDemand_ =
+        ResearchDemand(acres_, scienceFactor, ProducesResearchPoints(settings_.ScienceMode()));
     level_ = 0;
   }
 
@@ -177,9 +176,9 @@ class CoarseToFine {
           // buildable mix, and a refinement level never keeps zero libraries.
           if (e && e->Power > result_.BestPower && e->Houses >= 0 && e->Mages >= 0 &&
               (!libraryIndexMustBePositive || k > 0)) {
-            RecordBestMix(result_, level_,
-                          {mix, e->Power, e->Mages, e->ScientistsNeeded, e->Houses,
-                           fixedBuildings_});
+            RecordBestMix(
+                result_, level_,
+                {mix, e->Power, e->Mages, e->ScientistsNeeded, e->Houses, fixedBuildings_});
           }
         }
       }

@@ -17,8 +17,7 @@ Extended Widen(std::int32_t value) { return static_cast<Extended>(value); }
 }  // namespace
 
 std::int32_t ResearchDemand(std::int32_t acres, Extended scienceFactor, bool research) {
-  const Extended d =
-      Divide((Widen(acres) * kDemandPerAcreFactor) * kDemandPerPoint, scienceFactor);
+  const Extended d = Divide((Widen(acres) * kDemandPerAcreFactor) * kDemandPerPoint, scienceFactor);
   if (research) return Round(d + Divide(Widen(acres), scienceFactor));
   return Round(d);
 }
@@ -33,16 +32,15 @@ std::int32_t HousesFormula(std::int32_t acres, std::int32_t fixedBuildings, cons
   return Round(t * Divide(q, q + 1.0L));
 }
 
-std::int32_t PopulationFormula(std::int32_t houses, std::int32_t acres,
-                               Extended peoplePerAcreBonus, Extended peoplePerHouseBonus) {
+std::int32_t PopulationFormula(std::int32_t houses, std::int32_t acres, Extended peoplePerAcreBonus,
+                               Extended peoplePerHouseBonus) {
   return Round(((peoplePerHouseBonus + kPeoplePerHouseBase) * Widen(houses)) +
                ((peoplePerAcreBonus + kPeoplePerAcreBase) * Widen(acres)));
 }
 
 Extended UniversityFactor(std::int32_t population, std::int32_t universities) {
   const Extended u = Widen(universities);
-  return Divide(u, (((Widen(population) * kOneThird) * kServedShare) + u) + kFactorDamping) +
-         2.0L;
+  return Divide(u, (((Widen(population) * kOneThird) * kServedShare) + u) + kFactorDamping) + 2.0L;
 }
 
 Extended LibraryFactor(std::int32_t scientists, std::int32_t libraries) {
@@ -56,8 +54,8 @@ std::int32_t ScienceOutputFormula(std::int32_t scientists, std::int32_t librarie
                universityFactor);
 }
 
-std::int32_t MagesFormula(std::int32_t population, std::int32_t scientists,
-                          bool useNonMagePeople, std::int32_t nonMagePeople) {
+std::int32_t MagesFormula(std::int32_t population, std::int32_t scientists, bool useNonMagePeople,
+                          std::int32_t nonMagePeople) {
   std::int64_t mages = std::int64_t{population} - scientists;
   if (useNonMagePeople) mages -= nonMagePeople;
   return CheckedInt32(mages);

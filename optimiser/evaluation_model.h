@@ -60,17 +60,17 @@ struct Evaluation {
 std::int32_t ResearchDemand(std::int32_t acres, Extended scienceFactor, bool research);
 std::int32_t HousesFormula(std::int32_t acres, std::int32_t fixedBuildings, const BuildingMix& mix,
                            Extended peoplePerAcreBonus, Extended peoplePerHouseBonus);
-std::int32_t PopulationFormula(std::int32_t houses, std::int32_t acres,
-                               Extended peoplePerAcreBonus, Extended peoplePerHouseBonus);
+std::int32_t PopulationFormula(std::int32_t houses, std::int32_t acres, Extended peoplePerAcreBonus,
+                               Extended peoplePerHouseBonus);
 Extended UniversityFactor(std::int32_t population, std::int32_t universities);
 Extended LibraryFactor(std::int32_t scientists, std::int32_t libraries);
 std::int32_t ScienceOutputFormula(std::int32_t scientists, std::int32_t libraries,
                                   Extended universityFactor);
-std::int32_t MagesFormula(std::int32_t population, std::int32_t scientists,
-                          bool useNonMagePeople, std::int32_t nonMagePeople);
+std::int32_t MagesFormula(std::int32_t population, std::int32_t scientists, bool useNonMagePeople,
+                          std::int32_t nonMagePeople);
 Extended LeyLineFactor(std::int32_t mages, std::int32_t leyLines);
-std::int32_t PowerFormula(Extended magePowerFactor, std::int32_t mages,
-                          Extended leyLineFactor, Extended universityFactor);
+std::int32_t PowerFormula(Extended magePowerFactor, std::int32_t mages, Extended leyLineFactor,
+                          Extended universityFactor);
 std::int32_t TowersFormula(std::int32_t mages);
 std::int32_t LabsFormula(std::int32_t scientists);
 

@@ -48,10 +48,10 @@ class PlanObserver {
 };
 
 struct PlanOptions {
-  unsigned Threads = 0;            // 0: one per core
-  std::size_t ReorderWindow = 0;   // sizes ahead of the next row; 0: kRowsAheadPerThread each
+  unsigned Threads = 0;           // 0: one per core
+  std::size_t ReorderWindow = 0;  // sizes ahead of the next row; 0: kRowsAheadPerThread each
   std::chrono::milliseconds ProgressInterval{50};
-  SingleRun Run;                   // empty: RunOptimiser
+  SingleRun Run;  // empty: RunOptimiser
 };
 
 // Enough sizes ahead that a slow size does not leave the other threads idle,

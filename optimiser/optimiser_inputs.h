@@ -62,12 +62,8 @@ class FixedOptimiserInputs final : public OptimiserInputs {
   std::int32_t NonMagePeople() const override { return settings_.NonMagePeople; }
   Real48 MagePowerFactor() const override { return settings_.Coefficients.MagePowerFactor; }
   Real48 ScienceFactor() const override { return settings_.Coefficients.ScienceFactor; }
-  Real48 PeoplePerAcreBonus() const override {
-    return settings_.Coefficients.PeoplePerAcreBonus;
-  }
-  Real48 PeoplePerHouseBonus() const override {
-    return settings_.Coefficients.PeoplePerHouseBonus;
-  }
+  Real48 PeoplePerAcreBonus() const override { return settings_.Coefficients.PeoplePerAcreBonus; }
+  Real48 PeoplePerHouseBonus() const override { return settings_.Coefficients.PeoplePerHouseBonus; }
   ResearchMode ScienceMode() const override { return settings_.ScienceMode; }
 
  private:

@@ -57,8 +57,8 @@ void ReadPresetGub(const Source& settings, PresetGub& gub) {
   gub.FixedBuildings = CheckedInt32(fixed);
 
   const Extended scienceFactor = settings.ScienceFactor().Widen();
-  const std::int32_t demand = ResearchDemand(gub.Acres, scienceFactor,
-                                             ProducesResearchPoints(settings.ScienceMode()));
+  const std::int32_t demand =
+      ResearchDemand(gub.Acres, scienceFactor, ProducesResearchPoints(settings.ScienceMode()));
   gub.Scientists = Round(static_cast<Extended>(demand) * kScientistShare);
   const bool useNonMagePeople = settings.UseNonMagePeople();
   const std::int32_t nonMagePeople = useNonMagePeople ? settings.NonMagePeople() : 0;
@@ -73,13 +73,11 @@ void ReadPresetGub(const Source& settings, PresetGub& gub) {
   const std::int32_t presetEconomic = settings.PresetEconomicBuildings();
   gub.Refused = gub.Refused || presetHouses < 0 || presetEconomic < 0;
   gub.FreeAcres = CheckedInt32(std::int64_t{gub.Acres} - gub.FixedBuildings - presetHouses -
-                               gub.Libraries - presetEconomic -
-                               TowerLabAllowance(gub.Population));
+                               gub.Libraries - presetEconomic - TowerLabAllowance(gub.Population));
 }
 
 template <class Source>
-OptimiserResult SearchSplits(const Source& settings, RunObserver& observer,
-                             const PresetGub& gub) {
+OptimiserResult SearchSplits(const Source& settings, RunObserver& observer, const PresetGub& gub) {
   OptimiserResult result;
   for (std::int32_t leyLines = 1; leyLines <= gub.FreeAcres; ++leyLines) {
     if (observer.StopRequested()) throw RunStopped{};

@@ -11,15 +11,15 @@ struct RaceRow {
 };
 
 constexpr std::array<RaceRow, kRaceCount> kRaceTable{{
-    {1.2L, 1.0L, 0.0L, 0.0L},     // Gin
-    {0.7L, 1.0L, 5.5L, -2.0L},    // Brouček
-    {1.0L, 1.2L, 0.5L, 0.0L},     // Liď
-    {0.8L, 1.0L, 0.0L, 0.0L},     // Skřet
-    {0.85L, 1.0L, 0.0L, 0.0L},    // Trpoš
-    {0.75L, 1.0L, 0.5L, 0.0L},    // Hobit
-    {1.1L, 1.0L, 0.0L, 0.0L},     // Nekro
-    {0.9L, 1.0L, -0.5L, -1.0L},   // Obr
-    {1.15L, 1.1L, -0.2L, 0.0L},   // Efl
+    {1.2L, 1.0L, 0.0L, 0.0L},    // Gin
+    {0.7L, 1.0L, 5.5L, -2.0L},   // Brouček
+    {1.0L, 1.2L, 0.5L, 0.0L},    // Liď
+    {0.8L, 1.0L, 0.0L, 0.0L},    // Skřet
+    {0.85L, 1.0L, 0.0L, 0.0L},   // Trpoš
+    {0.75L, 1.0L, 0.5L, 0.0L},   // Hobit
+    {1.1L, 1.0L, 0.0L, 0.0L},    // Nekro
+    {0.9L, 1.0L, -0.5L, -1.0L},  // Obr
+    {1.15L, 1.1L, -0.2L, 0.0L},  // Efl
 }};
 
 Real48 Subtract(Real48 value, Extended amount) {

@@ -45,8 +45,7 @@ std::uint64_t Real48::Bits() const {
   if (value_ == 0.0L) return 0;
   int exponent = 0;
   const Extended mantissa = std::frexp(std::fabs(value_), &exponent);
-  const auto significand =
-      static_cast<std::uint64_t>(std::ldexp(mantissa, kFractionBits + 1));
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(mantissa, kFractionBits + 1));
   const auto biased = static_cast<std::uint64_t>(std::int64_t{exponent} - 1 + kExponentBias);
   const std::uint64_t sign = value_ < 0 ? 1 : 0;
   return biased | ((significand & kFractionMask) << 8) | (sign << 47);

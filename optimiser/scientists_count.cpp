@@ -21,7 +21,9 @@ bool OutputNeverPositive(const ScientistsCountQuery& query) {
 class CountBracket {
  public:
   explicit CountBracket(const ScientistsCountQuery& query)
-      : query_(query), reaches_(query.ScienceDemand), below_(query.Start),
+      : query_(query),
+        reaches_(query.ScienceDemand),
+        below_(query.Start),
         limit_(ScientistsCountLimit(query)) {}
 
   std::int64_t Above() const { return above_; }
@@ -58,7 +60,8 @@ class CountBracket {
  private:
   // Moves above down to a count that reaches the demand.
   bool Reaches(std::int64_t count) {
-    const Extended output = UnroundedOutput(query_.Libraries, query_.UniversityFactor, static_cast<Extended>(count));
+    const Extended output =
+        UnroundedOutput(query_.Libraries, query_.UniversityFactor, static_cast<Extended>(count));
     if (!reaches_(output)) return false;
     Reached(count, output);
     return true;

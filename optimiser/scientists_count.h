@@ -19,8 +19,8 @@ struct ScientistsCountQuery {
 };
 
 struct ScientistsCount {
-  std::int32_t ScientistCount = 0;    // the counter where the count stopped
-  std::int32_t ScienceOutput = 0;     // output of the last count tried
+  std::int32_t ScientistCount = 0;  // the counter where the count stopped
+  std::int32_t ScienceOutput = 0;   // output of the last count tried
   std::int32_t ScientistsNeeded = 0;
 };
 

@@ -48,8 +48,8 @@ void TForm::UpdateScrollRange() {
   for (const QObject* child : client_->children()) {
     const auto* control = qobject_cast<const QWidget*>(child);
     if (control == nullptr || control->isHidden()) continue;
-    extent = extent.expandedTo(QSize(control->x() + control->width(),
-                                     control->y() + control->height()));
+    extent =
+        extent.expandedTo(QSize(control->x() + control->width(), control->y() + control->height()));
   }
   if (client_->minimumSize() == extent) return;
   client_->setMinimumSize(extent);

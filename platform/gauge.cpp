@@ -7,8 +7,7 @@
 
 namespace platform {
 
-TGauge::TGauge(QWidget* parent)
-    : QWidget(parent), colours_{clBtnFace(), clWhite(), clBlack()} {}
+TGauge::TGauge(QWidget* parent) : QWidget(parent), colours_{clBtnFace(), clWhite(), clBlack()} {}
 
 void TGauge::SetProgress(int progress) {
   progress = std::clamp(progress, MinValue(), MaxValue());

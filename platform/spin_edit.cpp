@@ -144,8 +144,7 @@ void TSpinEdit::UpdateColours() {
 
 void TSpinEdit::changeEvent(QEvent* event) {
   // The parent's font colour has reached this field: follow it, once.
-  if (event->type() == QEvent::PaletteChange &&
-      palette().color(QPalette::Text) != TextColor()) {
+  if (event->type() == QEvent::PaletteChange && palette().color(QPalette::Text) != TextColor()) {
     UpdateColours();
   }
   QLineEdit::changeEvent(event);

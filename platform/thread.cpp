@@ -1,13 +1,13 @@
 #include "thread.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -18,10 +18,14 @@ namespace {
 // the process's value.
 int NiceOffset(TThreadPriority priority) {
   switch (priority) {
-    case TThreadPriority::tpIdle: return 19;
-    case TThreadPriority::tpLowest: return 10;
-    case TThreadPriority::tpLower: return 5;
-    default: return 0;
+    case TThreadPriority::tpIdle:
+      return 19;
+    case TThreadPriority::tpLowest:
+      return 10;
+    case TThreadPriority::tpLower:
+      return 5;
+    default:
+      return 0;
   }
 }
 
@@ -42,9 +46,10 @@ TThread::~TThread() {
   if (thread_.joinable()) {
     // Execute may still be using the derived object's members, which are
     // gone by now: a fault in the owner, never to be papered over.
-    std::fputs("TThread destroyed while its thread still runs: the most derived class must "
-               "call TerminateAndWaitFor in its destructor\n",
-               stderr);
+    std::fputs(
+        "TThread destroyed while its thread still runs: the most derived class must "
+        "call TerminateAndWaitFor in its destructor\n",
+        stderr);
     std::terminate();
   }
 }

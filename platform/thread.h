@@ -7,12 +7,12 @@
 // while its own members still exist. A thread is never freed behind its
 // owner's back, and nothing keeps a list of threads for the whole process.
 
+#include <sys/types.h>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <sys/types.h>
 #include <thread>
 
 #include "hand_off.h"

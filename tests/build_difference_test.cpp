@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     GinWorkedRuns, WhatToBuildNextWorked,
     testing::Values(
         GrowthCase{"From10kTo50k", 10000, 50000, {10237, 6373, 313, 20450, 2550, 76, 1506541}},
-        GrowthCase{"From50kDownTo10k", 50000, 10000,
-                   {-10237, -6373, -313, -20450, -2550, -76, -1506541}},
+        GrowthCase{
+            "From50kDownTo10k", 50000, 10000, {-10237, -6373, -313, -20450, -2550, -76, -1506541}},
         GrowthCase{"SameLand", 10000, 10000, {0, 0, 0, 0, 0, 0, 0}}),
     [](const auto& info) { return info.param.name; });
 

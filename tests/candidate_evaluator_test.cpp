@@ -26,8 +26,8 @@ std::optional<Evaluation> AsWritten(const CandidateSettings& settings, const Bui
 void ExpectSameFigures(const std::optional<Evaluation>& evaluated,
                        const std::optional<Evaluation>& written, const BuildingMix& mix) {
   ASSERT_EQ(evaluated.has_value(), written.has_value())
-      << "ley lines " << mix.LeyLines << ", universities " << mix.Universities
-      << ", libraries " << mix.Libraries;
+      << "ley lines " << mix.LeyLines << ", universities " << mix.Universities << ", libraries "
+      << mix.Libraries;
   if (!written) return;
   EXPECT_EQ(evaluated->Houses, written->Houses);
   EXPECT_EQ(evaluated->Population, written->Population);
@@ -55,8 +55,7 @@ class RandomGubs {
     s.Acres = Uniform(51, largestLand);
     s.FixedBuildings = Uniform(0, 1000);
     s.Research = Coin();
-    s.ScienceDemand =
-        ResearchDemand(s.Acres, c.ScienceFactor.Widen(), s.Research) + Uniform(-2, 2);
+    s.ScienceDemand = ResearchDemand(s.Acres, c.ScienceFactor.Widen(), s.Research) + Uniform(-2, 2);
     s.MagePowerFactor = c.MagePowerFactor.Widen();
     s.PeoplePerAcreBonus = c.PeoplePerAcreBonus.Widen();
     s.PeoplePerHouseBonus = c.PeoplePerHouseBonus.Widen();
@@ -66,8 +65,7 @@ class RandomGubs {
   }
 
   BuildingMix NextMix(std::int32_t acres) {
-    return {Uniform(-10, acres * 8 / 10), Uniform(-10, acres * 6 / 10),
-            Uniform(-60, acres / 10)};
+    return {Uniform(-10, acres * 8 / 10), Uniform(-10, acres * 6 / 10), Uniform(-60, acres / 10)};
   }
 
  private:

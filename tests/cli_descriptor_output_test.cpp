@@ -83,7 +83,8 @@ TEST(DescriptorOutput, KeepsTheReasonOfTheFirstFailureAndWritesNothingAfterIt) {
   Pipe pipe;
   pipe.CloseReadEnd();
   // Without this the write would end the test by SIGPIPE.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &previous);
   cli::DescriptorOutput out(pipe.WriteEnd());

@@ -72,9 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleRow{"CUtf8ByLcAll",
                   {{"LC_ALL", "C.UTF-8"}},
                   "Tato síla odpovídá poměru nazbrojení 1:36.917 ."},
-        LocaleRow{"CzechByLang",
-                  {{"LANG", kCzech}},
-                  "Tato síla odpovídá poměru nazbrojení 1:36,917 ."},
+        LocaleRow{
+            "CzechByLang", {{"LANG", kCzech}}, "Tato síla odpovídá poměru nazbrojení 1:36,917 ."},
         LocaleRow{"CzechNumbersInACUtf8Session",
                   {{"LANG", "C.UTF-8"}, {"LC_NUMERIC", kCzech}},
                   "Tato síla odpovídá poměru nazbrojení 1:36,917 ."},

@@ -67,11 +67,12 @@ std::vector<LostOutput> LostOutputs() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FullOrClosed, CliLostOutput, testing::ValuesIn(LostOutputs()), [](const auto& info) {
-      return std::string(info.param.command.name) +
-             (info.param.stdoutTo == StdoutTo::FullDevice ? "ToDevFull" : "ToClosedStdout");
-    });
+INSTANTIATE_TEST_SUITE_P(FullOrClosed, CliLostOutput, testing::ValuesIn(LostOutputs()),
+                         [](const auto& info) {
+                           return std::string(info.param.command.name) +
+                                  (info.param.stdoutTo == StdoutTo::FullDevice ? "ToDevFull"
+                                                                               : "ToClosedStdout");
+                         });
 
 // `( trap '' PIPE; quorvel-magic-cli --sweep ... | head -1 )`: the write after
 // the reader left fails with EPIPE instead of killing the program.

@@ -68,7 +68,7 @@ struct Finished {
 };
 
 Finished RunCli(std::vector<std::string> arguments, const SingleRun& run,
-             MemoryOutput output = MemoryOutput()) {
+                MemoryOutput output = MemoryOutput()) {
   arguments.insert(arguments.begin(), "quorvel-magic-cli");
   std::ostringstream err;
   const int exitCode = RunCommandLine(arguments, CommandLineEnvironment{}, output, err, run);
@@ -108,19 +108,28 @@ SingleRun ThrowingAt(std::int32_t acres) {
 INSTANTIATE_TEST_SUITE_P(
     Injected, CommandLineWithAFailingRun,
     testing::Values(
-        FailingRun{"OutOfMemory", {"--acres", "50000"}, Throwing(std::bad_alloc()),
+        FailingRun{"OutOfMemory",
+                   {"--acres", "50000"},
+                   Throwing(std::bad_alloc()),
                    "quorvel-magic-cli: the run failed: std::bad_alloc\n"},
-        FailingRun{"LogicErrorInJson", {"--acres", "50000", "--json"},
+        FailingRun{"LogicErrorInJson",
+                   {"--acres", "50000", "--json"},
                    Throwing(std::logic_error("level out of range")),
                    "quorvel-magic-cli: the run failed: level out of range\n"},
-        FailingRun{"MessageWithANewlineStaysOneLine", {"--acres", "50000"},
+        FailingRun{"MessageWithANewlineStaysOneLine",
+                   {"--acres", "50000"},
                    Throwing(std::runtime_error("two\nlines\x1b[2J")),
                    "quorvel-magic-cli: the run failed: two\\nlines\\x1b[2J\n"},
-        FailingRun{"NotAStandardException", {"--acres", "50000"}, Throwing(42),
+        FailingRun{"NotAStandardException",
+                   {"--acres", "50000"},
+                   Throwing(42),
                    "quorvel-magic-cli: the run failed with an error that carries no message\n"},
-        FailingRun{"OneSizeOfASweep", {"--sweep", "10000:30000:1000"}, ThrowingAt(17000),
+        FailingRun{"OneSizeOfASweep",
+                   {"--sweep", "10000:30000:1000"},
+                   ThrowingAt(17000),
                    "quorvel-magic-cli: the run failed: no grid for this land\n"},
-        FailingRun{"TheLargerLandOfAGrowthStep", {"--acres", "50000", "--grow-to", "60000"},
+        FailingRun{"TheLargerLandOfAGrowthStep",
+                   {"--acres", "50000", "--grow-to", "60000"},
                    ThrowingAt(60000),
                    "quorvel-magic-cli: the run failed: no grid for this land\n"}),
     [](const auto& info) { return info.param.name; });
@@ -178,21 +187,30 @@ TEST_P(PrintableText, ShowsTypedTextOnOneLineWithoutTerminalControls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, PrintableText,
-    testing::Values(
-        ShownText{"Plain", "50000", "'50000'"},
-        ShownText{"CzechLettersStay", "Brouček", "'Brouček'"},
-        ShownText{"Newline", "1\n2", "'1\\n2'"},
-        ShownText{"CarriageReturnAndTab", "a\rb\tc", "'a\\rb\\tc'"},
-        ShownText{"EscapeSequence", "\x1b[31mred", "'\\x1b[31mred'"},
-        ShownText{"Delete", "a\x7f", "'a\\x7f'"},
-        ShownText{"BackslashIsDoubled", "a\\n", "'a\\\\n'"},
-        ShownText{"C1ControlSequenceIntroducer", "a\xc2\x9b" "2J", "'a\\x9b2J'"},
-        ShownText{"RightToLeftOverride", "abc\xe2\x80\xae", "'abc\\u202e'"},
-        ShownText{"LineSeparator", "a\xe2\x80\xa8" "b", "'a\\u2028b'"},
-        ShownText{"InvalidUtf8Byte", "a\xff" "b", "'a\\xffb'"},
-        ShownText{"TruncatedUtf8", "a\xc4", "'a\\xc4'"},
-        ShownText{"OverlongUtf8", "\xc0\xaf", "'\\xc0\\xaf'"},
-        ShownText{"LongTextIsCut", std::string(100, 'x'), "'" + std::string(60, 'x') + "...'"}),
+    testing::Values(ShownText{"Plain", "50000", "'50000'"},
+                    ShownText{"CzechLettersStay", "Brouček", "'Brouček'"},
+                    ShownText{"Newline", "1\n2", "'1\\n2'"},
+                    ShownText{"CarriageReturnAndTab", "a\rb\tc", "'a\\rb\\tc'"},
+                    ShownText{"EscapeSequence", "\x1b[31mred", "'\\x1b[31mred'"},
+                    ShownText{"Delete", "a\x7f", "'a\\x7f'"},
+                    ShownText{"BackslashIsDoubled", "a\\n", "'a\\\\n'"},
+                    ShownText{"C1ControlSequenceIntroducer",
+                              "a\xc2\x9b"
+                              "2J",
+                              "'a\\x9b2J'"},
+                    ShownText{"RightToLeftOverride", "abc\xe2\x80\xae", "'abc\\u202e'"},
+                    ShownText{"LineSeparator",
+                              "a\xe2\x80\xa8"
+                              "b",
+                              "'a\\u2028b'"},
+                    ShownText{"InvalidUtf8Byte",
+                              "a\xff"
+                              "b",
+                              "'a\\xffb'"},
+                    ShownText{"TruncatedUtf8", "a\xc4", "'a\\xc4'"},
+                    ShownText{"OverlongUtf8", "\xc0\xaf", "'\\xc0\\xaf'"},
+                    ShownText{"LongTextIsCut", std::string(100, 'x'),
+                              "'" + std::string(60, 'x') + "...'"}),
     [](const auto& info) { return info.param.name; });
 
 // A pseudo-terminal stands in for the user's terminal.

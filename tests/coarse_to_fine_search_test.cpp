@@ -41,15 +41,14 @@ TEST_P(CoarseToFineWorkedRuns, GiveTheWorkedResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Worked, CoarseToFineWorkedRuns,
-    testing::Values(
-        WorkedRun{"Gin10k", FullRun(10000), 2500, 1574, 57, 5075, 628, 17, 63269, 2181, 369175,
-                  19677, 2},
-        WorkedRun{"Gin10kResearch", FullRun(10000, Race::Gin, "1"), 2420, 1570, 141, 5075, 607,
-                  38, 61197, 4253, 357000, 19677, 2},
-        WorkedRun{"Gin50k", FullRun(50000), 12737, 7947, 370, 25525, 3178, 93, 318326, 9824,
-                  1875716, 28938, 3},
-        WorkedRun{"Broucek10k", FullRun(10000, Race::Broucek), 5394, 3117, 98, 338, 889, 14,
-                  89424, 1928, 339473, 27952, 2}),
+    testing::Values(WorkedRun{"Gin10k", FullRun(10000), 2500, 1574, 57, 5075, 628, 17, 63269, 2181,
+                              369175, 19677, 2},
+                    WorkedRun{"Gin10kResearch", FullRun(10000, Race::Gin, "1"), 2420, 1570, 141,
+                              5075, 607, 38, 61197, 4253, 357000, 19677, 2},
+                    WorkedRun{"Gin50k", FullRun(50000), 12737, 7947, 370, 25525, 3178, 93, 318326,
+                              9824, 1875716, 28938, 3},
+                    WorkedRun{"Broucek10k", FullRun(10000, Race::Broucek), 5394, 3117, 98, 338, 889,
+                              14, 89424, 1928, 339473, 27952, 2}),
     testing_support::NamedAfterRow());
 
 TEST(CoarseToFineSearch, EachLevelRefinesAroundThePreviousBest) {
@@ -77,9 +76,9 @@ class ExpectedEvaluations : public testing::TestWithParam<StepSequenceCase> {};
 
 TEST_P(ExpectedEvaluations, EqualTheCandidatesOfTheRun) {
   std::int32_t lastPercent = -1;
-  const RunOutcome outcome = RunSynchronously(FixedOptimiserInputs(FullRun(GetParam().acres)),
-                                              ScientistsCountMethod::Fast,
-                                              [&](std::int32_t p) { lastPercent = p; });
+  const RunOutcome outcome =
+      RunSynchronously(FixedOptimiserInputs(FullRun(GetParam().acres)), ScientistsCountMethod::Fast,
+                       [&](std::int32_t p) { lastPercent = p; });
   EXPECT_EQ(outcome.Level, GetParam().levels);
   EXPECT_EQ(outcome.EvaluationsDone, GetParam().expected);
   EXPECT_EQ(lastPercent, 100);
@@ -94,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(StepBoundaries, ExpectedEvaluations,
                          testing_support::NamedAfterRow());
 
 TEST(CoarseToFineSearch, WideCoarseWindowForTheBeetlesAt500000Acres) {
-  const RunOutcome outcome =
-      RunSynchronously(FixedOptimiserInputs(FullRun(500000, Race::Broucek)));
+  const RunOutcome outcome = RunSynchronously(FixedOptimiserInputs(FullRun(500000, Race::Broucek)));
   EXPECT_EQ(outcome.EvaluationsDone, 46474);
   EXPECT_GT(outcome.Result.BestPower, 0);
 }

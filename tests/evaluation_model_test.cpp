@@ -34,8 +34,8 @@ class WorkedEvaluations : public testing::TestWithParam<WorkedEvaluation> {};
 
 TEST_P(WorkedEvaluations, MatchTheWorkedFigures) {
   const WorkedEvaluation& w = GetParam();
-  for (ScientistsCountMethod method : {ScientistsCountMethod::Literal,
-                                       ScientistsCountMethod::Fast}) {
+  for (ScientistsCountMethod method :
+       {ScientistsCountMethod::Literal, ScientistsCountMethod::Fast}) {
     const Evaluation e = EvaluateCandidate(GinOnTenThousandAcres(), w.mix, method);
     EXPECT_EQ(e.Houses, w.houses);
     EXPECT_EQ(e.Population, w.population);
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     TenThousandAcresGin, WorkedEvaluations,
     testing::Values(
         WorkedEvaluation{"Best", {2500, 1574, 57}, 5075, 65450, 2181, 63269, 369175, 628, 17},
-        WorkedEvaluation{"CoarseBest", {2500, 1600, 100}, 5009, 65054, 1996, 63058, 368967, 626,
-                         15}),
+        WorkedEvaluation{
+            "CoarseBest", {2500, 1600, 100}, 5009, 65054, 1996, 63058, 368967, 626, 15}),
     testing_support::NamedAfterRow());
 
 TEST(EvaluationModel, ScientistsCountStopsAtTheFirstCountReachingTheDemand) {

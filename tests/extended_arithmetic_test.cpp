@@ -55,11 +55,10 @@ TEST(HotLoopRounding, AgreesWithTheModelsRoundOnRandomValuesAndHalves) {
   std::uniform_real_distribution<double> fraction(-1.0, 1.0);
   for (int i = 0; i < 100000; ++i) {
     const Extended base = static_cast<Extended>(whole(random));
-    for (Extended x : {base + 0.5L, base - 0.5L, base + static_cast<Extended>(fraction(random)),
-                       base / 7.0L}) {
+    for (Extended x :
+         {base + 0.5L, base - 0.5L, base + static_cast<Extended>(fraction(random)), base / 7.0L}) {
       ASSERT_EQ(RoundToNearestEven(x), Round(x)) << static_cast<double>(x);
-      ASSERT_EQ(NearestIntegerAsReal(x), static_cast<Extended>(Round(x)))
-          << static_cast<double>(x);
+      ASSERT_EQ(NearestIntegerAsReal(x), static_cast<Extended>(Round(x))) << static_cast<double>(x);
     }
   }
 }

@@ -106,11 +106,12 @@ TEST_P(GrowthPlanRows, EqualSingleRunsAtEverySize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, GrowthPlanRows,
-    testing::Values(PlanCase{"FiveNeighbouringSizes", FullRun(10000), {10000, 10004, 1}},
-                    PlanCase{"ResearchEveryTenThousand", FullRun(20000, Race::Gin, "1"),
-                             {20000, 50000, 10000}},
-                    PlanCase{"PresetBroucekStepMissingTheEnd",
-                             PresetRun(20000, 120, 3000, 500, Race::Broucek), {20000, 20010, 4}}),
+    testing::Values(
+        PlanCase{"FiveNeighbouringSizes", FullRun(10000), {10000, 10004, 1}},
+        PlanCase{"ResearchEveryTenThousand", FullRun(20000, Race::Gin, "1"), {20000, 50000, 10000}},
+        PlanCase{"PresetBroucekStepMissingTheEnd",
+                 PresetRun(20000, 120, 3000, 500, Race::Broucek),
+                 {20000, 20010, 4}}),
     [](const auto& info) { return info.param.name; });
 
 // The first size is held back until three later ones are done, so rows finish

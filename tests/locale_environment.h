@@ -2,9 +2,9 @@
 // The locale a test runs under, chosen through the environment as a user's
 // session chooses it, and put back afterwards.
 
+#include <locale.h>
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <string>
 #include <utility>

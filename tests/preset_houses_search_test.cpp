@@ -55,15 +55,15 @@ TEST_P(PresetWorkedRuns, GiveTheWorkedResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Worked, PresetWorkedRuns,
-    testing::Values(
-        WorkedPresetRun{"Gin50k", PresetRun(50000, 150, 10000, 1000), 22840, 12265, 405,
-                        1665572, 2244, 96, 224917, 10083, 1150},
-        WorkedPresetRun{"Gin50kResearch", PresetRun(50000, 150, 10000, 1000, Race::Gin, "1"),
-                        22510, 12208, 792, 1593854, 2137, 203, 214161, 20839, 1150},
-        WorkedPresetRun{"Broucek20kNonMagePeople", BeetlesWithNonMagePeople(), 8663, 5119, 188,
-                        652451, 1825, 35, 182967, 4033, 620},
-        WorkedPresetRun{"Obr20kWithoutCanalsAndNorak", GiantsWithoutCanalsAndNorak(), 9808,
-                        5204, 188, 392072, 645, 35, 64967, 4033, 620}),
+    testing::Values(WorkedPresetRun{"Gin50k", PresetRun(50000, 150, 10000, 1000), 22840, 12265, 405,
+                                    1665572, 2244, 96, 224917, 10083, 1150},
+                    WorkedPresetRun{"Gin50kResearch",
+                                    PresetRun(50000, 150, 10000, 1000, Race::Gin, "1"), 22510,
+                                    12208, 792, 1593854, 2137, 203, 214161, 20839, 1150},
+                    WorkedPresetRun{"Broucek20kNonMagePeople", BeetlesWithNonMagePeople(), 8663,
+                                    5119, 188, 652451, 1825, 35, 182967, 4033, 620},
+                    WorkedPresetRun{"Obr20kWithoutCanalsAndNorak", GiantsWithoutCanalsAndNorak(),
+                                    9808, 5204, 188, 392072, 645, 35, 64967, 4033, 620}),
     testing_support::NamedAfterRow());
 
 TEST(PresetHousesSearch, NoFreeAcresGiveAllZeros) {
@@ -73,7 +73,8 @@ TEST(PresetHousesSearch, NoFreeAcresGiveAllZeros) {
 }
 
 TEST(PresetHousesSearch, NoResearchAnswersGiveIdenticalResults) {
-  const RunOutcome none = RunSynchronously(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1000)));
+  const RunOutcome none =
+      RunSynchronously(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1000)));
   for (const char* mode : {"0", "-1", "ano"}) {
     const RunOutcome other =
         RunSynchronously(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1000, Race::Gin, mode)));
@@ -83,8 +84,10 @@ TEST(PresetHousesSearch, NoResearchAnswersGiveIdenticalResults) {
 
 TEST(PresetHousesSearch, EconomicBuildingsAreTakenFromTheLandTwice) {
   // The last candidate has U = 0; one more economic building moves it by two.
-  const RunOutcome base = RunSynchronously(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1000)));
-  const RunOutcome more = RunSynchronously(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1001)));
+  const RunOutcome base =
+      RunSynchronously(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1000)));
+  const RunOutcome more =
+      RunSynchronously(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1001)));
   EXPECT_EQ(base.LeyLines() + base.Universities() - 2, more.LeyLines() + more.Universities());
 }
 

@@ -28,18 +28,18 @@ TEST_P(RaceTable, RowIsHeldAs48BitReals) {
   EXPECT_EQ(c.PeoplePerHouseBonus.Widen(), Held(row.house));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllRaces, RaceTable,
-    testing::Values(RaceRowCase{"Gin", Race::Gin, 1.2L, 1.0L, 0, 0},
-                    RaceRowCase{"Broucek", Race::Broucek, 0.7L, 1.0L, 5.5L, -2.0L},
-                    RaceRowCase{"Lid", Race::Lid, 1.0L, 1.2L, 0.5L, 0},
-                    RaceRowCase{"Skret", Race::Skret, 0.8L, 1.0L, 0, 0},
-                    RaceRowCase{"Trpos", Race::Trpos, 0.85L, 1.0L, 0, 0},
-                    RaceRowCase{"Hobit", Race::Hobit, 0.75L, 1.0L, 0.5L, 0},
-                    RaceRowCase{"Nekro", Race::Nekro, 1.1L, 1.0L, 0, 0},
-                    RaceRowCase{"Obr", Race::Obr, 0.9L, 1.0L, -0.5L, -1.0L},
-                    RaceRowCase{"Efl", Race::Efl, 1.15L, 1.1L, -0.2L, 0}),
-    testing_support::NamedAfterRow());
+INSTANTIATE_TEST_SUITE_P(AllRaces, RaceTable,
+                         testing::Values(RaceRowCase{"Gin", Race::Gin, 1.2L, 1.0L, 0, 0},
+                                         RaceRowCase{"Broucek", Race::Broucek, 0.7L, 1.0L, 5.5L,
+                                                     -2.0L},
+                                         RaceRowCase{"Lid", Race::Lid, 1.0L, 1.2L, 0.5L, 0},
+                                         RaceRowCase{"Skret", Race::Skret, 0.8L, 1.0L, 0, 0},
+                                         RaceRowCase{"Trpos", Race::Trpos, 0.85L, 1.0L, 0, 0},
+                                         RaceRowCase{"Hobit", Race::Hobit, 0.75L, 1.0L, 0.5L, 0},
+                                         RaceRowCase{"Nekro", Race::Nekro, 1.1L, 1.0L, 0, 0},
+                                         RaceRowCase{"Obr", Race::Obr, 0.9L, 1.0L, -0.5L, -1.0L},
+                                         RaceRowCase{"Efl", Race::Efl, 1.15L, 1.1L, -0.2L, 0}),
+                         testing_support::NamedAfterRow());
 
 // Missing-facility sets in the column order of the house-bonus table.
 struct Missing {
@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HouseBonusRow{"Gin", Race::Gin, {0, -0.5L, -1.0L, -1.5L, -1.5L, -2.0L, -2.5L, -3.0L}},
         HouseBonusRow{"Obr", Race::Obr, {-1.0L, -1.5L, -1.5L, -2.0L, -2.0L, -2.5L, -3.0L, -3.5L}},
-        HouseBonusRow{"Broucek", Race::Broucek,
-                      {-2.0L, -2.5L, -3.0L, -3.5L, -3.5L, -4.0L, -4.5L, -5.0L}}),
+        HouseBonusRow{
+            "Broucek", Race::Broucek, {-2.0L, -2.5L, -3.0L, -3.5L, -3.5L, -4.0L, -4.5L, -5.0L}}),
     testing_support::NamedAfterRow());
 
 TEST(RaceCoefficients, MissingWatercourseLowersTheAcreBonus) {

@@ -22,17 +22,17 @@ TEST_P(Thousands, RoundTheExtendedProductHalfToEven) {
 
 // 0.001 in extended lies slightly below 0.001, so most sizes ending in 500
 // go down, but some round up.
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, Thousands,
-    testing::Values(ThousandsCase{"Fifty", 50000, 50}, ThousandsCase{"JustBelowAHalf", 10499, 10},
-                    ThousandsCase{"JustAboveAHalf", 10501, 11},
-                    ThousandsCase{"UpToFiveHundred", 499600, 500},
-                    ThousandsCase{"TenAndAHalfGoesDown", 10500, 10},
-                    ThousandsCase{"ElevenAndAHalfGoesDown", 11500, 11},
-                    ThousandsCase{"TwentyAndAHalfGoesDown", 20500, 20},
-                    ThousandsCase{"SeventeenAndAHalfGoesUp", 17500, 18},
-                    ThousandsCase{"NineteenAndAHalfGoesUp", 19500, 20}),
-    testing_support::NamedAfterRow());
+INSTANTIATE_TEST_SUITE_P(Sizes, Thousands,
+                         testing::Values(ThousandsCase{"Fifty", 50000, 50},
+                                         ThousandsCase{"JustBelowAHalf", 10499, 10},
+                                         ThousandsCase{"JustAboveAHalf", 10501, 11},
+                                         ThousandsCase{"UpToFiveHundred", 499600, 500},
+                                         ThousandsCase{"TenAndAHalfGoesDown", 10500, 10},
+                                         ThousandsCase{"ElevenAndAHalfGoesDown", 11500, 11},
+                                         ThousandsCase{"TwentyAndAHalfGoesDown", 20500, 20},
+                                         ThousandsCase{"SeventeenAndAHalfGoesUp", 17500, 18},
+                                         ThousandsCase{"NineteenAndAHalfGoesUp", 19500, 20}),
+                         testing_support::NamedAfterRow());
 
 struct RatioCase {
   const char* name;

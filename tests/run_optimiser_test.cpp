@@ -30,9 +30,7 @@ class CountingInputs : public OptimiserInputs {
   std::int32_t DragonLairs() const override { return fixed_.DragonLairs(); }
   bool UsePresetBuildings() const override { return fixed_.UsePresetBuildings(); }
   std::int32_t PresetHouses() const override { return fixed_.PresetHouses(); }
-  std::int32_t PresetEconomicBuildings() const override {
-    return fixed_.PresetEconomicBuildings();
-  }
+  std::int32_t PresetEconomicBuildings() const override { return fixed_.PresetEconomicBuildings(); }
   bool UseNonMagePeople() const override { return fixed_.UseNonMagePeople(); }
   std::int32_t NonMagePeople() const override { return fixed_.NonMagePeople(); }
   Real48 MagePowerFactor() const override {
@@ -116,8 +114,8 @@ TEST(RunStop, AStoppedRunEndsAtTheNextCandidateWithoutAResult) {
 
 TEST(RunStop, AStoppedPresetRunEndsWithoutAResult) {
   StopAtPercent observer(0);  // asks to stop before the first split
-  EXPECT_FALSE(Optimise(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1000)), observer)
-                   .has_value());
+  EXPECT_FALSE(
+      Optimise(FixedOptimiserInputs(PresetRun(50000, 150, 10000, 1000)), observer).has_value());
 }
 
 // Answers "0" for ScienceMode until it has been read a given number of times,
@@ -199,20 +197,20 @@ TEST_P(RefusedSettings, EndWithNoResultBeforeTheFirstCandidate) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothSearches, RefusedSettings,
-    testing::Values(
-        RefusedRun{"FullRunLairsOneBelowZero", WithLairs(FullRun(10000), -1)},
-        RefusedRun{"FullRunLairsFarBelowZero", WithLairs(FullRun(1119999), -100698112)},
-        RefusedRun{"FullRunLairsMostNegative", WithLairs(FullRun(10000), INT32_MIN)},
-        // The economic buildings would make the fixed buildings positive again.
-        RefusedRun{"PresetRunLairsOneBelowZero", PresetRun(50000, -1, 10000, 1000)},
-        RefusedRun{"PresetRunLairsMoreThanTheLand", PresetRun(10000, -100000, 0, 0)},
-        RefusedRun{"FullRunNonMagePeopleOneBelowZero", WithNonMagePeople(FullRun(10000), -1)},
-        RefusedRun{"FullRunNonMagePeopleFarBelowZero",
-                   WithNonMagePeople(FullRun(10000), -500000000)},
-        RefusedRun{"PresetRunNonMagePeopleBelowZero",
-                   WithNonMagePeople(PresetRun(50000, 150, 10000, 1000), -1000)},
-        RefusedRun{"PresetRunNonMagePeopleMostNegative",
-                   WithNonMagePeople(PresetRun(550000, 0, 0, 0), -1107886080)}),
+    testing::Values(RefusedRun{"FullRunLairsOneBelowZero", WithLairs(FullRun(10000), -1)},
+                    RefusedRun{"FullRunLairsFarBelowZero", WithLairs(FullRun(1119999), -100698112)},
+                    RefusedRun{"FullRunLairsMostNegative", WithLairs(FullRun(10000), INT32_MIN)},
+                    // The economic buildings would make the fixed buildings positive again.
+                    RefusedRun{"PresetRunLairsOneBelowZero", PresetRun(50000, -1, 10000, 1000)},
+                    RefusedRun{"PresetRunLairsMoreThanTheLand", PresetRun(10000, -100000, 0, 0)},
+                    RefusedRun{"FullRunNonMagePeopleOneBelowZero",
+                               WithNonMagePeople(FullRun(10000), -1)},
+                    RefusedRun{"FullRunNonMagePeopleFarBelowZero",
+                               WithNonMagePeople(FullRun(10000), -500000000)},
+                    RefusedRun{"PresetRunNonMagePeopleBelowZero",
+                               WithNonMagePeople(PresetRun(50000, 150, 10000, 1000), -1000)},
+                    RefusedRun{"PresetRunNonMagePeopleMostNegative",
+                               WithNonMagePeople(PresetRun(550000, 0, 0, 0), -1107886080)}),
     testing_support::NamedAfterRow());
 
 TEST(RunSettings, NegativeNonMagePeopleTypedDuringARunEndItWithNoResult) {

@@ -8,8 +8,8 @@
 
 #include "optimiser/evaluation_model.h"
 #include "optimiser/race_coefficients.h"
-#include "optimiser/scientists_count.h"
 #include "optimiser/run_optimiser.h"
+#include "optimiser/scientists_count.h"
 #include "row_names.h"
 #include "run_fixtures.h"
 
@@ -58,11 +58,10 @@ class RandomCandidates {
     const bool research = Coin();
     const BuildingMix mix{Uniform(0, acres * 8 / 10), Uniform(0, acres * 6 / 10),
                           Uniform(-20, acres / 10)};
-    const std::int32_t houses =
-        HousesFormula(acres, Uniform(0, 1000), mix, c.PeoplePerAcreBonus.Widen(),
-                      c.PeoplePerHouseBonus.Widen());
-    const std::int32_t population = PopulationFormula(
-        houses, acres, c.PeoplePerAcreBonus.Widen(), c.PeoplePerHouseBonus.Widen());
+    const std::int32_t houses = HousesFormula(
+        acres, Uniform(0, 1000), mix, c.PeoplePerAcreBonus.Widen(), c.PeoplePerHouseBonus.Widen());
+    const std::int32_t population = PopulationFormula(houses, acres, c.PeoplePerAcreBonus.Widen(),
+                                                      c.PeoplePerHouseBonus.Widen());
     return {ScientistsStart(acres, research),
             ResearchDemand(acres, c.ScienceFactor.Widen(), research), mix.Libraries,
             UniversityFactor(population, mix.Universities)};
@@ -157,13 +156,12 @@ OptimiserSettings GiantsWithoutFacilitiesDoingResearch() {
 
 INSTANTIATE_TEST_SUITE_P(
     SizesAndRaces, FullRunEquivalence,
-    testing::Values(FullRunCase{"Gin10k", testing_fixtures::FullRun(10000)},
-                    FullRunCase{"Broucek14550", testing_fixtures::FullRun(14550, Race::Broucek)},
-                    FullRunCase{"Obr23456NoFacilitiesResearch",
-                                GiantsWithoutFacilitiesDoingResearch()},
-                    FullRunCase{"Efl50k", testing_fixtures::FullRun(50000, Race::Efl)},
-                    FullRunCase{"Lid31000Research",
-                                testing_fixtures::FullRun(31000, Race::Lid, "1")}),
+    testing::Values(
+        FullRunCase{"Gin10k", testing_fixtures::FullRun(10000)},
+        FullRunCase{"Broucek14550", testing_fixtures::FullRun(14550, Race::Broucek)},
+        FullRunCase{"Obr23456NoFacilitiesResearch", GiantsWithoutFacilitiesDoingResearch()},
+        FullRunCase{"Efl50k", testing_fixtures::FullRun(50000, Race::Efl)},
+        FullRunCase{"Lid31000Research", testing_fixtures::FullRun(31000, Race::Lid, "1")}),
     testing_support::NamedAfterRow());
 
 }  // namespace

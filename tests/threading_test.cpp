@@ -197,8 +197,7 @@ TEST(RunOnItsOwnThread, ClosingTheOwnerDuringALongRunEndsItPromptlyWithoutAResul
 
 TEST(RunOnItsOwnThread, TwoRunsAtOnceBothHandOverAndTheirResultsDoNotMix) {
   ThreadedRun first, second;
-  first.Start(std::make_shared<LockedOptimiserInputs>(FullRun(10000)),
-              ScientistsCountMethod::Fast);
+  first.Start(std::make_shared<LockedOptimiserInputs>(FullRun(10000)), ScientistsCountMethod::Fast);
   second.Start(std::make_shared<LockedOptimiserInputs>(FullRun(50000)),
                ScientistsCountMethod::Fast);
   // Both hand off to their own queues here; the window shares one.

@@ -1,9 +1,9 @@
 // "Co postavit" in the growth planner: what to build to grow from the
 // player's land to the land typed, each difference with its sign.
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -47,8 +47,8 @@ TEST_P(BuildNext, ShowsTheSignedDifferencePerBuildingAndThePowerGained) {
 
   // The same two runs as the command line's --grow-to makes.
   quorvel::OptimiserSettings settings = form.SettingsNow();
-  const quorvel::GrowthStep expected = quorvel::WhatToBuildNext(
-      settings, settings.Acres, std::stoi(GetParam().target));
+  const quorvel::GrowthStep expected =
+      quorvel::WhatToBuildNext(settings, settings.Acres, std::stoi(GetParam().target));
   ASSERT_TRUE(panel.Step().has_value());
   EXPECT_EQ(panel.Step()->Build, expected.Build);
 }
@@ -56,12 +56,15 @@ TEST_P(BuildNext, ShowsTheSignedDifferencePerBuildingAndThePowerGained) {
 // Growing from 50,000 to 60,000 acres is the command line's worked example.
 INSTANTIATE_TEST_SUITE_P(
     Growth, BuildNext,
-    testing::Values(
-        GrowthRow{"Up50kTo60k", "50000", "60000",
-                  {"+2622", "+1617", "+76", "+5033", "+633", "+19", "+376708"}},
-        GrowthRow{"Down60kTo50k", "60000", "50000",
-                  {"-2622", "-1617", "-76", "-5033", "-633", "-19", "-376708"}},
-        GrowthRow{"SameLand", "50000", "50000", {"0", "0", "0", "0", "0", "0", "0"}}),
+    testing::Values(GrowthRow{"Up50kTo60k",
+                              "50000",
+                              "60000",
+                              {"+2622", "+1617", "+76", "+5033", "+633", "+19", "+376708"}},
+                    GrowthRow{"Down60kTo50k",
+                              "60000",
+                              "50000",
+                              {"-2622", "-1617", "-76", "-5033", "-633", "-19", "-376708"}},
+                    GrowthRow{"SameLand", "50000", "50000", {"0", "0", "0", "0", "0", "0", "0"}}),
     testing_support::NamedAfterRow());
 
 TEST(BuildNextPanel, ANewTargetIsComparedAsItIsTyped) {

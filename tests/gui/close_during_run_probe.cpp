@@ -9,9 +9,9 @@
 #include <cstdio>
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "platform/gauge.h"
 #include "platform/spin_edit.h"
-#include "app/program.h"
 
 int main(int, char* argv[]) {
   int toolkitArgc = 1;

@@ -2,10 +2,10 @@
 // the locale's decimal comma, and a change of the session's locale while the
 // window is open takes effect when the application hears of it.
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 

@@ -1,9 +1,9 @@
 // The locale's decimal separator, read at start and again when the system
 // announces new regional settings.
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "platform/decimal_separator.h"

@@ -1,5 +1,6 @@
 // The modal message box and input box as a player meets them.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -10,10 +11,9 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
-#include "../row_names.h"
 #include <ostream>
+#include "../row_names.h"
 
 #include "platform/dialogs.h"
 #include "window_fixture.h"
@@ -73,9 +73,9 @@ class InputBox : public testing::TestWithParam<InputRow> {};
 
 TEST_P(InputBox, AnswersWithWhatThePlayerDid) {
   WhenOpen<QInputDialog>(GetParam().player);
-  EXPECT_EQ(platform::InputBox(QStringLiteral("Věda"), QStringLiteral("Otázka ?"),
-                               QStringLiteral("ne")),
-            QString::fromUtf8(GetParam().returned));
+  EXPECT_EQ(
+      platform::InputBox(QStringLiteral("Věda"), QStringLiteral("Otázka ?"), QStringLiteral("ne")),
+      QString::fromUtf8(GetParam().returned));
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerActions, InputBox, testing::ValuesIn(kInputs),

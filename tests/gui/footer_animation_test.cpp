@@ -1,13 +1,13 @@
 // The makers' name in the footer changes colour at every tick, from the
 // clock alone.
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
-#include "../row_names.h"
 #include <ostream>
+#include "../row_names.h"
 
 #include "app/footer_colours.h"
 #include "platform/control_colours.h"
@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, FooterBlend, testing::ValuesIn(kBlends),
                          testing_support::NamedAfterRow());
 
 TEST(FooterNamedColours, AreTheSixOfTheTableInOrder) {
-  const std::vector<QColor> expected{QColor(0, 0, 255),   QColor(255, 255, 0),
-                                     QColor(255, 0, 0),   QColor(128, 0, 128),
-                                     QColor(0, 128, 0),   QColor(255, 255, 255)};
+  const std::vector<QColor> expected{QColor(0, 0, 255), QColor(255, 255, 0),
+                                     QColor(255, 0, 0), QColor(128, 0, 128),
+                                     QColor(0, 128, 0), QColor(255, 255, 255)};
   for (int draw = 0; draw < 6; ++draw) {
     EXPECT_EQ(footer::NamedColour(draw), expected[static_cast<std::size_t>(draw)]) << draw;
   }

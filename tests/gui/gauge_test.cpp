@@ -1,10 +1,10 @@
 // What the pie gauge draws at a whole percent, and when it redraws.
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
-#include "../row_names.h"
 #include <ostream>
+#include "../row_names.h"
 
 #include "platform/fonts.h"
 #include "platform/gauge.h"

@@ -1,11 +1,11 @@
 // The window's tests run headless, in one application object set up as the
 // program sets up its own, one after another in one process.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
-#include "platform_state.h"
 #include "app/program.h"
+#include "platform_state.h"
 
 int main(int argc, char* argv[]) {
   // Also when the test list is read at build time, outside ctest.

@@ -2,13 +2,13 @@
 // layout after start-up and in the expanded layout after one and after two
 // presses of "Další nastavení".
 
-#include <QPushButton>
 #include <gtest/gtest.h>
+#include <QPushButton>
 
-#include "../row_names.h"
 #include <map>
 #include <string>
 #include <tuple>
+#include "../row_names.h"
 
 #include "control_lookup.h"
 #include "window_fixture.h"
@@ -155,10 +155,8 @@ const ControlRow kControls[] = {
 // What "Další nastavení" moves or widens: the footer goes to the bottom and
 // right, the buttons widen and meet at 250.
 const std::map<std::string, QRect> kExpandedGeometry{
-    {"Label19", QRect(433, 480, 136, 18)},
-    {"Label43", QRect(568, 480, 97, 18)},
-    {"Label44", QRect(665, 480, 4, 18)},
-    {"BitBtn1", QRect(8, 150, 242, 25)},
+    {"Label19", QRect(433, 480, 136, 18)}, {"Label43", QRect(568, 480, 97, 18)},
+    {"Label44", QRect(665, 480, 4, 18)},   {"BitBtn1", QRect(8, 150, 242, 25)},
     {"BitBtn2", QRect(250, 150, 242, 25)},
 };
 
@@ -170,11 +168,14 @@ void PrintTo(Layout layout, std::ostream* out) { *out << "layout " << static_cas
 
 bool InView(Area area, Layout layout) {
   switch (area) {
-    case Area::Top: return true;
+    case Area::Top:
+      return true;
     case Area::RightColumn:
-    case Area::Notice: return layout != Layout::AfterStartUp;
+    case Area::Notice:
+      return layout != Layout::AfterStartUp;
     case Area::Results:
-    case Area::Progress: return false;
+    case Area::Progress:
+      return false;
   }
   return false;
 }

@@ -2,9 +2,9 @@
 // its limit, and a longer plan is drawn with evenly spaced rows, its first
 // and last among them, on axes that hold every row.
 
+#include <gtest/gtest.h>
 #include <QLineSeries>
 #include <QValueAxis>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "../row_names.h"
@@ -45,7 +45,7 @@ void AddInBatches(PlannerChart& chart, const std::vector<ResultRow>& rows) {
 struct ThinningRow {
   const char* name;
   LandRange range;
-  std::int64_t points;  // on each line
+  std::int64_t points;   // on each line
   std::int32_t spacing;  // acres between neighbouring points, the last pair aside
 };
 
@@ -74,11 +74,11 @@ TEST_P(PlannerChartThinning, DrawsEvenlySpacedRowsFirstAndLastIncluded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, PlannerChartThinning,
-    testing::Values(
-        ThinningRow{"AtTheLimitEveryRow", LandRange{10000, 29999, 1}, 20000, 1},
-        ThinningRow{"OneBeyondTheLimitEveryOther", LandRange{10000, 30000, 1}, 10001, 2},
-        ThinningRow{"EveryAcreFrom10kTo500k", LandRange{10000, 500000, 1}, 19601, 25},
-        ThinningRow{"LastRowOffTheStride", LandRange{10000, 500007, 7}, 17502, 28}),
+    testing::Values(ThinningRow{"AtTheLimitEveryRow", LandRange{10000, 29999, 1}, 20000, 1},
+                    ThinningRow{"OneBeyondTheLimitEveryOther", LandRange{10000, 30000, 1}, 10001,
+                                2},
+                    ThinningRow{"EveryAcreFrom10kTo500k", LandRange{10000, 500000, 1}, 19601, 25},
+                    ThinningRow{"LastRowOffTheStride", LandRange{10000, 500007, 7}, 17502, 28}),
     testing_support::NamedAfterRow());
 
 TEST(PlannerChart, EveryLineHoldsTheSameRowsAndTheMarkIsThePlayersLand) {

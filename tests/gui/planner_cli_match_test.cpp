@@ -2,12 +2,12 @@
 // planner's rows and its saved table are the command line sweep's CSV, byte
 // for byte. The settings are made in the main window as a player makes them.
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,9 @@ const SweepMatchRow kSettings[] = {
     {"GinAsTheWindowStarts",
      [](TForm1& form, testing_support::ScriptedDialogs&) { form.SpinEdit2->setText("150"); },
      {"--lairs", "150"},
-     10000, 14000, 1000},
+     10000,
+     14000,
+     1000},
     {"BroucekWithoutCanalsProducingResearch",
      [](TForm1& form, testing_support::ScriptedDialogs& dialogs) {
        form.RadioButton2->click();
@@ -44,7 +46,9 @@ const SweepMatchRow kSettings[] = {
        form.SpinEdit2->setText("200");
      },
      {"--race", "broucek", "--without", "kanaly", "--research", "yes", "--lairs", "200"},
-     20000, 23500, 1000},
+     20000,
+     23500,
+     1000},
     {"ObrWithNonMagePeopleAndPresetBuildingsLeftOut",
      [](TForm1& form, testing_support::ScriptedDialogs&) {
        form.RadioButton8->click();
@@ -56,7 +60,9 @@ const SweepMatchRow kSettings[] = {
        form.SpinEdit2->setText("0");
      },
      {"--race", "obr", "--non-mage-people", "20000", "--lairs", "0"},
-     60000, 60010, 1},
+     60000,
+     60010,
+     1},
 };
 
 class PlannerAgainstCli : public testing::TestWithParam<SweepMatchRow> {};
@@ -70,9 +76,9 @@ TEST_P(PlannerAgainstCli, RowsAndSavedTableAreTheSweepsCsv) {
   testing_support::RunPlan(planner, row.from, row.to, row.step);
   ASSERT_EQ(planner.LastPlanEnd(), quorvel::PlanState::Finished);
 
-  std::vector<std::string> arguments{"--sweep", std::to_string(row.from) + ":" +
-                                                    std::to_string(row.to) + ":" +
-                                                    std::to_string(row.step)};
+  std::vector<std::string> arguments{
+      "--sweep",
+      std::to_string(row.from) + ":" + std::to_string(row.to) + ":" + std::to_string(row.step)};
   arguments.insert(arguments.end(), row.cliOptions.begin(), row.cliOptions.end());
   const auto cli = quorvel::testing_support::RunProcess(QUORVEL_CLI_PATH, arguments);
   ASSERT_EQ(cli.ExitCode, 0) << cli.Stderr;

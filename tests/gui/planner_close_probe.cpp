@@ -13,8 +13,8 @@
 #include "app/main_window.h"
 #include "app/planner_launcher.h"
 #include "app/planner_window.h"
-#include "platform/spin_edit.h"
 #include "app/program.h"
+#include "platform/spin_edit.h"
 
 int main(int, char* argv[]) {
   int toolkitArgc = 1;

@@ -1,11 +1,11 @@
 // Saving the growth planner's table and chart: where the player chooses,
 // whole or not at all, and a failure told in Czech.
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/planner_chart.h"
 #include "app/planner_export.h"
@@ -104,8 +104,7 @@ TEST(PlannerExport, AFileThatCannotBeWrittenIsToldAndLeavesNothing) {
   EXPECT_TRUE(
       dialogs.messages[0].text.startsWith(QStringLiteral("Tabulku se nepodařilo uložit . ( ")))
       << dialogs.messages[0].text.toStdString();
-  EXPECT_TRUE(
-      dialogs.messages[1].text.startsWith(QStringLiteral("Graf se nepodařilo uložit . ( ")))
+  EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral("Graf se nepodařilo uložit . ( ")))
       << dialogs.messages[1].text.toStdString();
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }

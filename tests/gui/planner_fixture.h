@@ -36,8 +36,7 @@ inline void TypeRange(PlannerWindow& planner, const QString& from, const QString
 }
 
 // Presses "Spočítat" for the range and waits for the plan to end.
-inline void RunPlan(PlannerWindow& planner, std::int32_t from, std::int32_t to,
-                    std::int32_t step) {
+inline void RunPlan(PlannerWindow& planner, std::int32_t from, std::int32_t to, std::int32_t step) {
   TypeRange(planner, QString::number(from), QString::number(to), QString::number(step));
   planner.ComputeButton->click();
   ASSERT_TRUE(planner.PlanUnderWay());

@@ -1,13 +1,13 @@
 // The way to the growth planner: F2 and the main window's context menu, the
 // range it starts with, and its look. The main window stays as it was.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "../row_names.h"
 #include "planner_fixture.h"

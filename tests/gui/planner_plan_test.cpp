@@ -3,6 +3,7 @@
 // thread, a new plan replaces one under way, a bad range starts nothing, and
 // a plan that fails says so.
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QLineSeries>
 #include <QProgressBar>
@@ -11,15 +12,14 @@
 #include <QValueAxis>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 #include "../row_names.h"
-#include "optimiser/run_optimiser.h"
 #include "app/planner_chart.h"
-#include "planner_fixture.h"
 #include "app/planner_table.h"
+#include "optimiser/run_optimiser.h"
+#include "planner_fixture.h"
 #include "window_fixture.h"
 
 namespace {
@@ -70,8 +70,7 @@ TEST_P(PlannerChartLine, HasOnePointPerRowWithTheRowsFigure) {
   const QList<QPointF> points = (planner.Chart->*GetParam().line)->points();
   ASSERT_EQ(points.size(), static_cast<qsizetype>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(points[static_cast<qsizetype>(i)],
-              QPointF(rows[i].Acres, rows[i].*GetParam().value))
+    EXPECT_EQ(points[static_cast<qsizetype>(i)], QPointF(rows[i].Acres, rows[i].*GetParam().value))
         << i;
   }
 }

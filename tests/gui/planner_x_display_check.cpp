@@ -54,8 +54,8 @@ int main(int argc, char* argv[]) {
 
   QTest::keyClick(&form, Qt::Key_F2);
   QWidget* planner = nullptr;
-  const bool opened = QTest::qWaitFor(
-      [&] { return (planner = PlannerOnScreen()) != nullptr; }, kWaitMilliseconds);
+  const bool opened =
+      QTest::qWaitFor([&] { return (planner = PlannerOnScreen()) != nullptr; }, kWaitMilliseconds);
   if (!opened) return Fail("F2 opened no window titled \"Plán růstu\"");
   if (!QTest::qWaitForWindowExposed(planner, kWaitMilliseconds)) {
     return Fail("the planner was never exposed");

@@ -26,8 +26,7 @@ void PlatformStateRestorer::OnTestEnd(const testing::TestInfo& test) {
   platform::SetRandSeed(0);
 
   for (const char* what : found) {
-    const std::string entry =
-        std::string(test.test_suite_name()) + "." + test.name() + ": " + what;
+    const std::string entry = std::string(test.test_suite_name()) + "." + test.name() + ": " + what;
     std::fprintf(stderr, "window test left %s\n", entry.c_str());
     leftBehind_.push_back(entry);
   }

@@ -3,8 +3,8 @@
 // while the loop runs, up to a generous limit, and never sleeps a fixed time.
 // (QtTest's own QTRY_ macros report to QtTest, which GoogleTest does not hear.)
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 namespace testing_support {
 
@@ -12,21 +12,21 @@ inline constexpr int kPollLimitMilliseconds = 10000;
 
 }  // namespace testing_support
 
-#define EXPECT_EVENTUALLY(condition)                                                     \
-  EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); },              \
-                              testing_support::kPollLimitMilliseconds))                  \
+#define EXPECT_EVENTUALLY(condition)                                        \
+  EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); }, \
+                              testing_support::kPollLimitMilliseconds))     \
       << "never came true: " #condition
 
-#define ASSERT_EVENTUALLY(condition)                                                     \
-  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); },              \
-                              testing_support::kPollLimitMilliseconds))                  \
+#define ASSERT_EVENTUALLY(condition)                                        \
+  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); }, \
+                              testing_support::kPollLimitMilliseconds))     \
       << "never came true: " #condition
 
 // Waits for the two to be equal, then compares them so that a failure shows
 // both values.
-#define EXPECT_EVENTUALLY_EQ(actual, expected)                                            \
-  do {                                                                                    \
-    static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); },              \
-                                      testing_support::kPollLimitMilliseconds));          \
-    EXPECT_EQ(actual, expected);                                                          \
+#define EXPECT_EVENTUALLY_EQ(actual, expected)                                   \
+  do {                                                                           \
+    static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); },    \
+                                      testing_support::kPollLimitMilliseconds)); \
+    EXPECT_EQ(actual, expected);                                                 \
   } while (false)

@@ -1,12 +1,12 @@
 // The program's run from its window's creation to its end: the event loop
 // ends with exit code 0 when the window closes, however it is closed.
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
-#include "platform/panel.h"
 #include "app/program.h"
+#include "platform/panel.h"
 #include "window_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // Space does, and the focused button shows a frame that can be seen on its
 // grey face.
 
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -9,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 #include <ostream>
 
 #include "platform/panel.h"
@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FocusedButton, AHeldEnterClicksOnce) {
   QSignalSpy clicked(button_, &QPushButton::clicked);
   for (const bool repeat : {false, true, true, true}) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
-                    repeat);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
     QApplication::sendEvent(button_, &press);
   }
   QTest::keyRelease(button_, Qt::Key_Return);

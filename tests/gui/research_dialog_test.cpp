@@ -1,14 +1,14 @@
 // "Věda": every answer of the research dialog, the messages it gives, and
 // the research mode it leaves.
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
-#include "../row_names.h"
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <vector>
+#include "../row_names.h"
 
 #include "optimiser/research_mode.h"
 #include "window_fixture.h"

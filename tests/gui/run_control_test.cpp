@@ -2,10 +2,10 @@
 // result panel's figures; also runs overlapping, settings changed during a
 // run, and the window going away while a run is under way.
 
+#include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
-#include <gtest/gtest.h>
 
 #include "../row_names.h"
 
@@ -14,12 +14,12 @@
 
 #include "app/greeting_texts.h"
 #include "optimiser/run_optimiser.h"
+#include "paused_settings.h"
 #include "platform/decimal_separator.h"
 #include "platform/gauge.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/spin_edit.h"
-#include "paused_settings.h"
 #include "polling.h"
 #include "window_fixture.h"
 
@@ -83,10 +83,10 @@ TEST(RunControl, ARunOfTenThousandAcresShowsTheWorkedFigures) {
   EXPECT_TRUE(form.Panel3->isHidden());
   EXPECT_EQ(form.Gauge1->Progress(), 100);
   const std::pair<const platform::TLabel*, const char*> figures[] = {
-      {form.Label2, "63269"}, {form.Label3, "2181"}, {form.Label4, "2500"},
-      {form.Label5, "1574"},  {form.Label7, "5075"}, {form.Label6, "57"},
-      {form.Label8, "628"},   {form.Label9, "17"},   {form.Label10, "150"},
-      {form.Label1, "369175 ."}, {form.Label22, "10"}, {form.Label36, "1:36,917 ."}};
+      {form.Label2, "63269"},    {form.Label3, "2181"}, {form.Label4, "2500"},
+      {form.Label5, "1574"},     {form.Label7, "5075"}, {form.Label6, "57"},
+      {form.Label8, "628"},      {form.Label9, "17"},   {form.Label10, "150"},
+      {form.Label1, "369175 ."}, {form.Label22, "10"},  {form.Label36, "1:36,917 ."}};
   for (const auto& [label, expected] : figures) EXPECT_EQ(Text(label), expected);
   EXPECT_NE(std::find(GreetingTexts.begin(), GreetingTexts.end(), Text(form.Label20)),
             GreetingTexts.end())
@@ -122,16 +122,15 @@ TEST_P(RatioLabel, ShowsTheCutRatioWithTheLocalesSeparator) {
   EXPECT_EQ(Text(form.Label36), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, RatioLabel,
-    testing::Values(RatioRow{"Czech39", 1968900, 50000, ",", "1:39,378 ."},
-                    RatioRow{"Czech33", 1000000, 30000, ",", "1:33,333 ."},
-                    RatioRow{"Czech9", 493827, 50000, ",", "1:9,8765 ."},
-                    RatioRow{"Czech125", 5000000, 40000, ",", "1:125 ."},
-                    RatioRow{"CzechZero", 0, 10000, ",", "1:0 ."},
-                    RatioRow{"FullStop39", 1968900, 50000, ".", "1:39.378 ."},
-                    RatioRow{"FullStop9", 493827, 50000, ".", "1:9.8765 ."}),
-    testing_support::NamedAfterRow());
+INSTANTIATE_TEST_SUITE_P(Examples, RatioLabel,
+                         testing::Values(RatioRow{"Czech39", 1968900, 50000, ",", "1:39,378 ."},
+                                         RatioRow{"Czech33", 1000000, 30000, ",", "1:33,333 ."},
+                                         RatioRow{"Czech9", 493827, 50000, ",", "1:9,8765 ."},
+                                         RatioRow{"Czech125", 5000000, 40000, ",", "1:125 ."},
+                                         RatioRow{"CzechZero", 0, 10000, ",", "1:0 ."},
+                                         RatioRow{"FullStop39", 1968900, 50000, ".", "1:39.378 ."},
+                                         RatioRow{"FullStop9", 493827, 50000, ".", "1:9.8765 ."}),
+                         testing_support::NamedAfterRow());
 
 TEST(RunControl, APowerOfZeroShowsZeroAndARatioOfZero) {
   TForm1 form;

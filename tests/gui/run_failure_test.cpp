@@ -2,8 +2,8 @@
 // the window leaves the run layout and says so, instead of leaving the gauge
 // turning for ever or showing zeros as if they were a result.
 
-#include <QPushButton>
 #include <gtest/gtest.h>
+#include <QPushButton>
 
 #include "../row_names.h"
 

@@ -1,18 +1,18 @@
 // The race, the facilities and the preset switches, clicked as a player
 // clicks them.
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
-#include "../row_names.h"
 #include <ostream>
 #include <vector>
+#include "../row_names.h"
 
 #include "control_lookup.h"
 #include "optimiser/race_coefficients.h"
@@ -45,8 +45,8 @@ const RaceRow kRaces[] = {
     {"RadioButton6", 0.75L, 1.0L, 0.5L, 0.0L},
     {"RadioButton7", 1.10000000000036379788L, 1.0L, 0.0L, 0.0L},
     {"RadioButton8", 0.89999999999963620212L, 1.0L, -0.5L, -1.0L},
-    {"RadioButton9", 1.14999999999963620212L, 1.10000000000036379788L,
-     -0.20000000000004547474L, 0.0L},
+    {"RadioButton9", 1.14999999999963620212L, 1.10000000000036379788L, -0.20000000000004547474L,
+     0.0L},
 };
 
 class RaceButton : public testing::TestWithParam<RaceRow> {};
@@ -80,10 +80,14 @@ const FacilityRow kFacilities[] = {
     {"GiantWithoutNorak", {"RadioButton8", "CheckBox3"}, -0.5L, -1.5L},
     {"GiantWithoutWaterworks", {"RadioButton8", "CheckBox4"}, -0.5L, -1.5L},
     {"GiantWithoutAnyFacility",
-     {"RadioButton8", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}, -1.0L, -3.5L},
+     {"RadioButton8", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"},
+     -1.0L,
+     -3.5L},
     {"BeetleWithoutWatercourse", {"RadioButton2", "CheckBox5"}, 3.5L, -2.0L},
     {"BeetleWithoutCanalsNorakAndWaterworks",
-     {"RadioButton2", "CheckBox2", "CheckBox3", "CheckBox4"}, 5.5L, -5.0L},
+     {"RadioButton2", "CheckBox2", "CheckBox3", "CheckBox4"},
+     5.5L,
+     -5.0L},
     {"GinWithoutWatercourse", {"CheckBox5"}, -0.5L, 0.0L},
     {"GinWithoutNorakAndWaterworks", {"CheckBox3", "CheckBox4"}, 0.0L, -1.5L},
     {"FolkWithoutWatercourse", {"RadioButton3", "CheckBox5"}, 0.0L, 0.0L},
@@ -203,7 +207,11 @@ QUORVEL_PRINT_ROWS_BY_NAME(SettingChangeRow)
 const SettingChangeRow kSettingChanges[] = {
     {"LandTyped", [](TForm1& f) { QTest::keyClicks(f.SpinEdit1, QStringLiteral("1")); }},
     {"LairsSet", [](TForm1& f) { f.SpinEdit2->SetValue(5); }},
-    {"HousesStepped", [](TForm1& f) { f.CheckBox6->click(); f.SpinEdit3->UpClick(); }},
+    {"HousesStepped",
+     [](TForm1& f) {
+       f.CheckBox6->click();
+       f.SpinEdit3->UpClick();
+     }},
     {"EconomicBuildingsSet", [](TForm1& f) { f.SpinEdit4->SetValue(3); }},
     {"PeopleSet", [](TForm1& f) { f.SpinEdit5->SetValue(3); }},
     {"RaceChosen", [](TForm1& f) { f.RadioButton5->click(); }},
@@ -241,9 +249,8 @@ TEST(SettingsChangedNot, ForLayoutOrTheFooter) {
 TEST(SettingsChangedAfter, TheCoefficientsAreRebuilt) {
   TForm1 form;
   long double lastSeen = 0.0L;
-  QObject::connect(&form, &TForm1::settingsChanged, [&] {
-    lastSeen = form.RaceCoefficients().PeoplePerHouseBonus.Widen();
-  });
+  QObject::connect(&form, &TForm1::settingsChanged,
+                   [&] { lastSeen = form.RaceCoefficients().PeoplePerHouseBonus.Widen(); });
   form.RadioButton8->click();
   form.CheckBox2->click();
   EXPECT_EQ(lastSeen, -2.0L);

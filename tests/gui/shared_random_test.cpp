@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../row_names.h"
 #include <ostream>
 #include <vector>
+#include "../row_names.h"
 
 #include "platform/day_clock.h"
 #include "platform/shared_random.h"

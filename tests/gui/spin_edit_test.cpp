@@ -1,6 +1,7 @@
 // The spin edit as the program relies on it: reading, limits, typing, steps
 // and the read-only state.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -8,10 +9,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
-#include "../row_names.h"
 #include <ostream>
+#include "../row_names.h"
 
 #include "platform/beep.h"
 #include "platform/decimal_separator.h"

@@ -1,16 +1,16 @@
 // The window as FormCreate leaves it: the compact layout, the lairs drawn
 // from the clock, the first race's coefficients and the greyed presets.
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
-#include "../row_names.h"
 #include <ostream>
+#include "../row_names.h"
 
 #include "control_lookup.h"
 #include "optimiser/race_coefficients.h"
@@ -116,7 +116,8 @@ TEST(StartUp, CoefficientsAreGinsWithEveryFacility) {
 TEST(StartUp, SwitchesStartAsStored) {
   TForm1 form;
   EXPECT_TRUE(form.RadioButton1->isChecked());
-  for (const QCheckBox* facility : {form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox5}) {
+  for (const QCheckBox* facility :
+       {form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox5}) {
     EXPECT_TRUE(facility->isChecked());
   }
   for (const QCheckBox* box : {form.CheckBox1, form.CheckBox6, form.CheckBox7}) {
@@ -127,7 +128,8 @@ TEST(StartUp, SwitchesStartAsStored) {
 
 TEST(StartUp, PresetsAreGreyTextOnGreyAndReadOnly) {
   TForm1 form;
-  for (const QWidget* group : {static_cast<QWidget*>(form.GroupBox2), static_cast<QWidget*>(form.GroupBox3)}) {
+  for (const QWidget* group :
+       {static_cast<QWidget*>(form.GroupBox2), static_cast<QWidget*>(form.GroupBox3)}) {
     EXPECT_EQ(platform::FontColor(group), kGrey);
   }
   for (const QWidget* label : {form.Label45, form.Label46, form.Label47}) {
@@ -152,8 +154,8 @@ TEST(StartUp, LandAndLairFieldsAreEditableOnTheFieldColour) {
   EXPECT_EQ(form.SpinEdit1->MaxValue(), 500000);
   EXPECT_EQ(form.SpinEdit2->MinValue(), 0);
   EXPECT_EQ(form.SpinEdit2->MaxValue(), 1000);
-  for (const platform::TSpinEdit* field : {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3,
-                                           form.SpinEdit4, form.SpinEdit5}) {
+  for (const platform::TSpinEdit* field :
+       {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3, form.SpinEdit4, form.SpinEdit5}) {
     EXPECT_EQ(field->Increment(), 1);
   }
 }
@@ -187,7 +189,8 @@ TEST(StartUp, TabGoesThroughTheControlsInTheirOrder) {
 
   std::vector<std::string> chain;
   QWidget* next = form.BitBtn1;
-  for (std::size_t i = 0; i < 200 && chain.size() < expected.size(); ++i, next = next->nextInFocusChain()) {
+  for (std::size_t i = 0; i < 200 && chain.size() < expected.size();
+       ++i, next = next->nextInFocusChain()) {
     const auto found = std::find(controls.begin(), controls.end(), next);
     if (found != controls.end()) chain.push_back(expected[found - controls.begin()]);
   }
@@ -196,9 +199,9 @@ TEST(StartUp, TabGoesThroughTheControlsInTheirOrder) {
 
 TEST(StartUp, OnlyTheSelectedRaceIsATabStop) {
   TForm1 form;
-  for (const QRadioButton* race : {form.RadioButton2, form.RadioButton3, form.RadioButton4,
-                                   form.RadioButton5, form.RadioButton6, form.RadioButton7,
-                                   form.RadioButton8, form.RadioButton9}) {
+  for (const QRadioButton* race :
+       {form.RadioButton2, form.RadioButton3, form.RadioButton4, form.RadioButton5,
+        form.RadioButton6, form.RadioButton7, form.RadioButton8, form.RadioButton9}) {
     EXPECT_FALSE(race->focusPolicy() & Qt::TabFocus);
   }
   EXPECT_TRUE(form.RadioButton1->focusPolicy() & Qt::TabFocus);

@@ -2,8 +2,8 @@
 // whole number, or one beyond the field's limits, is replaced by the value in
 // use when the field loses the focus and when "Optimalizuj" starts a run.
 
-#include <QPushButton>
 #include <gtest/gtest.h>
+#include <QPushButton>
 
 #include "../row_names.h"
 

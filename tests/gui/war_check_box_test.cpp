@@ -1,8 +1,8 @@
 // The check box for players at war with the makers.
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/panel.h"
 #include "polling.h"
@@ -19,8 +19,7 @@ TEST(WarCheckBox, ShowsTwoMessagesInOrderThenClosesTheWindow) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-  QTest::mouseClick(form.CheckBox1, Qt::LeftButton, {},
-                    QPoint(8, form.CheckBox1->height() / 2));
+  QTest::mouseClick(form.CheckBox1, Qt::LeftButton, {}, QPoint(8, form.CheckBox1->height() / 2));
 
   const std::vector<QString> expected{
       QStringLiteral("Nemáš šanci , lamáku :o) "),
