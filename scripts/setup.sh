@@ -11,7 +11,7 @@ packages=(
   # Qt Charts' CMake package needs Qt's OpenGL one, which qt6-charts-dev does not pull in
   qt6-charts-dev libqt6opengl6-dev
   nlohmann-json3-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   fonts-texgyre fontconfig
   xvfb xauth x11-utils
   locales

@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# Every source formatted as .clang-format says (seconds; clang-tidy runs on
+# request: bash scripts/lint.sh --tidy).
+bash scripts/lint.sh
 bash scripts/build.sh
 # The window's tests need no display: the preset runs them offscreen.
 ctest --preset default -j "$(nproc)"
