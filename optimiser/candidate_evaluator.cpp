@@ -8,14 +8,6 @@
 namespace quorvel {
 namespace {
 
-constexpr Extended kPeoplePerAcreBase = 3.5L;
-constexpr Extended kPeoplePerHouseBase = 6.0L;
-constexpr Extended kFreeLandAllowance = 10.0L;
-constexpr Extended kHundred = 100.0L;
-constexpr Extended kFactorDamping = 99.0L;
-
-Extended Widen(std::int32_t value) { return static_cast<Extended>(value); }
-
 // The nearest whole number in double precision, for |x| up to 2^51.
 double NearestWhole(double x) {
   constexpr double kNoFraction = 0x1.8p52;

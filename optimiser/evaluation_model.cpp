@@ -6,13 +6,6 @@ namespace quorvel {
 namespace {
 
 constexpr Extended kDemandPerPoint = 6.25L;
-constexpr Extended kPeoplePerAcreBase = 3.5L;
-constexpr Extended kPeoplePerHouseBase = 6.0L;
-constexpr Extended kFreeLandAllowance = 10.0L;
-constexpr Extended kHundred = 100.0L;
-constexpr Extended kFactorDamping = 99.0L;
-
-Extended Widen(std::int32_t value) { return static_cast<Extended>(value); }
 
 }  // namespace
 

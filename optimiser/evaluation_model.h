@@ -22,6 +22,13 @@ inline constexpr Extended kServedShare = 0.08L;
 inline constexpr Extended kOutputPerPerson = 1.49L;
 inline constexpr Extended kOneThird = 1.0L / 3.0L;
 inline constexpr Extended kResearchStartShare = 0.25L;
+inline constexpr Extended kPeoplePerAcreBase = 3.5L;
+inline constexpr Extended kPeoplePerHouseBase = 6.0L;
+inline constexpr Extended kFreeLandAllowance = 10.0L;
+inline constexpr Extended kHundred = 100.0L;
+inline constexpr Extended kFactorDamping = 99.0L;
+
+inline Extended Widen(std::int32_t value) { return static_cast<Extended>(value); }
 
 // The settings one evaluation reads, the coefficients already widened.
 struct CandidateSettings {
