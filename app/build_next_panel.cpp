@@ -2,13 +2,12 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QTimer>
 #include <exception>
 
 #include "planner_limits.h"
-#include "platform/dialogs.h"
 #include "platform/spin_edit.h"
 #include "platform/whole_number.h"
+#include "run_failure_message.h"
 
 namespace {
 
@@ -65,10 +64,7 @@ void BuildNextPanel::Compare() {
     try {
       step_ = quorvel::WhatToBuildNext(*settings_, settings_->Acres, *target);
     } catch (const std::exception& failure) {
-      // Told from the event loop: the player may be typing.
-      const QString text = QStringLiteral("Výpočet se nepovedl , zkus to znova . ( ") +
-                           QString::fromStdString(failure.what()) + QStringLiteral(" )");
-      QTimer::singleShot(0, this, [text] { platform::ShowMessage(text); });
+      ShowRunFailureLater(this, QString::fromStdString(failure.what()));
     }
   }
   Show();

@@ -24,6 +24,7 @@
 #include "platform/spin_edit.h"
 #include "platform/system_colours.h"
 #include "platform/whole_number.h"
+#include "run_failure_message.h"
 #include "window_icon.h"
 
 namespace {
@@ -184,8 +185,7 @@ void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
   } catch (const std::system_error& failure) {
     lastEnd_ = quorvel::PlanState::Failed;
     UpdateButtons();
-    platform::ShowMessage(QStringLiteral("Výpočet se nepovedl , zkus to znova . ( ") +
-                          QString::fromLocal8Bit(failure.what()) + QStringLiteral(" )"));
+    platform::ShowMessage(RunFailureMessage(QString::fromLocal8Bit(failure.what())));
     return;
   }
   deliveryTimer_->start();
@@ -222,8 +222,7 @@ void PlannerWindow::EndPlan(const quorvel::PlanDelivery& last) {
   lastEnd_ = last.State;
   UpdateButtons();
   if (last.State == quorvel::PlanState::Failed) {
-    TellLater(QStringLiteral("Výpočet se nepovedl , zkus to znova . ( ") +
-              QString::fromStdString(last.Failure) + QStringLiteral(" )"));
+    ShowRunFailureLater(this, QString::fromStdString(last.Failure));
   }
   emit planEnded();
 }
@@ -259,12 +258,6 @@ void PlannerWindow::SaveChart() {
     platform::ShowMessage(QStringLiteral("Graf se nepodařilo uložit . ( ") + *failure +
                           QStringLiteral(" )"));
   }
-}
-
-void PlannerWindow::TellLater(const QString& text) {
-  // From the event loop, once the delivery has returned: a message box waits
-  // for the player, and the delivery must not wait with it.
-  QTimer::singleShot(0, this, [text] { platform::ShowMessage(text); });
 }
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {

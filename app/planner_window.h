@@ -94,7 +94,6 @@ class PlannerWindow : public QWidget {
   void TakeDelivery();
   void EndPlan(const quorvel::PlanDelivery& last);
   void UpdateButtons();
-  void TellLater(const QString& text);
 
   SettingsSource settingsNow_;
   quorvel::PlanOptions planOptions_;

@@ -3,7 +3,6 @@
 
 #include <QPushButton>
 #include <QString>
-#include <QTimer>
 #include <system_error>
 #include <utility>
 
@@ -11,12 +10,12 @@
 #include "main_window.h"
 #include "optimiser/result_figures.h"
 #include "platform/decimal_separator.h"
-#include "platform/dialogs.h"
 #include "platform/gauge.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/shared_random.h"
 #include "platform/spin_edit.h"
+#include "run_failure_message.h"
 #include "tvlakno.h"
 
 namespace {
@@ -92,9 +91,5 @@ void TForm1::ShowRunFailure(const std::string& reason) {
   Panel2->hide();
   Panel1->show();
   Panel3->hide();
-  // Shown from the event loop, once the hand-off has returned: a message box
-  // waits for the player, and the run must not wait with it.
-  const QString text = QStringLiteral("Výpočet se nepovedl , zkus to znova . ( ") +
-                       QString::fromStdString(reason) + QStringLiteral(" )");
-  QTimer::singleShot(0, this, [text] { platform::ShowMessage(text); });
+  ShowRunFailureLater(this, QString::fromStdString(reason));
 }
