@@ -1,7 +1,6 @@
 #include "plan_thread.h"
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/thread.h"
@@ -10,9 +9,9 @@ namespace quorvel {
 
 PlanThread::PlanThread(const OptimiserSettings& settings, const LandRange& range,
                        const PlanOptions& options) {
-  // Refused here rather than on the thread: a range the plan cannot take is
-  // the caller's mistake, not a plan that failed.
-  if (range.Step < 1) throw std::invalid_argument("a land range needs a step of at least 1");
+  // Counted here rather than on the thread: a range the plan cannot take
+  // (a step below 1) throws to the caller, whose mistake it is, instead of
+  // ending as a plan that failed.
   pending_.SizesTotal = range.Count();
   thread_ = std::thread([this, settings, range, options] { Run(settings, range, options); });
 }

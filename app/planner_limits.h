@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "optimiser/optimiser_inputs.h"
+
 namespace planner {
 
-inline constexpr std::int32_t kSmallestLand = 10000;
-inline constexpr std::int32_t kLargestLand = 500000;
+using quorvel::kLargestLand;
+using quorvel::kSmallestLand;
 inline constexpr std::int32_t kDefaultStep = 1000;
 
 inline bool IsLand(std::int64_t acres) { return acres >= kSmallestLand && acres <= kLargestLand; }

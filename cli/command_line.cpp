@@ -105,6 +105,14 @@ LandRange ParseSweep(const std::string& text) {
   return range;
 }
 
+// The option's whole number in [min, max], or nothing when it was not given.
+std::optional<std::int32_t> WholeNumberOption(const ScannedArguments& scanned,
+                                              std::string_view option, std::int64_t min,
+                                              std::int64_t max) {
+  if (!scanned.Has(option)) return std::nullopt;
+  return ParseWholeNumber(option, scanned.ValueOr(option, ""), min, max);
+}
+
 void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
   const bool acres = scanned.Has("--acres");
   if (scanned.Has("--grow-to") && !acres) {
@@ -118,12 +126,8 @@ void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
                              "FROM:TO:STEP for a range");
   }
   if (acres) {
-    options.Settings.Acres =
-        ParseWholeNumber("--acres", scanned.ValueOr("--acres", ""), kMinAcres, kMaxAcres);
-    if (scanned.Has("--grow-to")) {
-      options.GrowTo =
-          ParseWholeNumber("--grow-to", scanned.ValueOr("--grow-to", ""), kMinAcres, kMaxAcres);
-    }
+    options.Settings.Acres = *WholeNumberOption(scanned, "--acres", kMinAcres, kMaxAcres);
+    options.GrowTo = WholeNumberOption(scanned, "--grow-to", kMinAcres, kMaxAcres);
   } else {
     options.Sweep = ParseSweep(scanned.ValueOr("--sweep", ""));
     options.Settings.Acres = options.Sweep->From;
@@ -131,21 +135,16 @@ void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
 }
 
 void ReadPresets(const ScannedArguments& scanned, OptimiserSettings& s) {
-  s.UsePresetBuildings = scanned.Has("--preset-houses") || scanned.Has("--preset-economic");
-  if (scanned.Has("--preset-houses")) {
-    s.PresetHouses = ParseWholeNumber("--preset-houses", scanned.ValueOr("--preset-houses", ""),
-                                      kInt32Min, kInt32Max);
-  }
-  if (scanned.Has("--preset-economic")) {
-    s.PresetEconomicBuildings = ParseWholeNumber(
-        "--preset-economic", scanned.ValueOr("--preset-economic", ""), kInt32Min, kInt32Max);
-  }
-  s.UseNonMagePeople = scanned.Has("--non-mage-people");
-  if (s.UseNonMagePeople) {
-    // Fewer than no people cannot be taken away from the mages.
-    s.NonMagePeople = ParseWholeNumber("--non-mage-people",
-                                       scanned.ValueOr("--non-mage-people", ""), 0, kInt32Max);
-  }
+  // A missing one of the two preset counts counts as 0.
+  const auto houses = WholeNumberOption(scanned, "--preset-houses", kInt32Min, kInt32Max);
+  const auto economic = WholeNumberOption(scanned, "--preset-economic", kInt32Min, kInt32Max);
+  s.UsePresetBuildings = houses || economic;
+  s.PresetHouses = houses.value_or(0);
+  s.PresetEconomicBuildings = economic.value_or(0);
+  // Fewer than no people cannot be taken away from the mages.
+  const auto nonMagePeople = WholeNumberOption(scanned, "--non-mage-people", 0, kInt32Max);
+  s.UseNonMagePeople = nonMagePeople.has_value();
+  s.NonMagePeople = nonMagePeople.value_or(0);
 }
 
 CliOptions Interpret(const ScannedArguments& scanned) {
@@ -158,7 +157,7 @@ CliOptions Interpret(const ScannedArguments& scanned) {
                                     : Facilities{};
   s.Coefficients =
       AdjustedRaceCoefficients(ParseRace(scanned.ValueOr("--race", "gin")), facilities);
-  SetResearch(s, ParseResearch(scanned.ValueOr("--research", "no")));
+  s.ScienceMode = ParseResearch(scanned.ValueOr("--research", "no"));
   ReadPresets(scanned, s);
   options.Json = scanned.Has("--json");
   return options;

@@ -67,14 +67,10 @@ Facilities ParseMissingFacilities(std::string_view text) {
   }
 }
 
-bool ParseResearch(std::string_view text) {
-  if (text == "yes") return true;
-  if (text == "no") return false;
+ResearchMode ParseResearch(std::string_view text) {
+  if (text == "yes") return ResearchMode::ProducePoints;
+  if (text == "no") return ResearchMode::NoPoints;
   throw UsageError("--research takes yes or no, not " + Quoted(text));
-}
-
-void SetResearch(OptimiserSettings& settings, bool research) {
-  settings.ScienceMode = research ? ResearchMode::ProducePoints : ResearchMode::NoPoints;
 }
 
 }  // namespace quorvel::cli

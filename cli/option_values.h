@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "optimiser/optimiser_inputs.h"
 #include "optimiser/race_coefficients.h"
+#include "optimiser/research_mode.h"
 
 namespace quorvel::cli {
 
@@ -36,10 +36,7 @@ Race ParseRace(std::string_view text);
 // A comma list of missing facilities among kanaly, norak, vodarna, vodotok.
 Facilities ParseMissingFacilities(std::string_view text);
 
-// "yes" or "no".
-bool ParseResearch(std::string_view text);
-
-// The one place where the command line fills in the research setting of a run.
-void SetResearch(OptimiserSettings& settings, bool research);
+// "yes" (the gub produces research points) or "no".
+ResearchMode ParseResearch(std::string_view text);
 
 }  // namespace quorvel::cli

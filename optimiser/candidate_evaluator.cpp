@@ -92,9 +92,9 @@ const CandidateEvaluator::SettingsTerms& CandidateEvaluator::TermsFor(
   t.Research = settings.Research;
 
   CheckedArithmetic checked;
-  t.PeoplePerAcre = settings.PeoplePerAcreBonus + kPeoplePerAcreBase;
+  const Extended peoplePerAcre = settings.PeoplePerAcreBonus + kPeoplePerAcreBase;
   t.PeoplePerHouse = settings.PeoplePerHouseBonus + kPeoplePerHouseBase;
-  t.AcrePeople = t.PeoplePerAcre * Widen(settings.Acres);
+  t.AcrePeople = peoplePerAcre * Widen(settings.Acres);
   t.TowerLabAcres = t.AcrePeople * kOneHundredth;
   const Extended q = checked.Divide(kHundred, t.PeoplePerHouse);
   t.HouseShare = checked.Divide(q, q + 1.0L);

@@ -31,7 +31,6 @@ class CandidateEvaluator {
     bool Research = false;
 
     bool Defined = false;
-    Extended PeoplePerAcre = 0.0L;     // PAB + 3.5
     Extended PeoplePerHouse = 0.0L;    // PHB + 6
     Extended AcrePeople = 0.0L;        // (PAB + 3.5) × A
     Extended TowerLabAcres = 0.0L;     // ((PAB + 3.5) × A) × 0.01

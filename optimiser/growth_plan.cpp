@@ -12,6 +12,7 @@
 namespace quorvel {
 
 std::int64_t LandRange::Count() const {
+  if (Step < 1) throw std::invalid_argument("a land range needs a step of at least 1");
   if (To < From) return 0;
   return (static_cast<std::int64_t>(To) - From) / Step + 1;
 }
@@ -197,7 +198,6 @@ PlanEnd PlanRun::Deliver(PlanObserver& observer) {
 
 PlanEnd RunGrowthPlan(const OptimiserSettings& settings, const LandRange& range,
                       PlanObserver& observer, const PlanOptions& options) {
-  if (range.Step < 1) throw std::invalid_argument("a land range needs a step of at least 1");
   if (range.Count() == 0) return PlanEnd::Finished;
   PlanRun plan(settings, range, options);
   plan.Start();

@@ -22,7 +22,7 @@ struct LandRange {
   std::int32_t To = 0;
   std::int32_t Step = 1;
 
-  // 0 when To is below From.
+  // 0 when To is below From; a Step below 1 throws std::invalid_argument.
   std::int64_t Count() const;
   std::int32_t At(std::int64_t index) const;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "evaluation_model.h"
 #include "extended_arithmetic.h"
 
 namespace quorvel {
@@ -72,9 +73,9 @@ inline std::int64_t ScientistsCountLimit(const ScientistsCountQuery& query) {
 // The model's research output for s scientists before its final rounding,
 // s given as a real holding a whole number.
 inline Extended UnroundedOutput(std::int32_t libraries, Extended universityFactor, Extended s) {
-  const Extended l = static_cast<Extended>(libraries);
-  const Extended libraryFactor = l / (((s * 0.08L) + l) + 99.0L) + 1.0L;
-  return (libraryFactor * (s * 1.49L)) * universityFactor;
+  const Extended l = Widen(libraries);
+  const Extended libraryFactor = l / (((s * kServedShare) + l) + kFactorDamping) + 1.0L;
+  return (libraryFactor * (s * kOutputPerPerson)) * universityFactor;
 }
 
 // Whether an output rounds (to nearest, halves to even) to at least the
