@@ -6,7 +6,6 @@
 
 #include "planner_limits.h"
 #include "platform/spin_edit.h"
-#include "platform/whole_number.h"
 #include "run_failure_message.h"
 
 namespace {
@@ -18,10 +17,6 @@ const char* const kCaptions[] = {"Siločáry :",      "Univerzity :", "Knihovny 
                                  "Magický Věže : ", "Laboratoře :", "Síla mágů :"};
 
 }  // namespace
-
-QString Signed(std::int64_t difference) {
-  return (difference > 0 ? QStringLiteral("+") : QString()) + QString::number(difference);
-}
 
 BuildNextPanel::BuildNextPanel(QWidget* parent) : QGroupBox(QStringLiteral("Co postavit"), parent) {
   auto* grid = new QGridLayout(this);
@@ -53,16 +48,18 @@ BuildNextPanel::BuildNextPanel(QWidget* parent) : QGroupBox(QStringLiteral("Co p
 
 void BuildNextPanel::SetSettings(const quorvel::OptimiserSettings& settings) {
   settings_ = settings;
+  from_.reset();
   CurrentLand->setText(QString::number(settings.Acres));
   Compare();
 }
 
 void BuildNextPanel::Compare() {
   step_.reset();
-  const auto target = platform::ParseWholeNumber(TargetEdit->text().toStdString());
+  const auto target = TargetEdit->TypedNumber();
   if (settings_ && target && planner::IsLand(*target)) {
     try {
-      step_ = quorvel::WhatToBuildNext(*settings_, settings_->Acres, *target);
+      if (!from_) from_ = quorvel::OptimiserRun()(*settings_);
+      step_ = quorvel::GrowthFrom(*from_, *settings_, *target);
     } catch (const std::exception& failure) {
       ShowRunFailureLater(this, QString::fromStdString(failure.what()));
     }
@@ -78,5 +75,6 @@ void BuildNextPanel::Show() {
   const quorvel::BuildDifference& build = step_->Build;
   const std::int64_t values[] = {build.LeyLines, build.Universities, build.Libraries, build.Houses,
                                  build.Towers,   build.Labs,         build.Power};
-  for (std::size_t i = 0; i < Differences.size(); ++i) Differences[i]->setText(Signed(values[i]));
+  for (std::size_t i = 0; i < Differences.size(); ++i)
+    Differences[i]->setText(QString::fromStdString(quorvel::SignedDifference(values[i])));
 }

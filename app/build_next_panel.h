@@ -42,8 +42,8 @@ class BuildNextPanel : public QGroupBox {
   void Show();
 
   std::optional<quorvel::OptimiserSettings> settings_;
+  // The best mix at the player's land: the same for every target, made
+  // once for each settings.
+  std::optional<quorvel::RunOutcome> from_;
   std::optional<quorvel::GrowthStep> step_;
 };
-
-// A difference with its sign, as the command line writes it: "+120", "-35", "0".
-QString Signed(std::int64_t difference);

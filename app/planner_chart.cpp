@@ -92,7 +92,9 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
       Figure{PowerLine, &ResultRow::Power, {}}, Figure{LeyLinesLine, &ResultRow::LeyLines, {}},
       Figure{UniversitiesLine, &ResultRow::Universities, {}},
       Figure{LibrariesLine, &ResultRow::Libraries, {}}, Figure{HousesLine, &ResultRow::Houses, {}}};
-  StartPlan(quorvel::LandRange{10000, 10000, 1}, 10000);
+  // An empty chart over the smallest land until the first plan.
+  StartPlan(quorvel::LandRange{quorvel::kSmallestLand, quorvel::kSmallestLand, 1},
+            quorvel::kSmallestLand);
 }
 
 QLineSeries* PlannerChart::AddLine(const QString& name, const QColor& colour, int width,

@@ -74,8 +74,8 @@ QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size()) return {};
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
-  const auto fields = quorvel::ResultFields(rows_[static_cast<std::size_t>(index.row())]);
-  const quorvel::ResultField& field = fields.at(static_cast<std::size_t>(index.column()));
+  const quorvel::ResultField field = quorvel::ResultFieldAt(
+      rows_[static_cast<std::size_t>(index.row())], static_cast<std::size_t>(index.column()));
   return QString::fromStdString(quorvel::FieldText(field));
 }
 

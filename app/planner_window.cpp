@@ -23,7 +23,6 @@
 #include "platform/save_dialog.h"
 #include "platform/spin_edit.h"
 #include "platform/system_colours.h"
-#include "platform/whole_number.h"
 #include "run_failure_message.h"
 #include "window_icon.h"
 
@@ -55,10 +54,6 @@ void StyleProgressBar(QProgressBar* bar) {
   bar->setPalette(colours);
   bar->setFormat(QStringLiteral("%p %"));
   bar->setAlignment(Qt::AlignCenter);
-}
-
-std::optional<std::int32_t> WholeNumberIn(const platform::TSpinEdit* field) {
-  return platform::ParseWholeNumber(field->text().toStdString());
 }
 
 }  // namespace
@@ -149,9 +144,9 @@ void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
 const std::vector<quorvel::ResultRow>& PlannerWindow::Rows() const { return TableModel->Rows(); }
 
 std::optional<quorvel::LandRange> PlannerWindow::TypedRange() const {
-  const auto from = WholeNumberIn(FromEdit);
-  const auto to = WholeNumberIn(ToEdit);
-  const auto step = WholeNumberIn(StepEdit);
+  const auto from = FromEdit->TypedNumber();
+  const auto to = ToEdit->TypedNumber();
+  const auto step = StepEdit->TypedNumber();
   if (!from || !to || !step) return std::nullopt;
   if (!planner::IsLand(*from) || !planner::IsLand(*to) || *from > *to) return std::nullopt;
   if (*step < 1 || *step > planner::kLargestLand) return std::nullopt;
@@ -185,7 +180,7 @@ void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
   } catch (const std::system_error& failure) {
     lastEnd_ = quorvel::PlanState::Failed;
     UpdateButtons();
-    platform::ShowMessage(RunFailureMessage(QString::fromLocal8Bit(failure.what())));
+    ShowRunFailureLater(this, QString::fromStdString(failure.what()));
     return;
   }
   deliveryTimer_->start();
@@ -202,7 +197,7 @@ void PlannerWindow::StopPlan() {
   if (!plan_) return;
   plan_->RequestStop();
   plan_->Join();
-  TakeDelivery();
+  TakeDelivery();  // the plan has ended: its last rows and its end
 }
 
 void PlannerWindow::TakeDelivery() {
@@ -237,26 +232,25 @@ void PlannerWindow::UpdateButtons() {
 }
 
 void PlannerWindow::SaveTable() {
-  if (lastEnd_ != quorvel::PlanState::Finished) return;
-  const auto path =
-      platform::AskSavePath(this, QStringLiteral("Uložit tabulku"),
-                            QStringLiteral("plan-rustu.csv"), QStringLiteral("CSV (*.csv)"));
-  if (!path) return;
-  if (const auto failure = WriteWholeFile(*path, PlanCsv(Rows()))) {
-    platform::ShowMessage(QStringLiteral("Tabulku se nepodařilo uložit . ( ") + *failure +
-                          QStringLiteral(" )"));
-  }
+  SaveFinishedPlan(QStringLiteral("Uložit tabulku"), QStringLiteral("plan-rustu.csv"),
+                   QStringLiteral("CSV (*.csv)"), QStringLiteral("Tabulku se nepodařilo uložit"),
+                   [this] { return PlanCsv(Rows()); });
 }
 
 void PlannerWindow::SaveChart() {
-  if (lastEnd_ != quorvel::PlanState::Finished) return;
-  const auto path =
-      platform::AskSavePath(this, QStringLiteral("Uložit graf"), QStringLiteral("plan-rustu.png"),
-                            QStringLiteral("PNG (*.png)"));
+  SaveFinishedPlan(QStringLiteral("Uložit graf"), QStringLiteral("plan-rustu.png"),
+                   QStringLiteral("PNG (*.png)"), QStringLiteral("Graf se nepodařilo uložit"),
+                   [this] { return PngBytes(Chart->Picture(kPictureSize)); });
+}
+
+void PlannerWindow::SaveFinishedPlan(const QString& caption, const QString& fileName,
+                                     const QString& filter, const QString& failureWords,
+                                     const std::function<QByteArray()>& bytes) {
+  if (lastEnd_ != quorvel::PlanState::Finished) return;  // the buttons are off until then
+  const auto path = platform::AskSavePath(this, caption, fileName, filter);
   if (!path) return;
-  if (const auto failure = WriteWholeFile(*path, PngBytes(Chart->Picture(kPictureSize)))) {
-    platform::ShowMessage(QStringLiteral("Graf se nepodařilo uložit . ( ") + *failure +
-                          QStringLiteral(" )"));
+  if (const auto failure = WriteWholeFile(*path, bytes())) {
+    platform::ShowMessage(failureWords + QStringLiteral(" . ( ") + *failure + QStringLiteral(" )"));
   }
 }
 

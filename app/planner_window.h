@@ -5,6 +5,7 @@
 // settings when the player presses "Spočítat" and runs the plan on a thread
 // of its own, so that it stays responsive while the plan runs.
 
+#include <QByteArray>
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
@@ -64,6 +65,10 @@ class PlannerWindow : public QWidget {
   void Cancel();
   void SaveTable();
   void SaveChart();
+  // Asks where to save and writes the bytes whole, for a plan that ran to
+  // its end; a file that cannot be written is told in a message.
+  void SaveFinishedPlan(const QString& caption, const QString& fileName, const QString& filter,
+                        const QString& failureWords, const std::function<QByteArray()>& bytes);
 
   // Stops a plan under way and waits for its thread; the plan counts as
   // cancelled.

@@ -4,11 +4,8 @@
 
 #include "platform/dialogs.h"
 
-QString RunFailureMessage(const QString& reason) {
-  return QStringLiteral("Výpočet se nepovedl , zkus to znova . ( ") + reason + QStringLiteral(" )");
-}
-
 void ShowRunFailureLater(QObject* context, const QString& reason) {
-  QTimer::singleShot(0, context,
-                     [text = RunFailureMessage(reason)] { platform::ShowMessage(text); });
+  const QString text =
+      QStringLiteral("Výpočet se nepovedl , zkus to znova . ( ") + reason + QStringLiteral(" )");
+  QTimer::singleShot(0, context, [text] { platform::ShowMessage(text); });
 }

@@ -6,8 +6,6 @@
 
 class QObject;
 
-QString RunFailureMessage(const QString& reason);
-
 // Shows the message from the event loop, once the caller has returned: a
 // message box waits for the player, and neither a run's hand-off nor the
 // player's typing must wait with it. Nothing is shown if `context` is gone

@@ -6,11 +6,6 @@
 namespace quorvel::cli {
 namespace {
 
-// A difference with its sign: "+120", "-35", "0".
-std::string Signed(std::int64_t difference) {
-  return (difference > 0 ? "+" : "") + std::to_string(difference);
-}
-
 std::string Thousands(const RunOutcome& outcome) {
   return std::to_string(ThousandsOfAcres(outcome.Acres)) + "k";
 }
@@ -25,13 +20,13 @@ std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
   text += "Na " + Thousands(step.To) + " gubík :\n" +
           ResultPanelFigures(step.To, scienceMode, decimalSeparator);
   text += "Postav navíc :\n";
-  text += PanelLine(caption::kLeyLines, Signed(build.LeyLines));
-  text += PanelLine(caption::kUniversities, Signed(build.Universities));
-  text += PanelLine(caption::kHouses, Signed(build.Houses));
-  text += PanelLine(caption::kLibraries, Signed(build.Libraries));
-  text += PanelLine(caption::kTowers, Signed(build.Towers));
-  text += PanelLine(caption::kLabs, Signed(build.Labs));
-  text += std::string(caption::kPower) + " " + Signed(build.Power) + " .\n";
+  text += PanelLine(caption::kLeyLines, SignedDifference(build.LeyLines));
+  text += PanelLine(caption::kUniversities, SignedDifference(build.Universities));
+  text += PanelLine(caption::kHouses, SignedDifference(build.Houses));
+  text += PanelLine(caption::kLibraries, SignedDifference(build.Libraries));
+  text += PanelLine(caption::kTowers, SignedDifference(build.Towers));
+  text += PanelLine(caption::kLabs, SignedDifference(build.Labs));
+  text += std::string(caption::kPower) + " " + SignedDifference(build.Power) + " .\n";
   return text;
 }
 

@@ -18,13 +18,23 @@ BuildDifference DifferenceBetween(const RunOutcome& from, const RunOutcome& to) 
           Less(b.BestPower, a.BestPower)};
 }
 
+std::string SignedDifference(std::int64_t difference) {
+  return (difference > 0 ? "+" : "") + std::to_string(difference);
+}
+
 GrowthStep WhatToBuildNext(const OptimiserSettings& settings, std::int32_t fromAcres,
                            std::int32_t toAcres, const SingleRun& run) {
   OptimiserSettings at = settings;
   at.Acres = fromAcres;
-  GrowthStep step;
-  step.From = run(at);
+  return GrowthFrom(run(at), settings, toAcres, run);
+}
+
+GrowthStep GrowthFrom(const RunOutcome& from, const OptimiserSettings& settings,
+                      std::int32_t toAcres, const SingleRun& run) {
+  OptimiserSettings at = settings;
   at.Acres = toAcres;
+  GrowthStep step;
+  step.From = from;
   step.To = run(at);
   step.Build = DifferenceBetween(step.From, step.To);
   return step;

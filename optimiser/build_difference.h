@@ -4,6 +4,7 @@
 // (or, growing down, less: every difference is signed).
 
 #include <cstdint>
+#include <string>
 
 #include "optimiser_inputs.h"
 #include "optimiser_result.h"
@@ -26,6 +27,9 @@ struct BuildDifference {
 
 BuildDifference DifferenceBetween(const RunOutcome& from, const RunOutcome& to);
 
+// A difference with its sign: "+120", "-35", "0".
+std::string SignedDifference(std::int64_t difference);
+
 struct GrowthStep {
   RunOutcome From;
   RunOutcome To;
@@ -37,5 +41,10 @@ struct GrowthStep {
 // difference is taken from those zeros.
 GrowthStep WhatToBuildNext(const OptimiserSettings& settings, std::int32_t fromAcres,
                            std::int32_t toAcres, const SingleRun& run = OptimiserRun());
+
+// The same from a run already made at the land to grow from: only the run
+// at toAcres is made.
+GrowthStep GrowthFrom(const RunOutcome& from, const OptimiserSettings& settings,
+                      std::int32_t toAcres, const SingleRun& run = OptimiserRun());
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "result_rows.h"
 
+#include <stdexcept>
+
 #include "result_figures.h"
 
 namespace quorvel {
@@ -21,22 +23,48 @@ ResultRow RowOf(const RunOutcome& outcome) {
           .Evaluations = outcome.EvaluationsDone};
 }
 
+ResultField ResultFieldAt(const ResultRow& row, std::size_t index) {
+  switch (index) {
+    case 0:
+      return {"acres", row.Acres};
+    case 1:
+      return {"power", row.Power};
+    case 2:
+      return {"mages", row.Mages};
+    case 3:
+      return {"scientists", row.Scientists};
+    case 4:
+      return {"ley_lines", row.LeyLines};
+    case 5:
+      return {"universities", row.Universities};
+    case 6:
+      return {"libraries", row.Libraries};
+    case 7:
+      return {"houses", row.Houses};
+    case 8:
+      return {"towers", row.Towers};
+    case 9:
+      return {"labs", row.Labs};
+    case 10:
+      return {"fixed_buildings", row.FixedBuildings};
+    case 11:
+      return {"level", row.Level};
+    case 12:
+      return {"evaluations", row.Evaluations};
+    case 13:
+      return {"thousands", ThousandsOfAcres(row.Acres)};
+    case 14:
+      return {"ratio", RatioText(row.Power, row.Acres, ".")};
+    default:
+      throw std::out_of_range("a result row has 15 fields");
+  }
+}
+
 std::vector<ResultField> ResultFields(const ResultRow& row) {
-  return {{"acres", row.Acres},
-          {"power", row.Power},
-          {"mages", row.Mages},
-          {"scientists", row.Scientists},
-          {"ley_lines", row.LeyLines},
-          {"universities", row.Universities},
-          {"libraries", row.Libraries},
-          {"houses", row.Houses},
-          {"towers", row.Towers},
-          {"labs", row.Labs},
-          {"fixed_buildings", row.FixedBuildings},
-          {"level", row.Level},
-          {"evaluations", row.Evaluations},
-          {"thousands", ThousandsOfAcres(row.Acres)},
-          {"ratio", RatioText(row.Power, row.Acres, ".")}};
+  std::vector<ResultField> fields;
+  fields.reserve(kResultFieldCount);
+  for (std::size_t i = 0; i < kResultFieldCount; ++i) fields.push_back(ResultFieldAt(row, i));
+  return fields;
 }
 
 std::vector<ResultField> ResultFields(const RunOutcome& outcome) {

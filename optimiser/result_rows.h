@@ -4,6 +4,7 @@
 // line's sweep and the window's growth planner both write their CSV from
 // here, so that the two give the same bytes for the same settings.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -43,7 +44,11 @@ struct ResultField {
 
 // The figures in output order: the row's own, then the land in thousands
 // and the power-to-land ratio written with a full stop.
+inline constexpr std::size_t kResultFieldCount = 15;
 std::vector<ResultField> ResultFields(const ResultRow& row);
+// The one figure at `index` of that order (below kResultFieldCount), for a
+// reader that shows one figure at a time.
+ResultField ResultFieldAt(const ResultRow& row, std::size_t index);
 std::vector<ResultField> ResultFields(const RunOutcome& outcome);
 
 // The field's value as the CSV writes it.

@@ -53,15 +53,17 @@ TSpinEdit::TSpinEdit(QWidget* parent)
   SetValue(0);
 }
 
-std::int32_t TSpinEdit::Value() const {
-  return ParseWholeNumber(text().toStdString()).value_or(minValue_);
+std::int32_t TSpinEdit::Value() const { return TypedNumber().value_or(minValue_); }
+
+std::optional<std::int32_t> TSpinEdit::TypedNumber() const {
+  return ParseWholeNumber(text().toStdString());
 }
 
 void TSpinEdit::SetValue(std::int32_t value) { setText(QString::number(CheckValue(value))); }
 
 void TSpinEdit::ShowValueInUse() {
   const std::int32_t inUse = CheckValue(Value());
-  if (ParseWholeNumber(text().toStdString()) != inUse) setText(QString::number(inUse));
+  if (TypedNumber() != inUse) setText(QString::number(inUse));
 }
 
 std::int32_t TSpinEdit::CheckValue(std::int64_t value) const {

@@ -26,6 +26,8 @@ class TSpinEdit : public QLineEdit {
   // The text as a whole number, limits not applied; a text that is not a
   // whole number reads as the lower limit.
   std::int32_t Value() const;
+  // The text as typed, if it is a whole number: nothing otherwise.
+  std::optional<std::int32_t> TypedNumber() const;
   // Shows the value, moved to the nearer limit if it lies outside them.
   void SetValue(std::int32_t value);
 
