@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build}"
-cmake --build "$build_dir" --target planner_x_display_check -j 2 > /dev/null
+cmake --build "$build_dir" --target planner_x_display_check
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build_dir/tests/gui/planner_x_display_check"

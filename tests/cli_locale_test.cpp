@@ -15,20 +15,17 @@
 namespace quorvel {
 namespace {
 
-using testing_support::LocaleIsInstalled;
+using testing_support::CzechLocaleMissing;
 using testing_support::LocaleVariables;
 using testing_support::ProcessResult;
 using testing_support::RunProcess;
 
-constexpr const char* kCzech = "cs_CZ.UTF-8";
+constexpr const char* kCzech = testing_support::kCzechLocale;
 const std::vector<std::string> kGin10k{"--acres", "10000", "--lairs", "150"};
 
 class CliLocale : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(LocaleIsInstalled(kCzech))
-        << kCzech << " is not generated on this system: run scripts/setup.sh";
-  }
+  void SetUp() override { ASSERT_EQ(CzechLocaleMissing(), ""); }
 
   static ProcessResult Run(const LocaleVariables::Assignments& locale,
                            const std::vector<std::string>& arguments = kGin10k) {

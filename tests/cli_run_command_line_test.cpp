@@ -18,12 +18,14 @@
 #include "cli/printable_text.h"
 #include "cli/run_command_line.h"
 #include "cli/terminal.h"
+#include "run_fixtures.h"
 
 namespace quorvel {
 namespace {
 
 using cli::CommandLineEnvironment;
 using cli::RunCommandLine;
+using testing_fixtures::NamedLandRun;
 
 // Keeps what is written; fails with failError from write number failAt on.
 class MemoryOutput : public cli::Output {
@@ -53,13 +55,6 @@ class MemoryOutput : public cli::Output {
   int writes_ = 0;
   int error_ = 0;
 };
-
-RunOutcome FakeOutcome(const OptimiserSettings& settings) {
-  RunOutcome outcome;
-  outcome.Acres = settings.Acres;
-  outcome.Result.BestPower = settings.Acres * 37;
-  return outcome;
-}
 
 struct Finished {
   int exitCode;
@@ -101,7 +96,7 @@ SingleRun Throwing(auto exception) {
 SingleRun ThrowingAt(std::int32_t acres) {
   return [acres](const OptimiserSettings& settings) {
     if (settings.Acres == acres) throw std::logic_error("no grid for this land");
-    return FakeOutcome(settings);
+    return NamedLandRun(settings);
   };
 }
 
@@ -136,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineOutput, AClosedPipeEndsQuietlyWith1) {
   const Finished finished =
-      RunCli({"--sweep", "10000:30000:1000"}, FakeOutcome, MemoryOutput(3, EPIPE));
+      RunCli({"--sweep", "10000:30000:1000"}, NamedLandRun, MemoryOutput(3, EPIPE));
   EXPECT_EQ(finished.exitCode, cli::kExitFailure);
   EXPECT_EQ(finished.err, "");
   EXPECT_EQ(std::count(finished.out.begin(), finished.out.end(), '\n'), 3);  // header, 2 rows
@@ -148,7 +143,7 @@ TEST(CommandLineOutput, AFailedWriteStopsTheSweepEarly) {
       {"--sweep", "10000:500000:1"},
       [&](const OptimiserSettings& settings) {
         ++runs;
-        return FakeOutcome(settings);
+        return NamedLandRun(settings);
       },
       MemoryOutput(10, ENOSPC));
   EXPECT_EQ(finished.exitCode, cli::kExitFailure);
@@ -163,7 +158,7 @@ TEST(CommandLineOutput, NothingRunsWhenTheOutputIsAlreadyGone) {
       {"--acres", "50000"},
       [&](const OptimiserSettings& settings) {
         ++runs;
-        return FakeOutcome(settings);
+        return NamedLandRun(settings);
       },
       MemoryOutput::Gone(EBADF));
   EXPECT_EQ(finished.exitCode, cli::kExitFailure);

@@ -19,6 +19,7 @@ namespace quorvel {
 namespace {
 
 using testing_fixtures::FullRun;
+using testing_fixtures::NamedLandRun;
 using testing_fixtures::PresetRun;
 
 // Keeps every row and progress report, and on which thread each came.
@@ -48,13 +49,6 @@ class RecordingObserver : public PlanObserver {
   void Record() { threads.push_back(std::this_thread::get_id()); }
 };
 
-RunOutcome FakeOutcome(const OptimiserSettings& settings) {
-  RunOutcome outcome;
-  outcome.Acres = settings.Acres;
-  outcome.Result.BestPower = settings.Acres * 37;
-  return outcome;
-}
-
 // A fake run that counts its calls and the calls under way, and notes any
 // call that comes after the plan has returned.
 struct CountingRun {
@@ -68,7 +62,7 @@ struct CountingRun {
       if (planReturned) calledAfterReturn = true;
       ++calls;
       ++underWay;
-      RunOutcome outcome = FakeOutcome(settings);
+      RunOutcome outcome = NamedLandRun(settings);
       --underWay;
       return outcome;
     };
@@ -135,7 +129,7 @@ TEST(GrowthPlan, RowsComeInLandOrderThroughAWindowSmallerThanTheRange) {
       while (finished.load() < 3) std::this_thread::yield();
     }
     ++finished;
-    return FakeOutcome(settings);
+    return NamedLandRun(settings);
   };
   ASSERT_EQ(RunGrowthPlan(FullRun(10000), range, observer, options), PlanEnd::Finished);
   ASSERT_EQ(observer.rows.size(), 100u);
@@ -149,7 +143,7 @@ TEST(GrowthPlan, ProgressRisesToTheTotalAndEveryCallComesOnTheCallingThread) {
   RecordingObserver observer;
   PlanOptions options;
   options.Threads = 2;
-  options.Run = FakeOutcome;
+  options.Run = NamedLandRun;
   ASSERT_EQ(RunGrowthPlan(FullRun(10000), {10000, 20000, 10}, observer, options),
             PlanEnd::Finished);
   ASSERT_FALSE(observer.progress.empty());
@@ -198,7 +192,7 @@ TEST(GrowthPlan, ACancelFlagSetElsewhereEndsAPlanThatIsWaitingForARow) {
     // The first size takes until the cancel comes.
     if (settings.Acres == 10000) firstStarted = true;
     while (settings.Acres == 10000 && !cancel.load()) std::this_thread::yield();
-    return FakeOutcome(settings);
+    return NamedLandRun(settings);
   };
   std::thread button([&] {
     while (!firstStarted.load()) std::this_thread::yield();

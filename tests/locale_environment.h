@@ -21,6 +21,16 @@ inline bool LocaleIsInstalled(const char* name) {
   return true;
 }
 
+// The Czech locale the program is written for, with its decimal comma.
+inline constexpr const char* kCzechLocale = "cs_CZ.UTF-8";
+
+// Empty when the Czech locale is there; otherwise what the tests that need
+// it say instead of running.
+inline std::string CzechLocaleMissing() {
+  if (LocaleIsInstalled(kCzechLocale)) return {};
+  return std::string(kCzechLocale) + " is not generated on this system: run scripts/setup.sh";
+}
+
 // Sets the variables that choose the locale (LC_ALL, LC_NUMERIC, LANG) to the
 // given values, unsetting those not given, for the life of the object; then
 // restores each to what it was.

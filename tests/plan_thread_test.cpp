@@ -19,15 +19,9 @@
 namespace quorvel {
 namespace {
 
-constexpr auto kLookEvery = std::chrono::milliseconds(5);
+using testing_fixtures::NamedLandRun;
 
-// A run that only names its land, so that a plan's own work is all there is.
-RunOutcome NamedLand(const OptimiserSettings& settings) {
-  RunOutcome outcome;
-  outcome.Acres = settings.Acres;
-  outcome.Result.BestPower = settings.Acres * 37;
-  return outcome;
-}
+constexpr auto kLookEvery = std::chrono::milliseconds(5);
 
 PlanOptions WithRun(SingleRun run, unsigned threads = 2) {
   PlanOptions options;
@@ -60,7 +54,7 @@ Collected CollectToTheEnd(PlanThread& plan) {
 }
 
 TEST(PlanThread, HandsOverEveryRowInLandOrderThenItsEnd) {
-  PlanThread plan(OptimiserSettings{}, LandRange{10000, 20000, 7}, WithRun(NamedLand, 3));
+  PlanThread plan(OptimiserSettings{}, LandRange{10000, 20000, 7}, WithRun(NamedLandRun, 3));
   const Collected collected = CollectToTheEnd(plan);
   EXPECT_EQ(collected.last.State, PlanState::Finished);
   EXPECT_EQ(collected.last.SizesTotal, 1429);
@@ -92,7 +86,7 @@ TEST(PlanThread, AStopRequestEndsALongPlanCancelled) {
   PlanThread plan(OptimiserSettings{}, LandRange{10000, 500000, 1}, WithRun([&](const auto& s) {
                     ++runs;
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    return NamedLand(s);
+                    return NamedLandRun(s);
                   }));
   while (plan.Take().Rows.empty() && runs.load() < 10) std::this_thread::sleep_for(kLookEvery);
   plan.RequestStop();
@@ -109,7 +103,7 @@ TEST(PlanThread, AFailedRunEndsThePlanWithItsReason) {
   PlanThread plan(OptimiserSettings{}, LandRange{10000, 20000, 1000},
                   WithRun([](const OptimiserSettings& settings) {
                     if (settings.Acres == 15000) throw std::runtime_error("out of memory");
-                    return NamedLand(settings);
+                    return NamedLandRun(settings);
                   }));
   const Collected collected = CollectToTheEnd(plan);
   EXPECT_EQ(collected.last.State, PlanState::Failed);
@@ -123,7 +117,7 @@ TEST(PlanThread, TheOwnerGoingAwayStopsAndJoinsThePlan) {
   {
     PlanThread plan(OptimiserSettings{}, LandRange{10000, 500000, 1}, WithRun([&](const auto& s) {
                       ++runs;
-                      return NamedLand(s);
+                      return NamedLandRun(s);
                     }));
     while (runs.load() < 100) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

@@ -2,6 +2,7 @@
 // Settings of the worked runs, shared by the tests of the searches and the job.
 
 #include "optimiser/optimiser_inputs.h"
+#include "optimiser/optimiser_result.h"
 
 namespace quorvel::testing_fixtures {
 
@@ -24,6 +25,15 @@ inline OptimiserSettings PresetRun(std::int32_t acres, std::int32_t lairs, std::
   s.PresetHouses = houses;
   s.PresetEconomicBuildings = economic;
   return s;
+}
+
+// A run that only names its land (power 37 an acre), for tests of what
+// carries runs rather than of the runs themselves.
+inline RunOutcome NamedLandRun(const OptimiserSettings& settings) {
+  RunOutcome outcome;
+  outcome.Acres = settings.Acres;
+  outcome.Result.BestPower = settings.Acres * 37;
+  return outcome;
 }
 
 }  // namespace quorvel::testing_fixtures

@@ -19,17 +19,16 @@
 
 namespace {
 
-using quorvel::testing_support::LocaleIsInstalled;
+using quorvel::testing_support::CzechLocaleMissing;
 using quorvel::testing_support::LocaleVariables;
 
-constexpr const char* kCzech = "cs_CZ.UTF-8";
+constexpr const char* kCzech = quorvel::testing_support::kCzechLocale;
 constexpr const char* kPlain = "C.UTF-8";
 
 class RealLocale : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(LocaleIsInstalled(kCzech))
-        << kCzech << " is not generated on this system: run scripts/setup.sh";
+    ASSERT_EQ(CzechLocaleMissing(), "");
     // The separator comes from the session's locale, as in the program.
     platform::SetDecimalSeparatorSource({});
   }
