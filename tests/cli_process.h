@@ -1,7 +1,7 @@
 #pragma once
-// The command-line program as a child process whose standard output can be
-// a full device, closed, or a pipe the test reads from and may close early,
-// and which can be signalled while it runs.
+// A program (the command line, a probe of the window) as a child process
+// whose standard output can be a full device, closed, or a pipe the test
+// reads from and may close early, and which can be signalled while it runs.
 
 #include <sys/types.h>
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "../row_names.h"
-#include "../run_process.h"
 #include "app/planner_export.h"
 #include "planner_fixture.h"
+#include "run_process.h"
 #include "window_fixture.h"
 
 namespace {

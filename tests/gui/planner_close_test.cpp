@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../run_process.h"
+#include "run_process.h"
 
 namespace {
 
@@ -19,9 +19,8 @@ long long MillisecondsToEnd(const std::string& report) {
 }
 
 TEST(Program, ClosedDuringAGrowthPlanEndsWithZero) {
-  // timeout only guards against a hang; the probe reports the real figure.
-  const auto run = quorvel::testing_support::RunProcess("/usr/bin/timeout",
-                                                        {"60", QUORVEL_PLANNER_CLOSE_PROBE_PATH});
+  // The probe reports the real figure; the deadline only guards against a hang.
+  const auto run = quorvel::testing_support::RunProcess(QUORVEL_PLANNER_CLOSE_PROBE_PATH, {});
   EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
   const long long milliseconds = MillisecondsToEnd(run.Stderr);
   ASSERT_GE(milliseconds, 0) << run.Stderr;

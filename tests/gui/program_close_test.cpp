@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../run_process.h"
+#include "run_process.h"
 
 namespace {
 
 TEST(Program, ClosedDuringALongRunEndsWithZero) {
-  // timeout only guards against a hang; the probe reports the real figure.
-  const auto run =
-      quorvel::testing_support::RunProcess("/usr/bin/timeout", {"60", QUORVEL_CLOSE_PROBE_PATH});
+  // The probe reports the real figure; the deadline only guards against a hang.
+  const auto run = quorvel::testing_support::RunProcess(QUORVEL_CLOSE_PROBE_PATH, {});
   EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_NE(run.Stderr.find("milliseconds from close to end"), std::string::npos);
   testing::Test::RecordProperty("probe", run.Stderr);
