@@ -1,0 +1,79 @@
+// Starts the program's window, starts long work in it, closes the main
+// window as soon as the work has shown its first progress, and ends the way
+// the program ends. Prints how long the end took after the close.
+//
+//   close_probe run    a run of 500,000 acres with the literal scientists count
+//   close_probe plan   a growth plan over every size from 10,000 to 500,000 acres,
+//                      opened with F2's action
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "app/main_window.h"
+#include "app/planner_launcher.h"
+#include "app/planner_window.h"
+#include "app/program.h"
+#include "platform/gauge.h"
+#include "platform/spin_edit.h"
+
+namespace {
+
+// Starts the work and answers whether it has shown progress yet.
+using ProgressShown = std::function<bool()>;
+
+ProgressShown StartLongRun() {
+  Form1->RunScientistsCount = quorvel::ScientistsCountMethod::Literal;
+  Form1->SpinEdit1->SetValue(500000);
+  Form1->BitBtn1->click();
+  return [] { return Form1->Gauge1->Progress() >= 1; };
+}
+
+ProgressShown StartLongPlan() {
+  GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(*Form1);
+  launcher->OpenAction()->trigger();
+  PlannerWindow* planner = launcher->Planner();
+  planner->FromEdit->setText(QStringLiteral("10000"));
+  planner->ToEdit->setText(QStringLiteral("500000"));
+  planner->StepEdit->setText(QStringLiteral("1"));
+  planner->ComputeButton->click();
+  return [planner] { return planner->Progress->value() >= 1; };
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const bool plan = argc == 2 && std::strcmp(argv[1], "plan") == 0;
+  if (argc != 2 || (!plan && std::strcmp(argv[1], "run") != 0)) {
+    std::fprintf(stderr, "usage: %s run|plan\n", argv[0]);
+    return 2;
+  }
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argv[0], nullptr};
+  QApplication application(toolkitArgc, toolkitArgv);
+  PrepareApplication(application);
+
+  QElapsedTimer sinceClose;
+  ProgressShown progressShown;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (Form1 != nullptr && progressShown()) {
+      watch.stop();
+      sinceClose.start();
+      Form1->close();
+    }
+  });
+  QTimer::singleShot(0, [&] {
+    progressShown = plan ? StartLongPlan() : StartLongRun();
+    watch.start(1);
+  });
+  const int exitCode = RunMainWindow();
+  std::fprintf(stderr, "milliseconds from close to end: %lld\n",
+               static_cast<long long>(sinceClose.elapsed()));
+  return exitCode;
+}
