@@ -4,6 +4,7 @@
 
 #include "optimiser/build_difference.h"
 #include "optimiser/run_optimiser.h"
+#include "row_names.h"
 #include "run_fixtures.h"
 
 namespace quorvel {
@@ -18,7 +19,7 @@ struct GrowthCase {
   BuildDifference expected;
 };
 
-void PrintTo(const GrowthCase& row, std::ostream* os) { *os << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(GrowthCase)
 
 class WhatToBuildNextWorked : public testing::TestWithParam<GrowthCase> {};
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{
             "From50kDownTo10k", 50000, 10000, {-10237, -6373, -313, -20450, -2550, -76, -1506541}},
         GrowthCase{"SameLand", 10000, 10000, {0, 0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return info.param.name; });
+    ::testing_support::NamedAfterRow());
 
 // The figures at the run's last level are compared, not those of an
 // earlier level the arrays also hold.

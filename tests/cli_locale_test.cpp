@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "locale_environment.h"
+#include "row_names.h"
 #include "run_process.h"
 
 namespace quorvel {
@@ -47,7 +48,7 @@ struct LocaleRow {
   const char* ratioLine;
 };
 
-void PrintTo(const LocaleRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(LocaleRow)
 
 class CliRatioLine : public CliLocale, public testing::WithParamInterface<LocaleRow> {};
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"LANG", kCzech}, {"LC_NUMERIC", kCzech}, {"LC_ALL", "C.UTF-8"}},
                   "Tato síla odpovídá poměru nazbrojení 1:36.917 ."},
         LocaleRow{"NoLocaleChosen", {}, "Tato síla odpovídá poměru nazbrojení 1:36.917 ."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing_support::NamedAfterRow());
 
 // Only the ratio follows the locale: the counts and the power are written
 // without grouping in every locale.

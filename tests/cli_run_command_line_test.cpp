@@ -18,6 +18,7 @@
 #include "cli/printable_text.h"
 #include "cli/run_command_line.h"
 #include "cli/terminal.h"
+#include "row_names.h"
 #include "run_fixtures.h"
 
 namespace quorvel {
@@ -78,7 +79,7 @@ struct FailingRun {
 };
 
 // Test names and listings show the row's name, never its bytes.
-void PrintTo(const FailingRun& row, std::ostream* os) { *os << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(FailingRun)
 
 class CommandLineWithAFailingRun : public testing::TestWithParam<FailingRun> {};
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--acres", "50000", "--grow-to", "60000"},
                    ThrowingAt(60000),
                    "quorvel-magic-cli: the run failed: no grid for this land\n"}),
-    [](const auto& info) { return info.param.name; });
+    ::testing_support::NamedAfterRow());
 
 TEST(CommandLineOutput, AClosedPipeEndsQuietlyWith1) {
   const Finished finished =
@@ -172,7 +173,7 @@ struct ShownText {
   std::string shown;
 };
 
-void PrintTo(const ShownText& row, std::ostream* os) { *os << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(ShownText)
 
 class PrintableText : public testing::TestWithParam<ShownText> {};
 
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownText{"OverlongUtf8", "\xc0\xaf", "'\\xc0\\xaf'"},
                     ShownText{"LongTextIsCut", std::string(100, 'x'),
                               "'" + std::string(60, 'x') + "...'"}),
-    [](const auto& info) { return info.param.name; });
+    ::testing_support::NamedAfterRow());
 
 // A pseudo-terminal stands in for the user's terminal.
 class Terminal {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "row_names.h"
 #include "run_process.h"
 
 namespace quorvel {
@@ -23,7 +24,7 @@ struct JsonRun {
 };
 
 // Test names and listings show the row's name, never its bytes.
-void PrintTo(const JsonRun& row, std::ostream* os) { *os << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(JsonRun)
 
 class CliWorkedRuns : public testing::TestWithParam<JsonRun> {};
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         JsonRun{"PresetWithoutFreeAcres",
                 {"--acres", "10000", "--lairs", "0", "--preset-houses", "10000"},
                 {{"power", 0}, {"ley_lines", 0}, {"houses", 0}, {"ratio", "0"}}}),
-    [](const auto& info) { return info.param.name; });
+    ::testing_support::NamedAfterRow());
 
 TEST(Cli, DefaultOutputIsTheResultPanelWithItsCzechCaptions) {
   const ProcessResult run = Cli({"--acres", "10000"});
@@ -178,7 +179,7 @@ struct GrowthRun {
   const char* to;
 };
 
-void PrintTo(const GrowthRun& row, std::ostream* os) { *os << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(GrowthRun)
 
 class CliGrowTo : public testing::TestWithParam<GrowthRun> {};
 
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Broucek, CliGrowTo,
                                          GrowthRun{"From60kDownTo50k", "60000", "50000"},
                                          GrowthRun{"FromTheSmallestToTheLargest", "10000",
                                                    "500000"}),
-                         [](const auto& info) { return info.param.name; });
+                         ::testing_support::NamedAfterRow());
 
 TEST(Cli, SweepPrintsACsvRowPerLandSizeInOrder) {
   const ProcessResult run = Cli({"--sweep", "10000:12000:1000"});
@@ -266,7 +267,7 @@ struct BadInput {
   const char* accepts;    // what it must say the option (or the program) accepts
 };
 
-void PrintTo(const BadInput& row, std::ostream* os) { *os << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(BadInput)
 
 class CliBadInput : public testing::TestWithParam<BadInput> {};
 
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--acres", "50000", "extra1", "extra2", "extra3"},
                  "unexpected arguments 'extra1' 'extra2' 'extra3'",
                  kOnlyOptions}),
-    [](const auto& info) { return info.param.name; });
+    ::testing_support::NamedAfterRow());
 
 TEST(Cli, ExtremePresetsRunToAnEndWithoutNegativeCounts) {
   const std::vector<std::vector<std::string>> extremes = {

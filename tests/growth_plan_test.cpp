@@ -13,6 +13,7 @@
 
 #include "optimiser/growth_plan.h"
 #include "optimiser/run_optimiser.h"
+#include "row_names.h"
 #include "run_fixtures.h"
 
 namespace quorvel {
@@ -75,7 +76,7 @@ struct PlanCase {
   LandRange range;
 };
 
-void PrintTo(const PlanCase& row, std::ostream* os) { *os << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(PlanCase)
 
 class GrowthPlanRows : public testing::TestWithParam<PlanCase> {};
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"PresetBroucekStepMissingTheEnd",
                  PresetRun(20000, 120, 3000, 500, Race::Broucek),
                  {20000, 20010, 4}}),
-    [](const auto& info) { return info.param.name; });
+    ::testing_support::NamedAfterRow());
 
 // The first size is held back until three later ones are done, so rows finish
 // out of order; the rows still come in land order, and no run starts more

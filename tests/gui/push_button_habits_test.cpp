@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <ostream>
 
+#include "../row_names.h"
 #include "platform/panel.h"
 #include "platform/spin_edit.h"
 #include "platform/system_colours.h"
@@ -48,7 +49,7 @@ struct KeyRow {
   int clicks;
 };
 
-void PrintTo(const KeyRow& row, std::ostream* out) { *out << row.name; }
+QUORVEL_PRINT_ROWS_BY_NAME(KeyRow)
 
 class KeyOnFocusedButton : public FocusedButton, public testing::WithParamInterface<KeyRow> {};
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyRow{"ShiftKeypadEnter", Qt::Key_Enter,
                            Qt::KeypadModifier | Qt::ShiftModifier, 0},
                     KeyRow{"Letter", Qt::Key_A, Qt::NoModifier, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing_support::NamedAfterRow());
 
 TEST_F(FocusedButton, AHeldEnterClicksOnce) {
   QSignalSpy clicked(button_, &QPushButton::clicked);
