@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/plan_thread.h"
+#include "median_reporter.h"
 #include "optimiser/growth_plan.h"
 #include "optimiser/run_optimiser.h"
 
@@ -142,62 +143,37 @@ BENCHMARK(PlanAlone)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Passes every run on to the console and keeps the medians.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      const std::string key = run.run_name.function_name + "/" + run.run_name.args;
-      const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
-      seconds_[key] = run.GetAdjustedRealTime() / unit;
-      cpuSeconds_[key] = run.GetAdjustedCPUTime() / unit;
-    }
-    ConsoleReporter::ReportRuns(runs);
+// The figures of the README, from this run's medians.
+void PrintSummary(const quorvel::bench::MedianReporter& runs) {
+  if (runs.Has("PlainLoop/") && runs.Has("Plan/threads:1") && runs.Has("Plan/threads:0")) {
+    const auto& loop = runs.At("PlainLoop/");
+    const auto& one = runs.At("Plan/threads:1");
+    const auto& all = runs.At("Plan/threads:0");
+    std::printf(
+        "\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, "
+        "plan on %u cores %.2f s\n",
+        loop.Seconds, one.Seconds, std::thread::hardware_concurrency(), all.Seconds);
+    std::printf(
+        "plan on 1 thread / plain loop: %.3f on the clock, %.3f in processor time "
+        "(the plan's own cost)\n",
+        one.Seconds / loop.Seconds, one.CpuSeconds / loop.CpuSeconds);
+    std::printf("plain loop / plan on every core: %.2f (the speed-up)\n",
+                loop.Seconds / all.Seconds);
   }
-
-  void PrintSummary() const {
-    if (Has("PlainLoop/") && Has("Plan/threads:1") && Has("Plan/threads:0")) {
-      const double loop = seconds_.at("PlainLoop/");
-      const double one = seconds_.at("Plan/threads:1");
-      const double all = seconds_.at("Plan/threads:0");
-      std::printf(
-          "\n491 sizes: plain loop %.2f s, plan on 1 thread %.2f s, "
-          "plan on %u cores %.2f s\n",
-          loop, one, std::thread::hardware_concurrency(), all);
-      std::printf(
-          "plan on 1 thread / plain loop: %.3f on the clock, %.3f in processor time "
-          "(the plan's own cost)\n",
-          one / loop, cpuSeconds_.at("Plan/threads:1") / cpuSeconds_.at("PlainLoop/"));
-      std::printf("plain loop / plan on every core: %.2f (the speed-up)\n", loop / all);
-    }
-    if (Has("WindowPlan/")) {
-      std::printf("491 sizes as the planner window runs them: %.2f s\n",
-                  seconds_.at("WindowPlan/"));
-    }
-    for (const auto& [key, shown] : {std::pair{"PlanAlone/threads:1", "1 thread"},
-                                     std::pair{"PlanAlone/threads:0", "every core"}}) {
-      if (!Has(key)) continue;
-      std::printf("the plan alone on %s: %.2f us a row\n", shown,
-                  seconds_.at(key) / static_cast<double>(kEverySize.Count()) * 1e6);
-    }
+  if (runs.Has("WindowPlan/")) {
+    std::printf("491 sizes as the planner window runs them: %.2f s\n",
+                runs.At("WindowPlan/").Seconds);
   }
-
- private:
-  bool Has(const std::string& key) const { return seconds_.contains(key); }
-
-  std::map<std::string, double> seconds_;
-  std::map<std::string, double> cpuSeconds_;
-};
+  for (const auto& [key, shown] : {std::pair{"PlanAlone/threads:1", "1 thread"},
+                                   std::pair{"PlanAlone/threads:0", "every core"}}) {
+    if (!runs.Has(key)) continue;
+    std::printf("the plan alone on %s: %.2f us a row\n", shown,
+                runs.At(key).Seconds / static_cast<double>(kEverySize.Count()) * 1e6);
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
+  return quorvel::bench::RunThenSummarise(argc, argv, PrintSummary);
 }
