@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <exception>
 
+#include "planner_fields.h"
 #include "planner_limits.h"
 #include "platform/spin_edit.h"
 #include "run_failure_message.h"
@@ -18,19 +19,15 @@ const char* const kCaptions[] = {"Siločáry :",      "Univerzity :", "Knihovny 
 
 }  // namespace
 
-BuildNextPanel::BuildNextPanel(QWidget* parent) : QGroupBox(QStringLiteral("Co postavit"), parent) {
+BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
+    : QGroupBox(QStringLiteral("Co postavit"), parent) {
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Tvůj gub :"), this), 0, 0);
   CurrentLand = new QLabel(kNothingYet, this);
   grid->addWidget(CurrentLand, 0, 1, Qt::AlignRight);
 
   grid->addWidget(new QLabel(QStringLiteral("Cílová rozloha :"), this), 1, 0);
-  TargetEdit = new platform::TSpinEdit(this);
-  TargetEdit->SetMinValue(planner::kSmallestLand);
-  TargetEdit->SetMaxValue(planner::kLargestLand);
-  TargetEdit->SetIncrement(planner::kDefaultStep);
-  TargetEdit->SetValue(planner::kSmallestLand);
-  TargetEdit->setFixedSize(110, 28);
+  TargetEdit = PlannerLandField(this, planner::kSmallestLand, target);
   grid->addWidget(TargetEdit, 1, 1, Qt::AlignRight);
 
   for (std::size_t i = 0; i < Differences.size(); ++i) {

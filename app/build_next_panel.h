@@ -21,7 +21,8 @@ class BuildNextPanel : public QGroupBox {
   Q_OBJECT
 
  public:
-  explicit BuildNextPanel(QWidget* parent = nullptr);
+  // `target` is the land first typed under "Cílová rozloha :".
+  explicit BuildNextPanel(std::int32_t target, QWidget* parent = nullptr);
 
   // The settings to compare with; their land is the player's land. Shows
   // the difference for the target at once.

@@ -15,6 +15,7 @@
 #include "build_next_panel.h"
 #include "planner_chart.h"
 #include "planner_export.h"
+#include "planner_fields.h"
 #include "planner_limits.h"
 #include "planner_table.h"
 #include "platform/control_colours.h"
@@ -32,16 +33,6 @@ constexpr int kTextPixels = 13;
 // Rows and progress reach the window this often: the progress bar moves
 // twenty times a second, and the plan never waits for the window.
 constexpr int kDeliveryMilliseconds = 50;
-
-platform::TSpinEdit* LandField(QWidget* parent, std::int32_t minValue, std::int32_t value) {
-  auto* field = new platform::TSpinEdit(parent);
-  field->SetMinValue(minValue);
-  field->SetMaxValue(planner::kLargestLand);
-  field->SetIncrement(planner::kDefaultStep);
-  field->SetValue(value);
-  field->setFixedSize(110, 28);
-  return field;
-}
 
 void StyleProgressBar(QProgressBar* bar) {
   // The main window's gauge: white filling a blue round.
@@ -86,13 +77,13 @@ void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
     row->addWidget(new QLabel(QString::fromUtf8(text), this));
   };
   caption("Od :");
-  FromEdit = LandField(this, planner::kSmallestLand, land);
+  FromEdit = PlannerLandField(this, planner::kSmallestLand, land);
   row->addWidget(FromEdit);
   caption("Do :");
-  ToEdit = LandField(this, planner::kSmallestLand, planner::DefaultTarget(land));
+  ToEdit = PlannerLandField(this, planner::kSmallestLand, planner::DefaultTarget(land));
   row->addWidget(ToEdit);
   caption("Krok :");
-  StepEdit = LandField(this, 1, planner::kDefaultStep);
+  StepEdit = PlannerLandField(this, 1, planner::kDefaultStep);
   row->addWidget(StepEdit);
   ComputeButton = new QPushButton(QStringLiteral("Spočítat"), this);
   CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
@@ -122,8 +113,7 @@ void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
   left->addWidget(Chart, 3);
   left->addWidget(Table, 2);
 
-  BuildNext = new BuildNextPanel(this);
-  BuildNext->TargetEdit->SetValue(planner::DefaultTarget(land));
+  BuildNext = new BuildNextPanel(planner::DefaultTarget(land), this);
   SaveTableButton = new QPushButton(QStringLiteral("Uložit tabulku…"), this);
   SaveChartButton = new QPushButton(QStringLiteral("Uložit graf…"), this);
   auto* right = new QVBoxLayout;
