@@ -2,20 +2,31 @@
 
 #include <QApplication>
 
-#include "main_window.h"
+#include "app/planner/planner_launcher.h"
+#include "app/window/main_window.h"
+#include "app/window_icon.h"
 #include "platform/application.h"
+#include "quorvel/version.h"
 
 void PrepareApplication(QApplication& application) {
   // The title that captions the message boxes.
   QApplication::setApplicationName(QStringLiteral("Quorvel Magic"));
   // The installed menu entry's id (packaging/), by which desktops match the
   // running window to its entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("cz.quorvelvalley.QuorvelMagic"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(quorvel::kApplicationId));
+  // One picture for every window of the program and its task bar entry.
+  QApplication::setWindowIcon(QuorvelIcon());
   platform::InitialiseApplication(application);
+}
+
+void AttachGrowthPlanner(TForm1& form) {
+  // The launcher belongs to the form and goes with it.
+  new GrowthPlannerLauncher(form, *form.ClientArea(), [&form] { return form.SettingsNow(); });
 }
 
 int RunMainWindow() {
   TForm1 window;
+  AttachGrowthPlanner(window);
   window.show();
   return QApplication::exec();
 }

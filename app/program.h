@@ -1,11 +1,18 @@
 #pragma once
 // The program from its window's creation to its end, once the application
-// object exists.
+// object exists: the main window, and the growth planner attached to it.
 
-// Shows the one window and runs the event loop until the window closes;
-// returns the program's exit code.
-int RunMainWindow();
-
-// Sets up an application object the way the program needs it.
 class QApplication;
+class TForm1;
+
+// Sets up an application object the way the program needs it: its title,
+// its menu entry's id, the window icon of all its windows.
 void PrepareApplication(QApplication& application);
+
+// Gives the main window its way to the growth planner: F2 and the context
+// menu, the planner taking the window's settings when it plans.
+void AttachGrowthPlanner(TForm1& form);
+
+// Shows the main window with its planner and runs the event loop until the
+// window closes; returns the program's exit code.
+int RunMainWindow();

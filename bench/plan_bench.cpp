@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/plan_thread.h"
+#include "job/plan_thread.h"
 #include "median_reporter.h"
 #include "optimiser/growth_plan.h"
 #include "optimiser/run_optimiser.h"

@@ -7,6 +7,7 @@
 #include "option_values.h"
 #include "printable_text.h"
 #include "quorvel/version.h"
+#include "vocabulary/land_limits.h"
 
 namespace quorvel::cli {
 namespace {
@@ -79,6 +80,23 @@ std::string HelpText() {
   return text;
 }
 
+// Why a range is refused, in the words of the option's message.
+const char* LandRangeFaultWords(LandRangeFault fault) {
+  switch (fault) {
+    case LandRangeFault::FromIsNoLand:
+      return "FROM is not a whole number from 10000 to 500000";
+    case LandRangeFault::ToIsNoLand:
+      return "TO is not a whole number from 10000 to 500000";
+    case LandRangeFault::StepOutOfRange:
+      return "STEP is not a whole number from 1 to 500000";
+    case LandRangeFault::ToBelowFrom:
+      return "TO is below FROM";
+    case LandRangeFault::None:
+      break;
+  }
+  return "";
+}
+
 LandRange ParseSweep(const std::string& text) {
   const auto refuse = [&](const char* why) {
     return UsageError("--sweep takes " + std::string(kSweepAccepts) + ", not " + Quoted(text) +
@@ -89,20 +107,23 @@ LandRange ParseSweep(const std::string& text) {
   if (second == std::string::npos || text.find(':', second + 1) != std::string::npos) {
     throw refuse("not three numbers with colons between them");
   }
-  LandRange range;
-  if (ReadWholeNumber(text.substr(0, first), kMinAcres, kMaxAcres, range.From) !=
-      NumberReading::Whole) {
-    throw refuse("FROM is not a whole number from 10000 to 500000");
-  }
-  if (ReadWholeNumber(text.substr(first + 1, second - first - 1), kMinAcres, kMaxAcres, range.To) !=
-      NumberReading::Whole) {
-    throw refuse("TO is not a whole number from 10000 to 500000");
-  }
-  if (ReadWholeNumber(text.substr(second + 1), 1, kMaxAcres, range.Step) != NumberReading::Whole) {
-    throw refuse("STEP is not a whole number from 1 to 500000");
-  }
-  if (range.To < range.From) throw refuse("TO is below FROM");
-  return range;
+  // A part that is no 32-bit number is refused as the range's rule refuses
+  // a number out of its limits.
+  const auto part = [](std::string_view digits) -> std::int64_t {
+    std::int32_t value = 0;
+    if (ReadNumberInRange(digits, kInt32Min, kInt32Max, value) != NumberReading::Whole) {
+      return std::int64_t{kInt32Min} - 1;
+    }
+    return value;
+  };
+  const std::string_view all(text);
+  const std::int64_t from = part(all.substr(0, first));
+  const std::int64_t to = part(all.substr(first + 1, second - first - 1));
+  const std::int64_t step = part(all.substr(second + 1));
+  const LandRangeFault fault = CheckLandRange(from, to, step);
+  if (fault != LandRangeFault::None) throw refuse(LandRangeFaultWords(fault));
+  return LandRange{static_cast<std::int32_t>(from), static_cast<std::int32_t>(to),
+                   static_cast<std::int32_t>(step)};
 }
 
 // The option's whole number in [min, max], or nothing when it was not given.
@@ -110,7 +131,7 @@ std::optional<std::int32_t> WholeNumberOption(const ScannedArguments& scanned,
                                               std::string_view option, std::int64_t min,
                                               std::int64_t max) {
   if (!scanned.Has(option)) return std::nullopt;
-  return ParseWholeNumber(option, scanned.ValueOr(option, ""), min, max);
+  return ParseNumberOption(option, scanned.ValueOr(option, ""), min, max);
 }
 
 void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
@@ -126,8 +147,8 @@ void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
                              "FROM:TO:STEP for a range");
   }
   if (acres) {
-    options.Settings.Acres = *WholeNumberOption(scanned, "--acres", kMinAcres, kMaxAcres);
-    options.GrowTo = WholeNumberOption(scanned, "--grow-to", kMinAcres, kMaxAcres);
+    options.Settings.Acres = *WholeNumberOption(scanned, "--acres", kSmallestLand, kLargestLand);
+    options.GrowTo = WholeNumberOption(scanned, "--grow-to", kSmallestLand, kLargestLand);
   } else {
     options.Sweep = ParseSweep(scanned.ValueOr("--sweep", ""));
     options.Settings.Acres = options.Sweep->From;
@@ -151,7 +172,10 @@ CliOptions Interpret(const ScannedArguments& scanned) {
   CliOptions options;
   OptimiserSettings& s = options.Settings;
   ReadLand(scanned, options);
-  s.DragonLairs = ParseWholeNumber("--lairs", scanned.ValueOr("--lairs", "150"), 0, kMaxLairs);
+  s.DragonLairs =
+      scanned.Has("--lairs")
+          ? ParseNumberOption("--lairs", scanned.ValueOr("--lairs", ""), 0, kMostDragonLairs)
+          : kDefaultDragonLairs;
   const Facilities facilities = scanned.Has("--without")
                                     ? ParseMissingFacilities(scanned.ValueOr("--without", ""))
                                     : Facilities{};

@@ -33,9 +33,6 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kProgram = "quorvel-magic-cli";
-inline constexpr int kMinAcres = kSmallestLand;
-inline constexpr int kMaxAcres = kLargestLand;
-inline constexpr int kMaxLairs = 1000;
 
 // Exit codes, as the README and --help name them.
 inline constexpr int kExitOk = 0;

@@ -2,6 +2,7 @@
 
 #include "optimiser/result_figures.h"
 #include "result_output.h"
+#include "vocabulary/figure_names.h"
 
 namespace quorvel::cli {
 namespace {
@@ -20,13 +21,10 @@ std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
   text += "Na " + Thousands(step.To) + " gubík :\n" +
           ResultPanelFigures(step.To, scienceMode, decimalSeparator);
   text += "Postav navíc :\n";
-  text += PanelLine(caption::kLeyLines, SignedDifference(build.LeyLines));
-  text += PanelLine(caption::kUniversities, SignedDifference(build.Universities));
-  text += PanelLine(caption::kHouses, SignedDifference(build.Houses));
-  text += PanelLine(caption::kLibraries, SignedDifference(build.Libraries));
-  text += PanelLine(caption::kTowers, SignedDifference(build.Towers));
-  text += PanelLine(caption::kLabs, SignedDifference(build.Labs));
-  text += std::string(caption::kPower) + " " + SignedDifference(build.Power) + " .\n";
+  for (const words::BuildingToBuild& building : words::kBuildingsToBuild) {
+    text += PanelLine(building.Name, SignedDifference(build.*building.More));
+  }
+  text += PowerLine(SignedDifference(build.Power));
   return text;
 }
 

@@ -1,13 +1,15 @@
 #include "option_values.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "printable_text.h"
+#include "vocabulary/race_names.h"
 
 namespace quorvel::cli {
 
-NumberReading ReadWholeNumber(std::string_view text, std::int64_t min, std::int64_t max,
-                              std::int32_t& value) {
+NumberReading ReadNumberInRange(std::string_view text, std::int64_t min, std::int64_t max,
+                                std::int32_t& value) {
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   std::int64_t read = 0;
@@ -26,10 +28,10 @@ std::string WholeNumberRange(std::int64_t min, std::int64_t max) {
   return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
 }
 
-std::int32_t ParseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
-                              std::int64_t max) {
+std::int32_t ParseNumberOption(std::string_view option, std::string_view text, std::int64_t min,
+                               std::int64_t max) {
   std::int32_t value = 0;
-  const NumberReading reading = ReadWholeNumber(text, min, max, value);
+  const NumberReading reading = ReadNumberInRange(text, min, max, value);
   if (reading == NumberReading::Whole) return value;
   throw UsageError(std::string(option) + " takes " + WholeNumberRange(min, max) + ", not " +
                    Quoted(text) + (reading == NumberReading::OutOfRange ? " (out of range)" : ""));
@@ -49,19 +51,17 @@ Facilities ParseMissingFacilities(std::string_view text) {
   std::string_view rest = text;
   while (true) {
     const std::size_t comma = rest.find(',');
-    const std::string_view name = rest.substr(0, comma);
-    if (name == "kanaly") {
-      facilities.Canals = false;
-    } else if (name == "norak") {
-      facilities.Norak = false;
-    } else if (name == "vodarna") {
-      facilities.Waterworks = false;
-    } else if (name == "vodotok") {
-      facilities.Watercourse = false;
-    } else {
-      throw UsageError("--without takes a comma list of kanaly, norak, vodarna, vodotok, not " +
-                       Quoted(text));
+    const std::string_view key = rest.substr(0, comma);
+    const auto named = std::find_if(kFacilityNames.begin(), kFacilityNames.end(),
+                                    [&](const FacilityName& entry) { return entry.key == key; });
+    if (named == kFacilityNames.end()) {
+      std::string keys;
+      for (const FacilityName& entry : kFacilityNames) {
+        keys += (keys.empty() ? "" : ", ") + std::string(entry.key);
+      }
+      throw UsageError("--without takes a comma list of " + keys + ", not " + Quoted(text));
     }
+    facilities.*(named->present) = false;
     if (comma == std::string_view::npos) return facilities;
     rest.remove_prefix(comma + 1);
   }

@@ -19,17 +19,19 @@ class UsageError : public std::runtime_error {
 
 enum class NumberReading { Whole, NotWhole, OutOfRange };
 
-// Reads a whole number in [min, max], written in decimal with an optional
-// sign and nothing else (no blanks, no exponent, no hexadecimal).
-NumberReading ReadWholeNumber(std::string_view text, std::int64_t min, std::int64_t max,
-                              std::int32_t& value);
+// An option's rule for a number: decimal digits with an optional sign and
+// nothing else (no blanks, no exponent, no hexadecimal), within [min, max].
+// A number beyond the limits is told apart from no number at all.
+NumberReading ReadNumberInRange(std::string_view text, std::int64_t min, std::int64_t max,
+                                std::int32_t& value);
 
 // "a whole number from MIN to MAX", as the messages say what a number option takes.
 std::string WholeNumberRange(std::int64_t min, std::int64_t max);
 
-// A whole number in [min, max] for the option, or a UsageError that says so.
-std::int32_t ParseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
-                              std::int64_t max);
+// The option's number by the rule above, or a UsageError that names the
+// option and what it takes.
+std::int32_t ParseNumberOption(std::string_view option, std::string_view text, std::int64_t min,
+                               std::int64_t max);
 
 Race ParseRace(std::string_view text);
 

@@ -1,21 +1,22 @@
 #include "result_output.h"
 
 #include "optimiser/result_figures.h"
+#include "vocabulary/figure_names.h"
 
 namespace quorvel::cli {
 namespace {
 
-std::string Line(std::string_view caption, std::int32_t value) {
-  return PanelLine(caption, std::to_string(value));
+std::string Line(std::string_view name, std::int32_t value) {
+  return PanelLine(name, std::to_string(value));
 }
 
 }  // namespace
 
-std::string PanelLine(std::string_view caption, std::string_view value) {
-  std::string line(caption);
-  if (line.back() != ' ') line += ' ';
-  return line + std::string(value) + "\n";
+std::string PanelLine(std::string_view name, std::string_view value) {
+  return words::Captioned(name) + " " + std::string(value) + "\n";
 }
+
+std::string PowerLine(std::string_view power) { return "sílu " + std::string(power) + " .\n"; }
 
 std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
                             std::string_view decimalSeparator) {
@@ -27,16 +28,16 @@ std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
 std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMode,
                                std::string_view decimalSeparator) {
   const OptimiserResult& r = outcome.Result;
-  std::string text = Line(caption::kMages, r.BestMages);
-  text += Line(caption::kScientists, r.BestScientists);
-  text += Line(caption::kLeyLines, ShownLeyLines(outcome.LeyLines(), r.BestLabs, scienceMode));
-  text += Line(caption::kUniversities, outcome.Universities());
-  text += Line(caption::kHouses, r.BestHouses);
-  text += Line(caption::kLibraries, outcome.Libraries());
-  text += Line(caption::kTowers, r.BestTowers);
-  text += Line(caption::kLabs, ShownLabs(r.BestLabs, scienceMode));
-  text += Line(caption::kFixedBuildings, r.BestFixedBuildings);
-  text += std::string(caption::kPower) + " " + std::to_string(r.BestPower) + " .\n";
+  std::string text = Line(words::kMages, r.BestMages);
+  text += Line(words::kScientists, r.BestScientists);
+  text += Line(words::kLeyLines, ShownLeyLines(outcome.LeyLines(), r.BestLabs, scienceMode));
+  text += Line(words::kUniversities, outcome.Universities());
+  text += Line(words::kHouses, r.BestHouses);
+  text += Line(words::kLibraries, outcome.Libraries());
+  text += Line(words::kTowers, r.BestTowers);
+  text += Line(words::kLabs, ShownLabs(r.BestLabs, scienceMode));
+  text += Line(words::kDragonLairs, r.BestFixedBuildings);
+  text += PowerLine(std::to_string(r.BestPower));
   text += "Tato síla odpovídá poměru nazbrojení 1:" +
           RatioText(r.BestPower, outcome.Acres, decimalSeparator) + " .\n";
   return text;

@@ -13,22 +13,11 @@
 
 namespace quorvel::cli {
 
-// The result panel's captions as the window shows them, blanks included.
-namespace caption {
-inline constexpr std::string_view kMages = "Mágové :";
-inline constexpr std::string_view kScientists = "Vědci : ";
-inline constexpr std::string_view kLeyLines = "Siločáry :";
-inline constexpr std::string_view kUniversities = "Univerzity :";
-inline constexpr std::string_view kHouses = "Domky :";
-inline constexpr std::string_view kLibraries = "Knihovny : ";
-inline constexpr std::string_view kTowers = "Magický Věže : ";
-inline constexpr std::string_view kLabs = "Laboratoře :";
-inline constexpr std::string_view kFixedBuildings = "Dračí Doupata :";
-inline constexpr std::string_view kPower = "sílu";
-}  // namespace caption
+// A figure's line of the result panel: "Siločáry : 2500\n".
+std::string PanelLine(std::string_view name, std::string_view value);
 
-// "caption value\n", with one blank between them however the caption ends.
-std::string PanelLine(std::string_view caption, std::string_view value);
+// The power's line, which ends the panel's sentence: "sílu 369175 .\n".
+std::string PowerLine(std::string_view power);
 
 std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
                             std::string_view decimalSeparator);

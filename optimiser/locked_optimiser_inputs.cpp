@@ -5,18 +5,9 @@ namespace quorvel {
 LockedOptimiserInputs::LockedOptimiserInputs(const OptimiserSettings& initial)
     : settings_(initial) {}
 
-void LockedOptimiserInputs::Update(const std::function<void(OptimiserSettings&)>& change) {
-  std::lock_guard lock(mutex_);
-  change(settings_);
-}
-
 void LockedOptimiserInputs::Publish(const OptimiserSettings& settings) {
   std::lock_guard lock(mutex_);
   settings_ = settings;
-}
-
-OptimiserSettings LockedOptimiserInputs::Snapshot() const {
-  return Locked([](const OptimiserSettings& s) { return s; });
 }
 
 std::int32_t LockedOptimiserInputs::Acres() const {

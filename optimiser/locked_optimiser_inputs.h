@@ -4,7 +4,6 @@
 // none waits for the owner's thread, so a run reads its settings thousands
 // of times without slowing down.
 
-#include <functional>
 #include <mutex>
 
 #include "optimiser_inputs.h"
@@ -15,10 +14,8 @@ class LockedOptimiserInputs : public OptimiserInputs {
  public:
   explicit LockedOptimiserInputs(const OptimiserSettings& initial = {});
 
-  // Owner's side: change the mirror in one step.
-  void Update(const std::function<void(OptimiserSettings&)>& change);
+  // Owner's side: every setting at once, in one step.
   void Publish(const OptimiserSettings& settings);
-  OptimiserSettings Snapshot() const;
 
   std::int32_t Acres() const override;
   std::int32_t DragonLairs() const override;

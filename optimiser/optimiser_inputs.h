@@ -10,11 +10,6 @@
 
 namespace quorvel {
 
-// The lands a player can have. A run takes any land; the front ends offer
-// these.
-inline constexpr std::int32_t kSmallestLand = 10000;
-inline constexpr std::int32_t kLargestLand = 500000;
-
 class OptimiserInputs {
  public:
   virtual ~OptimiserInputs() = default;

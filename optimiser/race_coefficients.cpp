@@ -1,5 +1,7 @@
 #include "race_coefficients.h"
 
+#include <array>
+
 namespace quorvel {
 namespace {
 
@@ -27,25 +29,6 @@ Real48 Subtract(Real48 value, Extended amount) {
 }
 
 }  // namespace
-
-const std::array<RaceName, kRaceCount> kRaceNames{{
-    {Race::Gin, "gin", "Gin"},
-    {Race::Broucek, "broucek", "Brouček"},
-    {Race::Lid, "lid", "Liď"},
-    {Race::Skret, "skret", "Skřet"},
-    {Race::Trpos, "trpos", "Trpoš"},
-    {Race::Hobit, "hobit", "Hobit"},
-    {Race::Nekro, "nekro", "Nekro"},
-    {Race::Obr, "obr", "Obr"},
-    {Race::Efl, "efl", "Efl"},
-}};
-
-std::optional<Race> RaceByName(std::string_view name) {
-  for (const RaceName& entry : kRaceNames) {
-    if (name == entry.key || name == entry.caption) return entry.race;
-  }
-  return std::nullopt;
-}
 
 RaceCoefficients RaceTableRow(Race race) {
   const RaceRow& row = kRaceTable[static_cast<std::size_t>(race)];

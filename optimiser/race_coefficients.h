@@ -2,10 +2,6 @@
 // The race table and the facility adjustments that give the four coefficients
 // of the evaluation model.
 
-#include <array>
-#include <optional>
-#include <string_view>
-
 #include "real48.h"
 
 namespace quorvel {
@@ -22,16 +18,6 @@ struct RaceCoefficients {
 // In the order of the window's radio buttons, "Gin" first.
 enum class Race { Gin, Broucek, Lid, Skret, Trpos, Hobit, Nekro, Obr, Efl };
 inline constexpr int kRaceCount = 9;
-
-struct RaceName {
-  Race race;
-  std::string_view key;      // ASCII name for scripts: "gin", "broucek", ...
-  std::string_view caption;  // the window's Czech caption (UTF-8)
-};
-extern const std::array<RaceName, kRaceCount> kRaceNames;
-
-// Finds a race by its ASCII key or its Czech caption.
-std::optional<Race> RaceByName(std::string_view name);
 
 // Which facilities the gub has; the race table describes a gub with all four.
 struct Facilities {

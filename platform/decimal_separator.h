@@ -1,12 +1,18 @@
 #pragma once
 // The decimal separator of the user's locale, for the numbers the window
 // writes. Read once at start and again whenever the system announces a change
-// of its regional settings, never on every use.
+// of its regional settings, never on every use. Plain C++: the command line
+// reads the same separator the same way.
 
 #include <functional>
 #include <string>
 
 namespace platform {
+
+// The separator the user's locale gives numbers now (the environment's
+// LC_ALL, LC_NUMERIC or LANG, in that order), as UTF-8: a full stop when the
+// locale gives none or the system does not have the locale named.
+std::string LocaleDecimalSeparator();
 
 // The separator as last read (UTF-8); a full stop until the first read.
 const std::string& DecimalSeparator();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace platform {
 namespace {
@@ -40,6 +41,10 @@ DialogHandler* SetDialogHandler(DialogHandler* handler) {
 }
 
 void ShowMessage(const QString& text) { Handler().ShowMessage(ApplicationTitle(), text); }
+
+void ShowMessageLater(QObject* context, const QString& text) {
+  QTimer::singleShot(0, context, [text] { ShowMessage(text); });
+}
 
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue) {
   return Handler().InputQuery(caption, prompt, defaultValue).value_or(defaultValue);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QObject;
+
 namespace platform {
 
 class DialogHandler {
@@ -25,6 +27,11 @@ DialogHandler* SetDialogHandler(DialogHandler* handler);
 // A message box captioned with the application's title; returns once it has
 // been closed.
 void ShowMessage(const QString& text);
+
+// The same message, shown from the event loop once the caller has returned:
+// for a caller that must not wait for the player (a run's hand-off, a field
+// the player is typing in). Nothing is shown if `context` is gone by then.
+void ShowMessageLater(QObject* context, const QString& text);
 
 // An input box pre-filled with the default: the edited text on OK, the
 // default itself on Cancel or when the box is closed.

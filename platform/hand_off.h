@@ -25,11 +25,4 @@ class HandOffTarget {
   virtual void RunOnOwnerThread(const std::function<void()>& operation) = 0;
 };
 
-// For a caller that is itself the owner, such as a run made synchronously
-// on the command line: the operation runs at once, on this thread.
-class DirectHandOff : public HandOffTarget {
- public:
-  void RunOnOwnerThread(const std::function<void()>& operation) override { operation(); }
-};
-
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "hand_off_queue.h"
 
-#include <chrono>
 #include <utility>
 
 namespace platform {
@@ -48,17 +47,6 @@ int HandOffQueue::ProcessPending() {
     }
     changed_.notify_all();
     ++ran;
-  }
-}
-
-void HandOffQueue::ProcessUntil(const std::function<bool()>& done) {
-  while (!done()) {
-    ProcessPending();
-    std::unique_lock lock(mutex_);
-    if (closed_) return;
-    // Also wakes now and then: done may turn true without a hand-off.
-    changed_.wait_for(lock, std::chrono::milliseconds(10),
-                      [&] { return !queue_.empty() || closed_; });
   }
 }
 

@@ -27,10 +27,6 @@ class HandOffQueue : public HandOffTarget {
   // its end. Returns how many ran.
   int ProcessPending();
 
-  // On the owner's thread: processes hand-offs until the predicate holds or
-  // the queue is closed.
-  void ProcessUntil(const std::function<bool()>& done);
-
   // The owner takes no more hand-offs: queued and later ones raise OwnerGone
   // in their workers. Safe to call more than once.
   void Close();

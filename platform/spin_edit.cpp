@@ -8,8 +8,8 @@
 
 #include "beep.h"
 #include "decimal_separator.h"
+#include "spin_edit_number.h"
 #include "system_colours.h"
-#include "whole_number.h"
 
 namespace platform {
 namespace {
@@ -56,7 +56,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 std::int32_t TSpinEdit::Value() const { return TypedNumber().value_or(minValue_); }
 
 std::optional<std::int32_t> TSpinEdit::TypedNumber() const {
-  return ParseWholeNumber(text().toStdString());
+  return ParseSpinEditNumber(text().toStdString());
 }
 
 void TSpinEdit::SetValue(std::int32_t value) { setText(QString::number(CheckValue(value))); }

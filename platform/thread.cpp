@@ -88,11 +88,6 @@ void TThread::SetPriority(TThreadPriority priority) {
   if (running_) ApplyPriority();
 }
 
-TThreadPriority TThread::Priority() const {
-  std::lock_guard lock(mutex_);
-  return priority_;
-}
-
 void TThread::ApplyPriority() { SetThreadNice(tid_, priority_); }
 
 void SetCallingThreadPriority(TThreadPriority priority) {

@@ -38,7 +38,6 @@ class TThread {
   // On Linux a thread's priority is its nice value; lowering a priority
   // raises the nice value of this thread only, never the whole process's.
   void SetPriority(TThreadPriority priority);
-  TThreadPriority Priority() const;
 
   // Asks Execute to stop; Execute looks at Terminated() between its steps.
   void Terminate();

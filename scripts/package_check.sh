@@ -8,12 +8,9 @@
 # it refuses to run while quorvel-magic is installed already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 package=quorvel-magic
-app_id=cz.quorvelvalley.QuorvelMagic
-icon_sizes=(16 24 32 48 64 128 256)
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 
 fail() {
@@ -29,16 +26,18 @@ fi
 
 deb="$(bash scripts/package.sh)"
 [[ -f "$deb" ]] || fail "scripts/package.sh named no package file: '$deb'"
+# The id the files are named by and the icon sizes, as the build wrote them.
+source build/packaging/package_facts.sh
 
 # A failed check still takes the package off the machine; the check's own
 # exit code stands.
 remove_if_installed() {
-  if installed; then "${sudo_cmd[@]}" apt-get remove -y -qq "$package" > /dev/null; fi
+  if installed; then as_root apt-get remove -y -qq "$package" > /dev/null; fi
 }
 trap remove_if_installed EXIT
 
 echo "package_check: installing $deb"
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$PWD/$deb" > /dev/null
+as_root apt-get install -y -qq --no-install-recommends "$PWD/$deb" > /dev/null
 installed || fail "apt-get did not install $package"
 mapfile -t owned < <(dpkg-query -L "$package" | grep -v '^/\.$')
 owned_files=()
@@ -130,14 +129,13 @@ window_shows() {
   kill "$pid"
   return 1
 }
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-  bash -c "$(declare -f window_shows); window_shows '$(entry Exec)' '$(entry StartupWMClass)'" ||
+in_x_display 1024x768 bash -c "$(declare -f window_shows); window_shows '$(entry Exec)' '$(entry StartupWMClass)'" ||
   fail "the window does not start from the menu entry"
 ok "the menu entry's Exec=$(entry Exec) shows a window of class $(entry StartupWMClass)"
 
 # Removal leaves none of the package's files, and no empty directory that no
 # other package owns (hicolor-icon-theme, for one, owns the icon folders).
-"${sudo_cmd[@]}" apt-get remove -y -qq "$package" > /dev/null
+as_root apt-get remove -y -qq "$package" > /dev/null
 ! installed || fail "apt-get remove left $package installed"
 status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2> /dev/null || true)"
 [[ -z "$status" || "$status" == "un "* ]] || fail "after removal dpkg still lists $package: $status"

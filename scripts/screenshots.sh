@@ -6,6 +6,7 @@
 # preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 build_dir=build
 
 cmake --preset screenshots > /dev/null
@@ -16,9 +17,8 @@ shots=(docs/screenshots/compact.png docs/screenshots/expanded.png
        docs/screenshots/running.png docs/screenshots/result.png
        docs/screenshots/planner.png)
 if command -v xvfb-run > /dev/null; then
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-    "$build_dir/app/quorvel-magic-screenshot" "${shots[@]}"
+  in_x_display 1024x768 "$build_dir/tools/quorvel-magic-screenshot" "${shots[@]}"
 else
-  QT_QPA_PLATFORM=offscreen "$build_dir/app/quorvel-magic-screenshot" "${shots[@]}"
+  QT_QPA_PLATFORM=offscreen "$build_dir/tools/quorvel-magic-screenshot" "${shots[@]}"
 fi
 echo "${shots[@]}"

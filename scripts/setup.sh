@@ -3,6 +3,8 @@
 # with, and generates the Czech locale the tests run under. Skips everything
 # already there, so a second run takes a moment.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -18,9 +20,6 @@ packages=(
   dpkg-dev file help2man man-db desktop-file-utils appstream
 )
 
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-
 # The ratio's decimal comma is seen only under a real Czech locale: the tests
 # and a player's desktop run under cs_CZ.UTF-8. locale-gen rebuilds every
 # locale listed in /etc/locale.gen, so the locale is listed there rather than
@@ -29,11 +28,11 @@ generate_czech_locale() {
   if locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then return; fi
   echo "Generating the cs_CZ.UTF-8 locale"
   if grep -qE '^#[[:space:]]*cs_CZ\.UTF-8 UTF-8' /etc/locale.gen; then
-    "${sudo_cmd[@]}" sed -i -E 's/^#[[:space:]]*(cs_CZ\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+    as_root sed -i -E 's/^#[[:space:]]*(cs_CZ\.UTF-8 UTF-8)/\1/' /etc/locale.gen
   elif ! grep -qE '^cs_CZ\.UTF-8 UTF-8' /etc/locale.gen; then
-    echo 'cs_CZ.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+    echo 'cs_CZ.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen > /dev/null
   fi
-  "${sudo_cmd[@]}" locale-gen > /dev/null
+  as_root locale-gen > /dev/null
 }
 
 missing=()
@@ -46,7 +45,7 @@ done
 if ((${#missing[@]} > 0)); then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root apt-get update -qq
+  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 generate_czech_locale

@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test. This is what CI runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/lib.sh
+ensure_setup
 # Every source formatted as .clang-format says (seconds; clang-tidy runs on
 # request: bash scripts/lint.sh --tidy).
 bash scripts/lint.sh
@@ -20,8 +21,8 @@ fi
 # earlier one left behind.
 QT_QPA_PLATFORM=offscreen ./build/tests/gui/window_tests --gtest_shuffle --gtest_repeat=2 \
   --gtest_brief=1
-# The Debian package: built, installed, checked from PATH, the menu entry,
-# the metadata and the man pages, and removed again.
+# The Debian package, made of the build above: installed, checked from PATH,
+# the menu entry, the metadata and the man pages, and removed again.
 bash scripts/package_check.sh
 # F2 in a real X display (Xvfb): the growth planner opens, the main window
 # stays where it is.

@@ -4,7 +4,7 @@
 # player's does. BUILD_DIR chooses the build directory (build/ by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 build_dir="${BUILD_DIR:-build}"
 cmake --build "$build_dir" --target planner_x_display_check
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$build_dir/tests/gui/planner_x_display_check"
+in_x_display 1280x1024 "$build_dir/tests/gui/planner_x_display_check"

@@ -3,7 +3,7 @@
 // the plan; a stop request, a failed run and the owner going away all end
 // the thread. Built with ThreadSanitizer in CI.
 
-#include "app/plan_thread.h"
+#include "job/plan_thread.h"
 
 #include <gtest/gtest.h>
 

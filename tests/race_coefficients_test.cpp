@@ -96,21 +96,13 @@ TEST(RaceCoefficients, MissingWatercourseLowersTheAcreBonus) {
 
 TEST(RaceCoefficients, FacilitiesNeverChangeMagePowerOrScience) {
   const Facilities none{false, false, false, false};
-  for (const RaceName& entry : kRaceNames) {
-    const RaceCoefficients all = AdjustedRaceCoefficients(entry.race, Facilities{});
-    const RaceCoefficients missing = AdjustedRaceCoefficients(entry.race, none);
+  for (int index = 0; index < kRaceCount; ++index) {
+    const auto race = static_cast<Race>(index);
+    const RaceCoefficients all = AdjustedRaceCoefficients(race, Facilities{});
+    const RaceCoefficients missing = AdjustedRaceCoefficients(race, none);
     EXPECT_EQ(all.MagePowerFactor, missing.MagePowerFactor);
     EXPECT_EQ(all.ScienceFactor, missing.ScienceFactor);
   }
-}
-
-TEST(RaceCoefficients, NamesFindRacesByKeyOrCzechCaption) {
-  EXPECT_EQ(RaceByName("broucek"), Race::Broucek);
-  EXPECT_EQ(RaceByName("Brouček"), Race::Broucek);
-  EXPECT_EQ(RaceByName("Liď"), Race::Lid);
-  EXPECT_EQ(RaceByName("Gin"), Race::Gin);
-  EXPECT_EQ(RaceByName("elf"), std::nullopt);
-  EXPECT_EQ(RaceByName(""), std::nullopt);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 #include <thread>
 #include <utility>
 
-#include "app/tvlakno.h"
+#include "hand_off_loop.h"
+#include "job/tvlakno.h"
 #include "optimiser/locked_optimiser_inputs.h"
 #include "optimiser/run_optimiser.h"
 #include "platform/hand_off_queue.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing_fixtures::FullRun;
+using testing_support::ProcessHandOffsUntil;
 
 TEST(HandOffQueue, RunsTheOperationOnTheOwnerThreadWhileTheWorkerWaits) {
   platform::HandOffQueue queue;
@@ -38,7 +40,7 @@ TEST(HandOffQueue, RunsTheOperationOnTheOwnerThreadWhileTheWorkerWaits) {
     EXPECT_EQ(written, 42);  // visible: the worker waited for the owner
     done = true;
   });
-  queue.ProcessUntil([&] { return done.load(); });
+  ProcessHandOffsUntil(queue, [&] { return done.load(); });
   worker.join();
   EXPECT_EQ(ranOn, owner);
 }
@@ -51,18 +53,21 @@ TEST(HandOffQueue, AFailureOfTheOperationIsRaisedInTheWorker) {
                  std::runtime_error);
     done = true;
   });
-  queue.ProcessUntil([&] { return done.load(); });
+  ProcessHandOffsUntil(queue, [&] { return done.load(); });
   worker.join();
 }
 
 TEST(HandOffQueue, ClosingReleasesWaitingAndLaterWorkersWithOwnerGone) {
-  platform::HandOffQueue queue;
+  // The queue's wake-up comes once a hand-off is queued, just before its
+  // worker waits: the first hand-off is surely waiting when the owner closes.
+  std::atomic<int> queued{0};
+  platform::HandOffQueue queue([&] { ++queued; });
   std::atomic<bool> ran{false};
   std::thread worker([&] {
     EXPECT_THROW(queue.RunOnOwnerThread([&] { ran = true; }), platform::OwnerGone);
     EXPECT_THROW(queue.RunOnOwnerThread([&] { ran = true; }), platform::OwnerGone);
   });
-  std::this_thread::sleep_for(20ms);  // let the worker queue its hand-off first
+  while (queued.load() == 0) std::this_thread::yield();
   queue.Close();
   worker.join();
   EXPECT_FALSE(ran);
@@ -146,7 +151,7 @@ struct ThreadedRun {
   }
 
   void WaitForHandOver() {
-    queue.ProcessUntil([&] { return job->HandedOver(); });
+    ProcessHandOffsUntil(queue, [&] { return job->HandedOver(); });
     job->WaitFor();
   }
 };
@@ -154,17 +159,19 @@ struct ThreadedRun {
 TEST(RunOnItsOwnThread, SeesASettingChangedDuringAHandOffFromItsNextRead) {
   // The owner switches research on while the run waits in the 50 % hand-off;
   // meanwhile it keeps rewriting settings that a full search never reads.
-  auto inputs = std::make_shared<LockedOptimiserInputs>(FullRun(10000));
+  OptimiserSettings owned = FullRun(10000);
+  auto inputs = std::make_shared<LockedOptimiserInputs>(owned);
   auto switchAtHalf = [&](std::int32_t percent) {
     if (percent == 50) {
-      inputs->Update([](OptimiserSettings& s) { s.ScienceMode = ResearchMode::ProducePoints; });
+      owned.ScienceMode = ResearchMode::ProducePoints;
+      inputs->Publish(owned);
     }
   };
   ThreadedRun run;
   run.Start(inputs, ScientistsCountMethod::Fast, switchAtHalf);
-  std::int32_t houses = 0;
-  run.queue.ProcessUntil([&] {
-    inputs->Update([&](OptimiserSettings& s) { s.PresetHouses = ++houses; });
+  ProcessHandOffsUntil(run.queue, [&] {
+    ++owned.PresetHouses;
+    inputs->Publish(owned);
     return run.job->HandedOver();
   });
 
@@ -186,7 +193,7 @@ TEST(RunOnItsOwnThread, ClosingTheOwnerDuringALongRunEndsItPromptlyWithoutAResul
   ThreadedRun run;
   run.Start(std::make_shared<LockedOptimiserInputs>(FullRun(500000)),
             ScientistsCountMethod::Literal);
-  run.queue.ProcessUntil([&] { return !run.progress.empty(); });
+  ProcessHandOffsUntil(run.queue, [&] { return !run.progress.empty(); });
   const auto closing = std::chrono::steady_clock::now();
   run.queue.Close();
   run.job.reset();  // stops the run and waits for it
@@ -248,7 +255,7 @@ TEST(RunOnItsOwnThread, AResultHandOffThatFailsOnTheOwnerThreadIsReportedAsAFail
                [&](const std::string& reason) { failure = reason; }},
               queue);
   job.Start();
-  queue.ProcessUntil([&] { return failure.has_value(); });
+  ProcessHandOffsUntil(queue, [&] { return failure.has_value(); });
   job.WaitFor();
   EXPECT_EQ(failure, "label gone");
 }

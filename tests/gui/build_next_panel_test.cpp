@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../row_names.h"
-#include "app/build_next_panel.h"
+#include "app/planner/build_next_panel.h"
 #include "planner_fixture.h"
+#include "row_names.h"
 #include "window_fixture.h"
 
 namespace {
@@ -30,6 +30,7 @@ class BuildNext : public testing::TestWithParam<GrowthRow> {};
 
 TEST_P(BuildNext, ShowsTheSignedDifferencePerBuildingAndThePowerGained) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.SpinEdit1->setText(GetParam().land);
   form.SpinEdit2->setText("150");
   PlannerWindow& planner = OpenPlanner(form);
@@ -59,16 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GrowthRow{"Up50kTo60k",
                               "50000",
                               "60000",
-                              {"+2622", "+1617", "+76", "+5033", "+633", "+19", "+376708"}},
+                              {"+2622", "+1617", "+5033", "+76", "+633", "+19", "+376708"}},
                     GrowthRow{"Down60kTo50k",
                               "60000",
                               "50000",
-                              {"-2622", "-1617", "-76", "-5033", "-633", "-19", "-376708"}},
+                              {"-2622", "-1617", "-5033", "-76", "-633", "-19", "-376708"}},
                     GrowthRow{"SameLand", "50000", "50000", {"0", "0", "0", "0", "0", "0", "0"}}),
     testing_support::NamedAfterRow());
 
 TEST(BuildNextPanel, ANewTargetIsComparedAsItIsTyped) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.SpinEdit2->setText("150");
   PlannerWindow& planner = OpenPlanner(form);
   BuildNextPanel& panel = *planner.BuildNext;
@@ -83,6 +85,7 @@ TEST(BuildNextPanel, ANewTargetIsComparedAsItIsTyped) {
 
 TEST(BuildNextPanel, ShowsNothingBeforeTheFirstPlan) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   planner.BuildNext->TargetEdit->setText("60000");
   EXPECT_FALSE(planner.BuildNext->Step().has_value());

@@ -15,10 +15,10 @@
 #include <cstring>
 #include <functional>
 
-#include "app/main_window.h"
-#include "app/planner_launcher.h"
-#include "app/planner_window.h"
+#include "app/planner/planner_launcher.h"
+#include "app/planner/planner_window.h"
 #include "app/program.h"
+#include "app/window/main_window.h"
 #include "platform/gauge.h"
 #include "platform/spin_edit.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 namespace testing_support {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "../locale_environment.h"
+#include "locale_environment.h"
 #include "platform/decimal_separator.h"
 #include "platform/label.h"
 #include "platform/panel.h"

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include <ostream>
-#include "../row_names.h"
+#include "row_names.h"
 
 #include "platform/dialogs.h"
 #include "window_fixture.h"

@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include <ostream>
-#include "../row_names.h"
+#include "row_names.h"
 
-#include "app/footer_colours.h"
+#include "app/window/footer_colours.h"
 #include "platform/control_colours.h"
 #include "platform/label.h"
 #include "platform/panel.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include <ostream>
-#include "../row_names.h"
+#include "row_names.h"
 
 #include "platform/fonts.h"
 #include "platform/gauge.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include "../row_names.h"
+#include "row_names.h"
 
 #include "control_lookup.h"
 #include "window_fixture.h"

@@ -7,8 +7,8 @@
 #include <QValueAxis>
 #include <vector>
 
-#include "../row_names.h"
-#include "app/planner_chart.h"
+#include "app/planner/planner_chart.h"
+#include "row_names.h"
 
 namespace {
 

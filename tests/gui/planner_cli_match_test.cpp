@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "../row_names.h"
-#include "app/planner_export.h"
+#include "app/planner/planner_export.h"
 #include "planner_fixture.h"
+#include "row_names.h"
 #include "run_process.h"
 #include "window_fixture.h"
 
@@ -71,6 +71,7 @@ TEST_P(PlannerAgainstCli, RowsAndSavedTableAreTheSweepsCsv) {
   const SweepMatchRow& row = GetParam();
   testing_support::ScriptedDialogs dialogs;
   TForm1 form;
+  AttachGrowthPlanner(form);
   row.settle(form, dialogs);
   PlannerWindow& planner = OpenPlanner(form);
   testing_support::RunPlan(planner, row.from, row.to, row.step);

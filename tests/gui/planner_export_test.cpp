@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/planner_chart.h"
-#include "app/planner_export.h"
+#include "app/planner/planner_chart.h"
+#include "app/planner/planner_export.h"
 #include "planner_fixture.h"
 #include "platform/system_colours.h"
 #include "window_fixture.h"
@@ -23,6 +23,7 @@ TEST(PlannerExport, TheChartIsSavedAsAPngOfTheDocumentedSizeShowingThePowerLine)
   QTemporaryDir folder;
   ScriptedSavePaths paths;
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 30000, 1000);
   const QString path = folder.filePath(QStringLiteral("plan.png"));
@@ -47,6 +48,7 @@ TEST(PlannerExport, TheChartIsSavedAsAPngOfTheDocumentedSizeShowingThePowerLine)
 
 TEST(PlannerExport, APictureIsDrawnAtAnySizeAskedFor) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 12000, 1000);
   for (const QSize size : {QSize(640, 480), QSize(1600, 900)}) {
@@ -62,6 +64,7 @@ TEST(PlannerExport, TheTableIsSavedWithTheSweepsHeaderAndOneLinePerRow) {
   QTemporaryDir folder;
   ScriptedSavePaths paths;
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 12000, 1000);
   paths.Answer(folder.filePath(QStringLiteral("plan.csv")));
@@ -79,6 +82,7 @@ TEST(PlannerExport, CancellingTheDialogWritesNothing) {
   ScriptedSavePaths paths;  // no answer: Cancel
   testing_support::ScriptedDialogs dialogs;
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 11000, 1000);
   planner.SaveTableButton->click();
@@ -93,6 +97,7 @@ TEST(PlannerExport, AFileThatCannotBeWrittenIsToldAndLeavesNothing) {
   ScriptedSavePaths paths;
   testing_support::ScriptedDialogs dialogs;
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 11000, 1000);
   const QString missingFolder = folder.filePath(QStringLiteral("missing"));
@@ -113,6 +118,7 @@ TEST(PlannerExport, ASaveOverAnOldFileReplacesItWhole) {
   QTemporaryDir folder;
   ScriptedSavePaths paths;
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   const QString path = folder.filePath(QStringLiteral("plan.csv"));
   QFile old(path);

@@ -12,16 +12,18 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/planner_launcher.h"
-#include "app/planner_window.h"
+#include "app/planner/planner_launcher.h"
+#include "app/planner/planner_window.h"
+#include "app/program.h"
+#include "app/window/main_window.h"
 #include "platform/save_dialog.h"
 #include "platform/spin_edit.h"
 #include "polling.h"
 
 namespace testing_support {
 
-// The form's planner, opened as the player opens it.
+// The form's planner, opened as the player opens it; the form has had
+// AttachGrowthPlanner, as the program's main window has.
 inline PlannerWindow& OpenPlanner(TForm1& form) {
   GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(form);
   launcher->OpenAction()->trigger();

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../row_names.h"
 #include "planner_fixture.h"
 #include "platform/control_colours.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/system_colours.h"
 #include "polling.h"
+#include "row_names.h"
 #include "window_fixture.h"
 
 namespace {
@@ -34,6 +34,7 @@ std::vector<QWidget*> PlannersOnScreen() {
 
 TEST(PlannerOpening, F2OpensOnePlannerAndTheMainWindowStaysWhereItIs) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -59,6 +60,7 @@ TEST(PlannerOpening, F2OpensOnePlannerAndTheMainWindowStaysWhereItIs) {
 
 TEST(PlannerOpening, TheContextMenuHasOneEntryThatOpensThePlanner) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   const QRect before = form.frameGeometry();
@@ -82,6 +84,7 @@ TEST(PlannerOpening, TheContextMenuHasOneEntryThatOpensThePlanner) {
 
 TEST(PlannerOpening, ClosingTheMainWindowClosesThePlanner) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.show();
   PlannerWindow& planner = OpenPlanner(form);
   ASSERT_TRUE(planner.isVisible());
@@ -102,6 +105,7 @@ class PlannerDefaultRange : public testing::TestWithParam<DefaultRangeRow> {};
 
 TEST_P(PlannerDefaultRange, RunsFromThePlayersLandToHalfAsMuchAgain) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.SpinEdit1->setText(QString::fromUtf8(GetParam().land));
   PlannerWindow& planner = OpenPlanner(form);
   EXPECT_EQ(planner.FromEdit->text(), QString::fromUtf8(GetParam().from));
@@ -120,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlannerOpening, HasTheMainWindowsLookAndCzechTexts) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   EXPECT_EQ(planner.windowTitle(), QStringLiteral("Plán růstu"));
   EXPECT_EQ(planner.palette().color(QPalette::Window), platform::clBlue());

@@ -15,11 +15,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "../row_names.h"
-#include "app/planner_chart.h"
-#include "app/planner_table.h"
+#include "app/planner/planner_chart.h"
+#include "app/planner/planner_table.h"
 #include "optimiser/run_optimiser.h"
 #include "planner_fixture.h"
+#include "row_names.h"
 #include "window_fixture.h"
 
 namespace {
@@ -63,6 +63,7 @@ class PlannerChartLine : public testing::TestWithParam<LineRow> {};
 
 TEST_P(PlannerChartLine, HasOnePointPerRowWithTheRowsFigure) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 20000, 1000);
   const std::vector<ResultRow>& rows = planner.Rows();
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlannerPlan, RowsAreTheSingleRunsOfEverySizeInLandOrder) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.SpinEdit2->setText("150");
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 12500, 1000);  // the last step stops short of 12,500
@@ -107,6 +109,7 @@ TEST(PlannerPlan, RowsAreTheSingleRunsOfEverySizeInLandOrder) {
 
 TEST(PlannerPlan, TheChartMarksThePlayersLandAcrossThePowerAxis) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.SpinEdit1->setText("15000");
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 20000, 1000);
@@ -123,6 +126,7 @@ TEST(PlannerPlan, TheChartMarksThePlayersLandAcrossThePowerAxis) {
 
 TEST(PlannerPlan, TheTableShowsTheSweepsFieldsUnderCzechHeadings) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 11000, 1000);
   const PlanTableModel& table = *planner.TableModel;
@@ -145,6 +149,7 @@ TEST(PlannerPlan, CancelStopsThePlanLeavesNoThreadAndOffersNothingToSave) {
   testing_support::ScriptedSavePaths paths;
   QTemporaryDir folder;
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   StartLongPlan(planner);
   EXPECT_GE(PlanThreadsRunning(), 2);  // the plan's own and at least one worker
@@ -171,6 +176,7 @@ TEST(PlannerPlan, CancelStopsThePlanLeavesNoThreadAndOffersNothingToSave) {
 
 TEST(PlannerPlan, ClosingThePlannerStopsItsPlanAtOnce) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   StartLongPlan(planner);
   ASSERT_GE(PlanThreadsRunning(), 2);
@@ -182,6 +188,7 @@ TEST(PlannerPlan, ClosingThePlannerStopsItsPlanAtOnce) {
 
 TEST(PlannerPlan, ClosingTheMainWindowStopsThePlan) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.show();
   PlannerWindow& planner = OpenPlanner(form);
   StartLongPlan(planner);
@@ -193,6 +200,7 @@ TEST(PlannerPlan, ClosingTheMainWindowStopsThePlan) {
 
 TEST(PlannerPlan, ANewPlanReplacesTheOneUnderWay) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   StartLongPlan(planner);
   RunPlan(planner, 30000, 32000, 1000);
@@ -204,6 +212,7 @@ TEST(PlannerPlan, ANewPlanReplacesTheOneUnderWay) {
 
 TEST(PlannerPlan, TheSettingsAreTakenWhenSpocitatIsPressed) {
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   form.SpinEdit2->setText("0");
   RunPlan(planner, 10000, 10000, 1000);
@@ -217,6 +226,7 @@ TEST(PlannerPlan, TheSettingsAreTakenWhenSpocitatIsPressed) {
 TEST(PlannerPlan, AFailedRunIsToldAndNothingIsOfferedToSave) {
   testing_support::ScriptedDialogs dialogs;
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   quorvel::PlanOptions options;
   options.Run = [](const quorvel::OptimiserSettings& settings) {
@@ -246,6 +256,7 @@ class PlannerBadRange : public testing::TestWithParam<BadRangeRow> {};
 TEST_P(PlannerBadRange, IsRefusedInCzechAndStartsNothing) {
   testing_support::ScriptedDialogs dialogs;
   TForm1 form;
+  AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   testing_support::TypeRange(planner, GetParam().from, GetParam().to, GetParam().step);
   planner.ComputeButton->click();

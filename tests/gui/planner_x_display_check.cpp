@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/window/main_window.h"
 
 namespace {
 
@@ -45,6 +45,7 @@ int main(int argc, char* argv[]) {
   }
 
   TForm1 form;
+  AttachGrowthPlanner(form);
   form.show();
   form.activateWindow();
   if (!QTest::qWaitForWindowActive(&form, kWaitMilliseconds)) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/day_clock.h"
 #include "platform/decimal_separator.h"
 #include "platform/dialogs.h"

@@ -8,7 +8,10 @@
 
 namespace testing_support {
 
-inline constexpr int kPollLimitMilliseconds = 10000;
+// Only a failing wait runs into the limit, so it is generous: on a busy
+// machine the runs and plans the tests wait for (at the lowest priority,
+// under the sanitizers) can take many times their usual milliseconds.
+inline constexpr int kPollLimitMilliseconds = 60000;
 
 }  // namespace testing_support
 

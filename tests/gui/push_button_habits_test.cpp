@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <ostream>
 
-#include "../row_names.h"
 #include "platform/panel.h"
 #include "platform/spin_edit.h"
 #include "platform/system_colours.h"
 #include "polling.h"
+#include "row_names.h"
 #include "window_fixture.h"
 
 namespace {

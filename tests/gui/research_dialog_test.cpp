@@ -8,7 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-#include "../row_names.h"
+#include "row_names.h"
 
 #include "optimiser/research_mode.h"
 #include "window_fixture.h"

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "../row_names.h"
+#include "row_names.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "app/greeting_texts.h"
+#include "app/window/greeting_texts.h"
 #include "optimiser/run_optimiser.h"
 #include "paused_settings.h"
 #include "platform/decimal_separator.h"

@@ -12,7 +12,7 @@
 
 #include <ostream>
 #include <vector>
-#include "../row_names.h"
+#include "row_names.h"
 
 #include "control_lookup.h"
 #include "optimiser/race_coefficients.h"

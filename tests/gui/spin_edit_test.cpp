@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include <ostream>
-#include "../row_names.h"
+#include "row_names.h"
 
 #include "platform/beep.h"
 #include "platform/decimal_separator.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include <ostream>
-#include "../row_names.h"
+#include "row_names.h"
 
 #include "control_lookup.h"
 #include "optimiser/race_coefficients.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <QPushButton>
 
-#include "../row_names.h"
+#include "row_names.h"
 
 #include <atomic>
 #include <memory>

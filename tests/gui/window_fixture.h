@@ -8,30 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/main_window.h"
-#include "platform/day_clock.h"
+#include "app/window/main_window.h"
+#include "clock_at.h"
 #include "platform/dialogs.h"
 
 namespace testing_support {
-
-// Puts a fixed clock in place for the life of the object.
-class ClockAt {
- public:
-  explicit ClockAt(std::uint32_t milliseconds) : clock_(milliseconds) {
-    previous_ = platform::SetDayClock(&clock_);
-  }
-  ClockAt(std::uint32_t hour, std::uint32_t minute, std::uint32_t second, std::uint32_t ms)
-      : ClockAt(platform::FixedDayClock::At(hour, minute, second, ms).UtcMillisecondsOfDay()) {}
-  ~ClockAt() { platform::SetDayClock(previous_); }
-  ClockAt(const ClockAt&) = delete;
-  ClockAt& operator=(const ClockAt&) = delete;
-
-  void Set(std::uint32_t milliseconds) { clock_.Set(milliseconds); }
-
- private:
-  platform::FixedDayClock clock_;
-  const platform::DayClock* previous_;
-};
 
 struct ShownMessage {
   QString caption;

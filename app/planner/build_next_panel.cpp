@@ -1,0 +1,84 @@
+#include "build_next_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <exception>
+
+#include "planner_fields.h"
+#include "platform/dialogs.h"
+#include "platform/spin_edit.h"
+#include "vocabulary/figure_names.h"
+#include "vocabulary/land_limits.h"
+#include "vocabulary/run_failure.h"
+
+namespace {
+
+const QString kNothingYet = QStringLiteral("–");
+
+QString CaptionOf(std::string_view name) {
+  return QString::fromStdString(quorvel::words::Captioned(name));
+}
+
+}  // namespace
+
+BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
+    : QGroupBox(QStringLiteral("Co postavit"), parent) {
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel(QStringLiteral("Tvůj gub :"), this), 0, 0);
+  CurrentLand = new QLabel(kNothingYet, this);
+  grid->addWidget(CurrentLand, 0, 1, Qt::AlignRight);
+
+  grid->addWidget(new QLabel(QStringLiteral("Cílová rozloha :"), this), 1, 0);
+  TargetEdit = PlannerLandField(this, quorvel::kSmallestLand, target);
+  grid->addWidget(TargetEdit, 1, 1, Qt::AlignRight);
+
+  for (std::size_t i = 0; i < Differences.size(); ++i) {
+    const int line = static_cast<int>(i) + 2;
+    const bool power = i == quorvel::words::kBuildingsToBuild.size();
+    const std::string_view name =
+        power ? quorvel::words::kMagesPower : quorvel::words::kBuildingsToBuild[i].Name;
+    grid->addWidget(new QLabel(CaptionOf(name), this), line, 0);
+    Differences[i] = new QLabel(kNothingYet, this);
+    grid->addWidget(Differences[i], line, 1, Qt::AlignRight);
+  }
+  grid->setRowStretch(static_cast<int>(Differences.size()) + 2, 1);
+
+  // Each whole number the player types is compared at once: a pair of runs
+  // takes milliseconds.
+  connect(TargetEdit, &QLineEdit::textChanged, this, [this] { Compare(); });
+}
+
+void BuildNextPanel::SetSettings(const quorvel::OptimiserSettings& settings) {
+  settings_ = settings;
+  from_.reset();
+  CurrentLand->setText(QString::number(settings.Acres));
+  Compare();
+}
+
+void BuildNextPanel::Compare() {
+  step_.reset();
+  const auto target = TargetEdit->TypedNumber();
+  if (settings_ && target && quorvel::IsLand(*target)) {
+    try {
+      if (!from_) from_ = quorvel::OptimiserRun()(*settings_);
+      step_ = quorvel::GrowthFrom(*from_, *settings_, *target);
+    } catch (const std::exception& failure) {
+      platform::ShowMessageLater(this,
+                                 QString::fromStdString(quorvel::RunFailureText(failure.what())));
+    }
+  }
+  Show();
+}
+
+void BuildNextPanel::Show() {
+  if (!step_) {
+    for (QLabel* label : Differences) label->setText(kNothingYet);
+    return;
+  }
+  const quorvel::BuildDifference& build = step_->Build;
+  for (std::size_t i = 0; i < quorvel::words::kBuildingsToBuild.size(); ++i) {
+    const std::int64_t more = build.*quorvel::words::kBuildingsToBuild[i].More;
+    Differences[i]->setText(QString::fromStdString(quorvel::SignedDifference(more)));
+  }
+  Differences.back()->setText(QString::fromStdString(quorvel::SignedDifference(build.Power)));
+}

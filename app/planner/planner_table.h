@@ -1,0 +1,32 @@
+#pragma once
+// The growth planner's table: one line per row of the plan, one column per
+// field of the command line's sweep, each cell the text the CSV writes.
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "optimiser/result_rows.h"
+
+class PlanTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit PlanTableModel(QObject* parent = nullptr);
+
+  void Clear();
+  void Append(const std::vector<quorvel::ResultRow>& rows);
+  const std::vector<quorvel::ResultRow>& Rows() const { return rows_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ private:
+  std::vector<quorvel::ResultRow> rows_;
+};
+
+// The Czech heading of a sweep's field, by the field's key. Throws
+// std::invalid_argument for a field that has no Czech name.
+QString ColumnTitle(const char* key);

@@ -1,0 +1,253 @@
+#include "planner_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+#include <system_error>
+
+#include "build_next_panel.h"
+#include "planner_chart.h"
+#include "planner_export.h"
+#include "planner_fields.h"
+#include "planner_table.h"
+#include "platform/control_colours.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/save_dialog.h"
+#include "platform/spin_edit.h"
+#include "platform/system_colours.h"
+#include "vocabulary/land_limits.h"
+#include "vocabulary/run_failure.h"
+
+namespace {
+
+constexpr int kTextPixels = 13;
+// Rows and progress reach the window this often: the progress bar moves
+// twenty times a second, and the plan never waits for the window.
+constexpr int kDeliveryMilliseconds = 50;
+
+void StyleProgressBar(QProgressBar* bar) {
+  // The main window's gauge: white filling a blue round.
+  QPalette colours = bar->palette();
+  colours.setColor(QPalette::Base, platform::clBlue());
+  colours.setColor(QPalette::Window, platform::clBlue());
+  colours.setColor(QPalette::Highlight, platform::clWhite());
+  colours.setColor(QPalette::Text, platform::clWhite());
+  colours.setColor(QPalette::HighlightedText, platform::clBlue());
+  bar->setPalette(colours);
+  bar->setFormat(QStringLiteral("%p %"));
+  bar->setAlignment(Qt::AlignCenter);
+}
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
+    : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
+  setWindowTitle(QStringLiteral("Plán růstu"));
+  platform::SetColor(this, platform::clBlue());
+  platform::SetFontColor(this, platform::clWhite());
+  setFont(platform::WindowFont(kTextPixels));
+  resize(1000, 720);
+
+  deliveryTimer_ = new QTimer(this);
+  deliveryTimer_->setInterval(kDeliveryMilliseconds);
+  connect(deliveryTimer_, &QTimer::timeout, this, [this] { TakeDelivery(); });
+
+  auto* page = new QVBoxLayout(this);  // the window owns its layout
+  const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
+  BuildRangeRow(*page, land);
+  BuildBody(*page, land);
+  UpdateButtons();
+}
+
+PlannerWindow::~PlannerWindow() = default;  // the plan stops and waits as it goes
+
+void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
+  auto* row = new QHBoxLayout;
+  const auto caption = [&](const char* text) {
+    row->addWidget(new QLabel(QString::fromUtf8(text), this));
+  };
+  caption("Od :");
+  FromEdit = PlannerLandField(this, quorvel::kSmallestLand, land);
+  row->addWidget(FromEdit);
+  caption("Do :");
+  ToEdit = PlannerLandField(this, quorvel::kSmallestLand, quorvel::DefaultGrowthTarget(land));
+  row->addWidget(ToEdit);
+  caption("Krok :");
+  StepEdit = PlannerLandField(this, quorvel::kSmallestLandStep, quorvel::kDefaultLandStep);
+  row->addWidget(StepEdit);
+  ComputeButton = new QPushButton(QStringLiteral("Spočítat"), this);
+  CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+  row->addWidget(ComputeButton);
+  row->addWidget(CancelButton);
+  row->addStretch(1);
+  page.addLayout(row);
+
+  Progress = new QProgressBar(this);
+  StyleProgressBar(Progress);
+  page.addWidget(Progress);
+
+  connect(ComputeButton, &QPushButton::clicked, this, &PlannerWindow::Compute);
+  connect(CancelButton, &QPushButton::clicked, this, &PlannerWindow::Cancel);
+}
+
+void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
+  Chart = new PlannerChart(this);
+  TableModel = new PlanTableModel(this);
+  Table = new QTableView(this);
+  Table->setModel(TableModel);
+  Table->verticalHeader()->hide();
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(Chart, 3);
+  left->addWidget(Table, 2);
+
+  BuildNext = new BuildNextPanel(quorvel::DefaultGrowthTarget(land), this);
+  SaveTableButton = new QPushButton(QStringLiteral("Uložit tabulku…"), this);
+  SaveChartButton = new QPushButton(QStringLiteral("Uložit graf…"), this);
+  auto* right = new QVBoxLayout;
+  right->addWidget(BuildNext);
+  right->addStretch(1);
+  right->addWidget(SaveTableButton);
+  right->addWidget(SaveChartButton);
+
+  auto* body = new QHBoxLayout;
+  body->addLayout(left, 1);
+  body->addLayout(right);
+  page.addLayout(body, 1);
+
+  connect(SaveTableButton, &QPushButton::clicked, this, &PlannerWindow::SaveTable);
+  connect(SaveChartButton, &QPushButton::clicked, this, &PlannerWindow::SaveChart);
+}
+
+const std::vector<quorvel::ResultRow>& PlannerWindow::Rows() const { return TableModel->Rows(); }
+
+std::optional<quorvel::LandRange> PlannerWindow::TypedRange() const {
+  const auto from = FromEdit->TypedNumber();
+  const auto to = ToEdit->TypedNumber();
+  const auto step = StepEdit->TypedNumber();
+  if (!from || !to || !step) return std::nullopt;
+  if (quorvel::CheckLandRange(*from, *to, *step) != quorvel::LandRangeFault::None) {
+    return std::nullopt;
+  }
+  return quorvel::LandRange{*from, *to, *step};
+}
+
+void PlannerWindow::Compute() {
+  const auto range = TypedRange();
+  if (!range) {
+    platform::ShowMessage(QStringLiteral("Chybné zadání , zadej znova !"));
+    return;
+  }
+  StopPlan();
+  StartPlan(*range);
+}
+
+void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
+  // The main window's settings as they are now; the lands come from the
+  // range, and a plan always makes the full search.
+  quorvel::OptimiserSettings settings = settingsNow_();
+  settings.Acres = quorvel::ClampedLand(settings.Acres);
+  settings.UsePresetBuildings = false;
+
+  lastEnd_.reset();
+  TableModel->Clear();
+  Chart->StartPlan(range, settings.Acres);
+  Progress->setRange(0, static_cast<int>(range.Count()));
+  Progress->setValue(0);
+  try {
+    plan_ = std::make_unique<quorvel::PlanThread>(settings, range, planOptions_);
+  } catch (const std::system_error& failure) {
+    lastEnd_ = quorvel::PlanState::Failed;
+    UpdateButtons();
+    ShowFailure(failure.what());
+    return;
+  }
+  deliveryTimer_->start();
+  UpdateButtons();
+  BuildNext->SetSettings(settings);
+}
+
+void PlannerWindow::ShowFailure(const std::string& reason) {
+  platform::ShowMessageLater(this, QString::fromStdString(quorvel::RunFailureText(reason)));
+}
+
+void PlannerWindow::Cancel() {
+  // The plan ends within moments; the next delivery finds it ended.
+  if (plan_) plan_->RequestStop();
+}
+
+void PlannerWindow::StopPlan() {
+  if (!plan_) return;
+  plan_->RequestStop();
+  plan_->Join();
+  TakeDelivery();  // the plan has ended: its last rows and its end
+}
+
+void PlannerWindow::TakeDelivery() {
+  if (!plan_) return;
+  const quorvel::PlanDelivery delivery = plan_->Take();
+  TableModel->Append(delivery.Rows);
+  Chart->AddRows(delivery.Rows);
+  Progress->setValue(static_cast<int>(delivery.SizesDone));
+  if (delivery.State != quorvel::PlanState::Running) EndPlan(delivery);
+}
+
+void PlannerWindow::EndPlan(const quorvel::PlanDelivery& last) {
+  deliveryTimer_->stop();
+  Chart->ShowAllRows();
+  plan_->Join();  // the plan has handed over its end: the thread is ending
+  plan_.reset();
+  lastEnd_ = last.State;
+  UpdateButtons();
+  if (last.State == quorvel::PlanState::Failed) {
+    ShowFailure(last.Failure);
+  }
+  emit planEnded();
+}
+
+void PlannerWindow::UpdateButtons() {
+  CancelButton->setEnabled(plan_ != nullptr);
+  // Only a plan that ran to its end is saved: a cancelled one would leave a
+  // table and a chart cut short.
+  const bool finished = lastEnd_ == quorvel::PlanState::Finished;
+  SaveTableButton->setEnabled(finished);
+  SaveChartButton->setEnabled(finished);
+}
+
+void PlannerWindow::SaveTable() {
+  SaveFinishedPlan(QStringLiteral("Uložit tabulku"), QStringLiteral("plan-rustu.csv"),
+                   QStringLiteral("CSV (*.csv)"), QStringLiteral("Tabulku se nepodařilo uložit"),
+                   [this] { return PlanCsv(Rows()); });
+}
+
+void PlannerWindow::SaveChart() {
+  SaveFinishedPlan(QStringLiteral("Uložit graf"), QStringLiteral("plan-rustu.png"),
+                   QStringLiteral("PNG (*.png)"), QStringLiteral("Graf se nepodařilo uložit"),
+                   [this] { return PngBytes(Chart->Picture(kPictureSize)); });
+}
+
+void PlannerWindow::SaveFinishedPlan(const QString& caption, const QString& fileName,
+                                     const QString& filter, const QString& failureWords,
+                                     const std::function<QByteArray()>& bytes) {
+  if (lastEnd_ != quorvel::PlanState::Finished) return;  // the buttons are off until then
+  const auto path = platform::AskSavePath(this, caption, fileName, filter);
+  if (!path) return;
+  if (const auto failure = WriteWholeFile(*path, bytes())) {
+    platform::ShowMessage(failureWords + QStringLiteral(" . ( ") + *failure + QStringLiteral(" )"));
+  }
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+  StopPlan();
+  QWidget::closeEvent(event);
+}

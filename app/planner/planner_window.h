@@ -1,0 +1,111 @@
+#pragma once
+// "Plán růstu": the best mix over a range of lands, as a chart and a table,
+// and what to build to grow from the player's land to another. A window of
+// its own that belongs to the main window; it takes the main window's
+// settings when the player presses "Spočítat" and runs the plan on a thread
+// of its own, so that it stays responsive while the plan runs.
+
+#include <QByteArray>
+#include <QSize>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/plan_thread.h"
+#include "optimiser/growth_plan.h"
+#include "optimiser/optimiser_inputs.h"
+#include "optimiser/result_rows.h"
+
+class BuildNextPanel;
+class PlanTableModel;
+class PlannerChart;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+class QVBoxLayout;
+
+namespace platform {
+class TSpinEdit;
+}  // namespace platform
+
+class PlannerWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The main window's settings at the moment they are asked for.
+  using SettingsSource = std::function<quorvel::OptimiserSettings()>;
+
+  // The range starts at the player's land as the source gives it now.
+  PlannerWindow(QWidget* owner, SettingsSource settingsNow);
+  // Stops a plan under way and waits for its thread.
+  ~PlannerWindow() override;
+
+  // The size of the chart's picture when saved.
+  static constexpr QSize kPictureSize{1000, 600};
+
+  platform::TSpinEdit* FromEdit;  // "Od :"
+  platform::TSpinEdit* ToEdit;    // "Do :"
+  platform::TSpinEdit* StepEdit;  // "Krok :"
+  QPushButton* ComputeButton;     // "Spočítat"
+  QPushButton* CancelButton;      // "Zrušit"
+  QProgressBar* Progress;
+  PlannerChart* Chart;
+  QTableView* Table;
+  PlanTableModel* TableModel;
+  BuildNextPanel* BuildNext;
+  QPushButton* SaveTableButton;  // "Uložit tabulku…"
+  QPushButton* SaveChartButton;  // "Uložit graf…"
+
+  // What the buttons do.
+  void Compute();
+  void Cancel();
+  void SaveTable();
+  void SaveChart();
+  // Asks where to save and writes the bytes whole, for a plan that ran to
+  // its end; a file that cannot be written is told in a message.
+  void SaveFinishedPlan(const QString& caption, const QString& fileName, const QString& filter,
+                        const QString& failureWords, const std::function<QByteArray()>& bytes);
+
+  // Stops a plan under way and waits for its thread; the plan counts as
+  // cancelled.
+  void StopPlan();
+
+  bool PlanUnderWay() const { return plan_ != nullptr; }
+  // How the last plan ended; nothing before the first plan or while one runs.
+  std::optional<quorvel::PlanState> LastPlanEnd() const { return lastEnd_; }
+  const std::vector<quorvel::ResultRow>& Rows() const;
+
+  // How the next plans run (threads, the run itself): how a test makes a
+  // plan fail on purpose.
+  void UsePlanOptions(quorvel::PlanOptions options) { planOptions_ = std::move(options); }
+
+ signals:
+  // A plan has ended, however it ended, and every row is in the table.
+  void planEnded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The range and the target start from the player's land.
+  void BuildRangeRow(QVBoxLayout& page, std::int32_t land);
+  void BuildBody(QVBoxLayout& page, std::int32_t land);
+  std::optional<quorvel::LandRange> TypedRange() const;
+  void StartPlan(const quorvel::LandRange& range);
+  void TakeDelivery();
+  void EndPlan(const quorvel::PlanDelivery& last);
+  void UpdateButtons();
+  // Tells the player once the caller has returned.
+  void ShowFailure(const std::string& reason);
+
+  SettingsSource settingsNow_;
+  quorvel::PlanOptions planOptions_;
+  std::unique_ptr<quorvel::PlanThread> plan_;
+  std::optional<quorvel::PlanState> lastEnd_;
+  QTimer* deliveryTimer_;
+};

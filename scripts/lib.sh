@@ -1,0 +1,30 @@
+# What the scripts share; sourced, not run:
+#   source "$(dirname "$0")/lib.sh"
+# Every function here works from the project's root, where the scripts cd.
+
+# Runs a command as root: directly when the script runs as root, through
+# sudo otherwise.
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then
+    "$@"
+  else
+    sudo "$@"
+  fi
+}
+
+# Installs what the project needs (scripts/setup.sh), once for a whole run of
+# scripts: a script started by another that has done so skips it.
+ensure_setup() {
+  if [[ "${QUORVEL_SETUP_DONE:-}" == 1 ]]; then return; fi
+  bash scripts/setup.sh
+  export QUORVEL_SETUP_DONE=1
+}
+
+# Runs a command in a virtual X display (Xvfb) with Qt's X11 platform, where
+# windows, key presses and dialogs behave as on a player's desktop.
+#   in_x_display WIDTHxHEIGHT COMMAND...
+in_x_display() {
+  local screen="$1"
+  shift
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${screen}x24" "$@"
+}

@@ -1,0 +1,80 @@
+// Renders the window for the documentation: its compact and expanded layouts,
+// then a run in progress and its result, and the growth planner after a plan.
+// quorvel-magic-screenshot COMPACT.png EXPANDED.png RUNNING.png RESULT.png PLANNER.png
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/planner/planner_launcher.h"
+#include "app/planner/planner_window.h"
+#include "app/program.h"
+#include "app/window/main_window.h"
+#include "platform/day_clock.h"
+#include "platform/gauge.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
+
+namespace {
+
+// A fixed moment, so the lairs and the footer's colour are the same in every
+// rendering: at the day's last millisecond the footer's name is white.
+const platform::FixedDayClock kLastMillisecond = platform::FixedDayClock::At(23, 59, 59, 999);
+
+bool Save(QWidget& window, const char* path) {
+  QCoreApplication::processEvents();
+  if (window.grab().save(QString::fromLocal8Bit(path), "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", path);
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: %s COMPACT.png EXPANDED.png RUNNING.png RESULT.png PLANNER.png\n",
+                 argv[0]);
+    return 2;
+  }
+  QApplication application(argc, argv);
+  PrepareApplication(application);
+  platform::SetDayClock(&kLastMillisecond);
+
+  TForm1 window;
+  AttachGrowthPlanner(window);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  window.Timer1Timer(window.Timer1);
+  if (!Save(window, argv[1])) return 1;
+
+  window.BitBtn2Click(window.BitBtn2);
+  if (!Save(window, argv[2])) return 1;
+
+  // The literal count makes the default 50,000 acres last a second or two,
+  // long enough to catch the pie part-way.
+  window.RunScientistsCount = quorvel::ScientistsCountMethod::Literal;
+  window.BitBtn1Click(window.BitBtn1);
+  if (!QTest::qWaitFor([&] { return window.Gauge1->Progress() >= 40; }, 60000)) return 1;
+  window.Timer1Timer(window.Timer1);
+  if (!Save(window, argv[3])) return 1;
+  if (!QTest::qWaitFor([&] { return !window.Panel1->isHidden(); }, 60000)) return 1;
+  window.Timer1Timer(window.Timer1);
+  if (!Save(window, argv[4])) return 1;
+
+  // The planner as F2 opens it, over the default 50,000 acres: a plan from
+  // 10,000 to 60,000 acres and what to build to reach 60,000.
+  GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(window);
+  launcher->OpenAction()->trigger();
+  PlannerWindow& planner = *launcher->Planner();
+  if (!QTest::qWaitForWindowExposed(&planner)) return 1;
+  planner.FromEdit->SetValue(10000);
+  planner.ToEdit->SetValue(60000);
+  planner.ComputeButton->click();
+  if (!QTest::qWaitFor([&] { return !planner.PlanUnderWay(); }, 60000)) return 1;
+  if (planner.LastPlanEnd() != quorvel::PlanState::Finished) return 1;
+  if (!Save(planner, argv[5])) return 1;
+  return 0;
+}
