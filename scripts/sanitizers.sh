@@ -6,7 +6,9 @@
 #   bash scripts/sanitizers.sh tsan     # ThreadSanitizer only
 #
 # asan: every test executable (the targets named *_tests, the window's tests
-#       included when the window builds) in build-asan/, all of ctest.
+#       included when the window builds) in build-asan/, all of ctest, the
+#       window's tests all in one process (a process each would pay for a
+#       toolkit start-up under the sanitizers every time).
 # tsan: the threading tests without Qt in build-tsan/, ctest -L threading.
 #       Debian's Qt is not built with ThreadSanitizer, so the window's tests
 #       run under the asan stage only.

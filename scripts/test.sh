@@ -8,7 +8,8 @@ ensure_setup
 # request: bash scripts/lint.sh --tidy).
 bash scripts/lint.sh
 bash scripts/build.sh
-# The window's tests need no display: the preset runs them offscreen.
+# The window's tests need no display: the preset runs them offscreen, each in
+# a process of its own and all together in one, shuffled.
 ctest --preset default -j "$(nproc)"
 # Every test has a readable name, the same on every build: no parameter
 # printed as bytes, no GetParam() text, no address.
@@ -16,11 +17,6 @@ if ctest --preset default -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4
   echo "test.sh: the test names above are not readable or change between builds" >&2
   exit 1
 fi
-# ctest gives every test a process of its own; the window's tests must also
-# pass together in one process, in any order, so that none leans on what an
-# earlier one left behind.
-QT_QPA_PLATFORM=offscreen ./build/tests/gui/window_tests --gtest_shuffle --gtest_repeat=2 \
-  --gtest_brief=1
 # The Debian package, made of the build above: installed, checked from PATH,
 # the menu entry, the metadata and the man pages, and removed again.
 bash scripts/package_check.sh
