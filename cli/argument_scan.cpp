@@ -6,6 +6,7 @@
 
 #include "option_values.h"
 #include "printable_text.h"
+#include "short_list.h"
 
 namespace quorvel::cli {
 namespace {
@@ -29,15 +30,28 @@ std::string OptionList(std::span<const OptionSpec> options) {
   return list + "--help and --version";
 }
 
+// The switches every command line has besides its own options.
+bool IsHelpOrVersion(std::string_view name) {
+  return name == "--help" || name == "-h" || name == "--version";
+}
+
 [[noreturn]] void RefuseUnknown(std::string_view name, std::span<const OptionSpec> options) {
   throw UsageError("unknown option " + Quoted(name) + "; the options are " + OptionList(options));
 }
 
+[[noreturn]] void RefuseValueOfSwitch(std::string_view name, std::string_view value) {
+  throw UsageError(std::string(name) + " is a switch and takes no value, not " + Quoted(value));
+}
+
+// Named in the order typed, the first few of them: a script that passed a
+// whole file as words gets a line that points at the mistake, not the file.
 [[noreturn]] void RefuseStrays(const std::vector<std::string_view>& strays) {
-  std::string words;
-  for (std::string_view stray : strays) words += (words.empty() ? "" : " ") + Quoted(stray);
+  std::vector<std::string> quoted;
+  for (std::size_t i = 0; i < strays.size() && i < kListedItems; ++i) {
+    quoted.push_back(Quoted(strays[i]));
+  }
   const char* what = strays.size() == 1 ? "unexpected argument " : "unexpected arguments ";
-  throw UsageError(what + words +
+  throw UsageError(what + ShortList(quoted, strays.size(), " ") +
                    ": quorvel-magic-cli takes only options, each value right after its option "
                    "(see --help)");
 }
@@ -81,13 +95,12 @@ ScannedArguments ScanArguments(std::span<const std::string> arguments,
     }
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
+    // Only "--help=1" and the like come here: the plain switches were taken above.
+    if (IsHelpOrVersion(name)) RefuseValueOfSwitch(name, argument.substr(equals + 1));
     const OptionSpec* option = FindOption(options, name);
     if (option == nullptr) RefuseUnknown(name, options);
     if (!option->TakesValue()) {
-      if (equals != std::string_view::npos) {
-        throw UsageError(std::string(name) + " is a switch and takes no value, not " +
-                         Quoted(argument.substr(equals + 1)));
-      }
+      if (equals != std::string_view::npos) RefuseValueOfSwitch(name, argument.substr(equals + 1));
       Record(scanned, *option, "");
     } else if (equals != std::string_view::npos) {
       Record(scanned, *option, std::string(argument.substr(equals + 1)));

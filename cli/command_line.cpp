@@ -36,9 +36,9 @@ constexpr std::array kOptions{
                "missing facilities, a comma list of\nkanaly norak vodarna vodotok"},
     OptionSpec{"--research", "yes|no", "yes or no",
                "yes if the gub must produce research (default no)"},
-    OptionSpec{"--preset-houses", "N", "a whole number from -2147483648 to 2147483647",
+    OptionSpec{"--preset-houses", "N", "a whole number from 0 to 2147483647",
                "preset houses: the search with preset houses"},
-    OptionSpec{"--preset-economic", "N", "a whole number from -2147483648 to 2147483647",
+    OptionSpec{"--preset-economic", "N", "a whole number from 0 to 2147483647",
                "preset number of economic buildings (the same)"},
     OptionSpec{"--non-mage-people", "N", "a whole number from 0 to 2147483647",
                "people who are neither mages nor scientists"},
@@ -64,10 +64,13 @@ std::string HelpEntry(const OptionSpec& option) {
   return entry;
 }
 
+// The usage lines follow GNU's "Usage:" and "  or:" form, which help2man
+// turns into the man page's SYNOPSIS, one line each.
 std::string HelpText() {
-  std::string text = std::string("Usage: ") + kProgram + " --acres N [OPTIONS]\n" + "       " +
-                     kProgram + " --acres A --grow-to B [OPTIONS]\n" + "       " + kProgram +
-                     " --sweep FROM:TO:STEP [OPTIONS]\n\n" +
+  const std::string program = kProgram;
+  std::string text = "Usage: " + program + " --acres N [OPTIONS]\n" +              //
+                     "  or:  " + program + " --acres A --grow-to B [OPTIONS]\n" +  //
+                     "  or:  " + program + " --sweep FROM:TO:STEP [OPTIONS]\n\n" +
                      "Finds the mix of ley lines, universities and libraries that gives a\n"
                      "gub's mages the greatest magic power while the scientists cover the\n"
                      "research demand.\n\nOptions:\n";
@@ -75,8 +78,15 @@ std::string HelpText() {
   text +=
       "  -h, --help                  this help\n"
       "  --version                   the program's version\n\n"
-      "Exit codes: 0 done; 1 a run failed or its output could not be written;\n"
-      "2 the command line was refused (one line on stderr says why).\n";
+      "Exit status:\n"
+      "  0  done: the whole output was written\n"
+      "  1  a run failed, or the output could not be written\n"
+      "  2  the command line was refused\n"
+      "  3  no result: no mix of buildings gives the mages any power with these\n"
+      "     settings (a sweep: at one land size or more; it still writes every\n"
+      "     row, with found false where there was none)\n"
+      "Codes 1 to 3 come with one line on stderr saying why (none for 1 when\n"
+      "the reader of a pipe went away).\n";
   return text;
 }
 
@@ -157,8 +167,10 @@ void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
 
 void ReadPresets(const ScannedArguments& scanned, OptimiserSettings& s) {
   // A missing one of the two preset counts counts as 0.
-  const auto houses = WholeNumberOption(scanned, "--preset-houses", kInt32Min, kInt32Max);
-  const auto economic = WholeNumberOption(scanned, "--preset-economic", kInt32Min, kInt32Max);
+  // A count of buildings below zero is no count: refused as negative
+  // non-mage people are, rather than run into a result of zeros.
+  const auto houses = WholeNumberOption(scanned, "--preset-houses", 0, kInt32Max);
+  const auto economic = WholeNumberOption(scanned, "--preset-economic", 0, kInt32Max);
   s.UsePresetBuildings = houses || economic;
   s.PresetHouses = houses.value_or(0);
   s.PresetEconomicBuildings = economic.value_or(0);

@@ -34,9 +34,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kProgram = "quorvel-magic-cli";
 
-// Exit codes, as the README and --help name them.
+// Exit codes, as the README, --help and the man page name them.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // a run failed, or its output could not be written
-inline constexpr int kExitUsage = 2;    // the command line was refused
+inline constexpr int kExitFailure = 1;   // a run failed, or its output could not be written
+inline constexpr int kExitUsage = 2;     // the command line was refused
+inline constexpr int kExitNoResult = 3;  // a run (or a sweep's land size) found no mix
 
 }  // namespace quorvel::cli

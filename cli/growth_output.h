@@ -14,7 +14,8 @@ std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
                            std::string_view decimalSeparator);
 
 // {"from": {...}, "to": {...}, "build": {"ley_lines": .., ..., "power": ..}},
-// the mixes with the keys of a single run's JSON.
+// the mixes with the keys of a single run's JSON. "build" is null when
+// either end found no mix: there is then nothing to say about what to build.
 nlohmann::ordered_json GrowthStepJson(const GrowthStep& step);
 
 }  // namespace quorvel::cli

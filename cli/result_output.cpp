@@ -48,6 +48,7 @@ nlohmann::ordered_json ResultJson(const RunOutcome& outcome) {
   for (const ResultField& field : ResultFields(outcome)) {
     std::visit([&](const auto& value) { json[field.Key] = value; }, field.Value);
   }
+  json[kFoundKey] = outcome.HasResult();
   return json;
 }
 

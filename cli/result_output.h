@@ -26,6 +26,8 @@ std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
 std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMode,
                                std::string_view decimalSeparator);
 
+// The figures with the keys of the CSV, then "found": false for a run that
+// found no mix (its figures are then zeros).
 nlohmann::ordered_json ResultJson(const RunOutcome& outcome);
 
 }  // namespace quorvel::cli

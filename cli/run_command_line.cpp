@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "growth_output.h"
+#include "no_result.h"
 #include "optimiser/build_difference.h"
 #include "printable_text.h"
 #include "result_output.h"
@@ -26,23 +27,55 @@ int PrintText(const std::string& text, Output& out, std::ostream& err) {
   return out.Write(text) ? kExitOk : OutputFailed(out, err);
 }
 
+// Writes what a run printed, then, for a run that found no mix (a non-empty
+// noResult), the line on err that says so and the code of its own. An
+// output that could not be written outranks it: the output is incomplete.
+int Finish(const std::string& text, const std::string& noResult, Output& out, std::ostream& err) {
+  if (!out.Write(text)) return OutputFailed(out, err);
+  if (noResult.empty()) return kExitOk;
+  err << kProgram << ": " << noResult << "\n";
+  return kExitNoResult;
+}
+
+// The text shows a mix under the result panel's captions, so without a mix
+// it shows nothing, lest zeros pass for one; JSON always gives its object,
+// whose "found" tells.
 int RunOnce(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
             std::ostream& err, const SingleRun& run) {
   const RunOutcome outcome = run(options.Settings);
-  return PrintText(options.Json ? ResultJson(outcome).dump() + "\n"
-                                : ResultPanelText(outcome, options.Settings.ScienceMode,
-                                                  environment.DecimalSeparator),
-                   out, err);
+  const bool found = outcome.HasResult();
+  std::string text;
+  if (options.Json) {
+    text = ResultJson(outcome).dump() + "\n";
+  } else if (found) {
+    text = ResultPanelText(outcome, options.Settings.ScienceMode, environment.DecimalSeparator);
+  }
+  return Finish(text, found ? "" : NoResultOfRun(outcome.Acres), out, err);
 }
 
 int GrowTo(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
            std::ostream& err, const SingleRun& run) {
   const GrowthStep step =
       WhatToBuildNext(options.Settings, options.Settings.Acres, *options.GrowTo, run);
-  return PrintText(options.Json ? GrowthStepJson(step).dump() + "\n"
-                                : GrowthStepText(step, options.Settings.ScienceMode,
-                                                 environment.DecimalSeparator),
-                   out, err);
+  const bool found = step.From.HasResult() && step.To.HasResult();
+  std::string text;
+  if (options.Json) {
+    text = GrowthStepJson(step).dump() + "\n";
+  } else if (found) {
+    text = GrowthStepText(step, options.Settings.ScienceMode, environment.DecimalSeparator);
+  }
+  return Finish(text, found ? "" : NoResultOfGrowth(step), out, err);
+}
+
+int Sweep(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
+          std::ostream& err, const SingleRun& run) {
+  const SweepEnd end = RunSweep(options, environment.ShowProgress, out, err, run);
+  if (!end.Written) return OutputFailed(out, err);
+  return Finish("",
+                end.SizesWithoutResult == 0 ? ""
+                                            : NoResultOfSweep(end.SizesWithoutResult, end.Sizes,
+                                                              end.FirstLandsWithoutResult),
+                out, err);
 }
 
 int Dispatch(const std::vector<std::string>& arguments, const CommandLineEnvironment& environment,
@@ -57,10 +90,7 @@ int Dispatch(const std::vector<std::string>& arguments, const CommandLineEnviron
   if (out.Failed()) return OutputFailed(out, err);
 
   const CliOptions& options = *parsed.Options;
-  if (options.Sweep) {
-    const bool complete = RunSweep(options, environment.ShowProgress, out, err, run);
-    return complete ? kExitOk : OutputFailed(out, err);
-  }
+  if (options.Sweep) return Sweep(options, environment, out, err, run);
   if (options.GrowTo) return GrowTo(options, environment, out, err, run);
   return RunOnce(options, environment, out, err, run);
 }

@@ -18,9 +18,10 @@ struct CommandLineEnvironment {
   bool ShowProgress = false;           // a sweep may rewrite a progress line on err
 };
 
-// Returns kExitOk, kExitFailure or kExitUsage. Every failure leaves exactly
-// one line on err, except when the reader of out went away (a closed pipe):
-// then the program ends quietly with kExitFailure.
+// Returns kExitOk, kExitFailure, kExitUsage or kExitNoResult. Every code but
+// kExitOk leaves exactly one line on err, except when the reader of out went
+// away (a closed pipe): then the program ends quietly with kExitFailure. A
+// failure to write outranks "no result": the output is then incomplete.
 int RunCommandLine(const std::vector<std::string>& arguments,
                    const CommandLineEnvironment& environment, Output& out, std::ostream& err,
                    const SingleRun& run);

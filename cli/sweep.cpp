@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "result_output.h"
+#include "short_list.h"
 
 namespace quorvel::cli {
 namespace {
@@ -21,6 +22,7 @@ class SweepPrinter final : public PlanObserver {
   }
 
   void OnRow(const RunOutcome& outcome) override {
+    if (!outcome.HasResult()) NoteNoResult(outcome.Acres);
     out_.Write(json_ ? ResultJson(outcome).dump() + "\n" : CsvRow(outcome));
   }
 
@@ -32,28 +34,47 @@ class SweepPrinter final : public PlanObserver {
 
   bool StopRequested() override { return out_.Failed(); }
 
+  std::int64_t SizesWithoutResult() const { return sizesWithoutResult_; }
+  const std::vector<std::int32_t>& FirstLandsWithoutResult() const {
+    return firstLandsWithoutResult_;
+  }
+
  private:
+  // Counted all, named the first few: a sweep over every acre may have
+  // hundreds of thousands of sizes without a mix.
+  void NoteNoResult(std::int32_t acres) {
+    if (firstLandsWithoutResult_.size() < kListedItems) firstLandsWithoutResult_.push_back(acres);
+    ++sizesWithoutResult_;
+  }
+
   bool json_;
   bool showProgress_;
   Output& out_;
   std::ostream& err_;
   bool progressShown_ = false;
+  std::int64_t sizesWithoutResult_ = 0;
+  std::vector<std::int32_t> firstLandsWithoutResult_;
 };
 
 }  // namespace
 
-bool RunSweep(const CliOptions& options, bool showProgress, Output& out, std::ostream& err,
-              const SingleRun& run) {
-  if (!options.Json && !out.Write(CsvHeader())) return false;
+SweepEnd RunSweep(const CliOptions& options, bool showProgress, Output& out, std::ostream& err,
+                  const SingleRun& run) {
+  SweepEnd end;
+  end.Sizes = options.Sweep->Count();
+  if (!options.Json && !out.Write(CsvHeader())) return end;
   SweepPrinter printer(options.Json, showProgress, out, err);
   PlanOptions planOptions;
   planOptions.Run = run;
-  const PlanEnd end = RunGrowthPlan(options.Settings, *options.Sweep, printer, planOptions);
-  if (out.Failed()) return false;
-  if (end != PlanEnd::Finished) {
+  const PlanEnd planEnd = RunGrowthPlan(options.Settings, *options.Sweep, printer, planOptions);
+  if (out.Failed()) return end;
+  if (planEnd != PlanEnd::Finished) {
     throw std::logic_error("the sweep stopped before its last land size");
   }
-  return true;
+  end.Written = true;
+  end.SizesWithoutResult = printer.SizesWithoutResult();
+  end.FirstLandsWithoutResult = printer.FirstLandsWithoutResult();
+  return end;
 }
 
 }  // namespace quorvel::cli

@@ -78,21 +78,20 @@ std::string FieldText(const ResultField& field) {
   return std::get<std::string>(field.Value);
 }
 
+std::string FoundText(bool found) { return found ? "true" : "false"; }
+
 std::string CsvHeader() {
   std::string header;
   for (const ResultField& field : ResultFields(ResultRow{})) {
-    header += (header.empty() ? "" : ",") + std::string(field.Key);
+    header += std::string(field.Key) + ",";
   }
-  return header + "\n";
+  return header + kFoundKey + "\n";
 }
 
 std::string CsvRow(const ResultRow& row) {
   std::string text;
-  for (const ResultField& field : ResultFields(row)) {
-    if (!text.empty()) text += ",";
-    text += FieldText(field);
-  }
-  return text + "\n";
+  for (const ResultField& field : ResultFields(row)) text += FieldText(field) + ",";
+  return text + FoundText(row.HasResult()) + "\n";
 }
 
 std::string CsvRow(const RunOutcome& outcome) { return CsvRow(RowOf(outcome)); }

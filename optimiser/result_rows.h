@@ -31,6 +31,9 @@ struct ResultRow {
   std::int32_t Level = 0;
   std::int32_t Evaluations = 0;
 
+  // As RunOutcome::HasResult: a run that found no mix hands over zeros.
+  bool HasResult() const { return Power > 0; }
+
   friend bool operator==(const ResultRow&, const ResultRow&) = default;
 };
 
@@ -54,7 +57,16 @@ std::vector<ResultField> ResultFields(const RunOutcome& outcome);
 // The field's value as the CSV writes it.
 std::string FieldText(const ResultField& field);
 
+// The mark after the figures in the CSV and the JSON output: true for a row
+// whose run found a mix, false for one whose figures are the zeros of no
+// result, so that a reader never takes those zeros for a mix. It is no
+// figure of a result, so the planner's table leaves it out.
+inline constexpr const char* kFoundKey = "found";
+std::string FoundText(bool found);
+
+// The figures' keys, then the mark's.
 std::string CsvHeader();
+// The figures, then the mark, true or false.
 std::string CsvRow(const ResultRow& row);
 std::string CsvRow(const RunOutcome& outcome);
 

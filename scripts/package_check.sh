@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a player meets it: builds it (scripts/package.sh),
-# installs it with apt-get, checks both programs from PATH, the window started
-# as the menu starts it, the menu entry, the metadata, the man pages and the
-# licence, then removes the package and checks that it leaves no file behind.
+# checks it with lintian, installs it with apt-get, checks both programs from
+# PATH, the window started as the menu starts it, the menu entry, the
+# metadata, the man pages and the licence, then removes the package and
+# checks that it leaves no file behind.
 #
 # It really installs and removes the package, so it needs root (or sudo), and
 # it refuses to run while quorvel-magic is installed already.
@@ -26,6 +27,15 @@ fi
 
 deb="$(bash scripts/package.sh)"
 [[ -f "$deb" ]] || fail "scripts/package.sh named no package file: '$deb'"
+
+# Lintian, as Debian checks its own packages, with its pedantic tags: any
+# error or warning fails. Its info and pedantic notes are shown, not fatal.
+if ! report="$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1)"; then
+  echo "$report" >&2
+  fail "lintian --pedantic finds errors or warnings in $deb"
+fi
+[[ -z "$report" ]] || echo "$report"
+ok "lintian --pedantic: no error, no warning"
 # The id the files are named by and the icon sizes, as the build wrote them.
 source build/packaging/package_facts.sh
 
@@ -52,7 +62,7 @@ depends="$(dpkg-query -W -f='${Depends}' "$package")"
 for needed in fonts-texgyre libqt6widgets6 libc6 libstdc++6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-[[ "$(dpkg-query -W -f='${Section}' "$package")" == games ]] || fail "the section is not games"
+[[ "$(dpkg-query -W -f='${Section}' "$package")" == utils ]] || fail "the section is not utils"
 ok "Depends: $depends"
 
 # Both programs from PATH, run from elsewhere than the source tree.
@@ -62,7 +72,7 @@ for program in quorvel-magic quorvel-magic-cli; do
   [[ "$(command -v "$program")" == "/usr/bin/$program" ]] || fail "$program is not on PATH"
 done
 json="$(cd "$scratch" && quorvel-magic-cli --acres 10000 --json)"
-for field in '"acres":10000' '"power":369175' '"ley_lines":2500' '"ratio":"36.917"'; do
+for field in '"acres":10000' '"power":369175' '"ley_lines":2500' '"ratio":"36.917"' '"found":true'; do
   [[ "$json" == *"$field"* ]] || fail "quorvel-magic-cli --acres 10000 --json lacks $field: $json"
 done
 ok "quorvel-magic-cli --acres 10000 --json: $json"
@@ -102,6 +112,8 @@ for page in quorvel-magic quorvel-magic-cli; do
 done
 [[ "$(MANWIDTH=80 man -P cat quorvel-magic-cli)" == *--acres*--json* ]] ||
   fail "man quorvel-magic-cli lists no --acres and --json"
+bash packaging/man/check_cli_page.sh quorvel-magic-cli quorvel-magic-cli ||
+  fail "man quorvel-magic-cli does not give every usage line and exit status of --help"
 ok "man quorvel-magic, man quorvel-magic-cli"
 
 # The window as the menu starts it, on a virtual X display (whatever platform

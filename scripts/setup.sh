@@ -17,7 +17,7 @@ packages=(
   fonts-texgyre fontconfig
   xvfb xauth x11-utils
   locales
-  dpkg-dev file help2man man-db desktop-file-utils appstream
+  dpkg-dev file help2man man-db desktop-file-utils appstream lintian
 )
 
 # The ratio's decimal comma is seen only under a real Czech locale: the tests

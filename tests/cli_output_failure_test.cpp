@@ -112,7 +112,7 @@ TEST(CliInterruptedSweep, LeavesOnlyWholeRows) {
   for (std::size_t start = 0; start < end.Stdout.size(); ++rows) {
     const std::size_t newline = end.Stdout.find('\n', start);
     const std::string row = end.Stdout.substr(start, newline - start);
-    EXPECT_EQ(std::count(row.begin(), row.end(), ','), 14) << "row " << rows << ": " << row;
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','), 15) << "row " << rows << ": " << row;
     start = newline == std::string::npos ? end.Stdout.size() : newline + 1;
   }
   EXPECT_GT(rows, 100u);

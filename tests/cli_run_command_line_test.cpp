@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <new>
@@ -165,6 +166,41 @@ TEST(CommandLineOutput, NothingRunsWhenTheOutputIsAlreadyGone) {
   EXPECT_EQ(finished.exitCode, cli::kExitFailure);
   EXPECT_EQ(finished.err, "quorvel-magic-cli: could not write the output: Bad file descriptor\n");
   EXPECT_EQ(runs.load(), 0);
+}
+
+// The zeros a run hands over when it finds no mix.
+RunOutcome NoMix(const OptimiserSettings& settings) {
+  RunOutcome outcome;
+  outcome.Acres = settings.Acres;
+  return outcome;
+}
+
+// Finds a mix at even lands only: a sweep gets rows with and without one,
+// in an order the threads do not decide.
+RunOutcome MixAtEvenLands(const OptimiserSettings& settings) {
+  return settings.Acres % 2 == 0 ? NamedLandRun(settings) : NoMix(settings);
+}
+
+TEST(CommandLineNoResult, ASweepCountsEverySizeWithoutAndNamesTheFirstFive) {
+  const Finished finished = RunCli({"--sweep", "10000:10100:1"}, MixAtEvenLands);
+  EXPECT_EQ(finished.exitCode, cli::kExitNoResult);
+  EXPECT_EQ(finished.err,
+            "quorvel-magic-cli: no result at 50 of 101 land sizes (10001, 10003, 10005, 10007, "
+            "10009 and 45 more): no mix of buildings gives the mages any power with these "
+            "settings; their rows have found false\n");
+  EXPECT_EQ(std::count(finished.out.begin(), finished.out.end(), '\n'), 102);  // header, 101 rows
+  EXPECT_NE(finished.out.find("\n10001,0,0,0,0,0,0,0,0,0,0,0,0,10,0,false\n"), std::string::npos);
+  EXPECT_NE(finished.out.find("\n10100,373700,"), std::string::npos);
+}
+
+// An output cut short is the failure to tell, not the missing mix.
+TEST(CommandLineNoResult, AnOutputThatCannotBeWrittenOutranksIt) {
+  const Finished json = RunCli({"--acres", "50000", "--json"}, NoMix, MemoryOutput(0, ENOSPC));
+  EXPECT_EQ(json.exitCode, cli::kExitFailure);
+  EXPECT_EQ(json.err, "quorvel-magic-cli: could not write the output: No space left on device\n");
+  const Finished sweep = RunCli({"--sweep", "10000:30000:1000"}, NoMix, MemoryOutput(3, EPIPE));
+  EXPECT_EQ(sweep.exitCode, cli::kExitFailure);
+  EXPECT_EQ(sweep.err, "");
 }
 
 struct ShownText {

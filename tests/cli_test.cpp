@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "row_names.h"
@@ -38,7 +39,8 @@ TEST_P(CliWorkedRuns, PrintOneJsonObjectWithTheWorkedFigures) {
   for (const auto& [key, value] : GetParam().expected.items()) {
     EXPECT_EQ(printed.at(key), value) << key;
   }
-  EXPECT_EQ(printed.size(), 15u);
+  EXPECT_EQ(printed.at("found"), true);
+  EXPECT_EQ(printed.size(), 16u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,10 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"universities", 5204},
                  {"power", 392072},
                  {"towers", 645},
-                 {"labs", 35}}},
-        JsonRun{"PresetWithoutFreeAcres",
-                {"--acres", "10000", "--lairs", "0", "--preset-houses", "10000"},
-                {{"power", 0}, {"ley_lines", 0}, {"houses", 0}, {"ratio", "0"}}}),
+                 {"labs", 35}}}),
     ::testing_support::NamedAfterRow());
 
 TEST(Cli, DefaultOutputIsTheResultPanelWithItsCzechCaptions) {
@@ -229,9 +228,9 @@ TEST(Cli, SweepPrintsACsvRowPerLandSizeInOrder) {
   EXPECT_EQ(run.Stderr, "");  // no progress line when stderr is not a terminal
   const std::string header =
       "acres,power,mages,scientists,ley_lines,universities,libraries,houses,towers,labs,"
-      "fixed_buildings,level,evaluations,thousands,ratio\n";
+      "fixed_buildings,level,evaluations,thousands,ratio,found\n";
   const std::string first =
-      "10000,369175,63269,2181,2500,1574,57,5075,628,17,150,2,19677,10,36.917\n";
+      "10000,369175,63269,2181,2500,1574,57,5075,628,17,150,2,19677,10,36.917,true\n";
   ASSERT_EQ(run.Stdout.substr(0, header.size() + first.size()), header + first);
   EXPECT_NE(run.Stdout.find("\n11000,"), std::string::npos);
   EXPECT_LT(run.Stdout.find("\n11000,"), run.Stdout.find("\n12000,"));
@@ -254,7 +253,19 @@ TEST(Cli, HelpAndVersionSucceed) {
   const ProcessResult help = Cli({"--help"});
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_NE(help.Stdout.find("--acres N"), std::string::npos);
-  EXPECT_NE(help.Stdout.find("Exit codes: 0 done; 1 "), std::string::npos);
+  // GNU's form, from which help2man writes every usage line into SYNOPSIS.
+  EXPECT_TRUE(
+      help.Stdout.starts_with("Usage: quorvel-magic-cli --acres N [OPTIONS]\n"
+                              "  or:  quorvel-magic-cli --acres A --grow-to B [OPTIONS]\n"
+                              "  or:  quorvel-magic-cli --sweep FROM:TO:STEP [OPTIONS]\n\n"))
+      << help.Stdout;
+  EXPECT_NE(help.Stdout.find("\nExit status:\n"
+                             "  0  done: the whole output was written\n"
+                             "  1  a run failed, or the output could not be written\n"
+                             "  2  the command line was refused\n"
+                             "  3  no result: "),
+            std::string::npos)
+      << help.Stdout;
   const ProcessResult version = Cli({"--version"});
   EXPECT_EQ(version.ExitCode, 0);
   EXPECT_EQ(version.Stdout, "quorvel-magic-cli 1.0.0\n");
@@ -286,13 +297,21 @@ TEST_P(CliBadInput, GivesOneClearLineOnStderrNothingOnStdoutAndExitCode2) {
   }
   EXPECT_NE(run.Stderr.find(GetParam().mentioned), std::string::npos) << run.Stderr;
   EXPECT_NE(run.Stderr.find(GetParam().accepts), std::string::npos) << run.Stderr;
+  // A line a terminal shows whole, however much was typed.
+  EXPECT_LE(run.Stderr.size(), 400u) << run.Stderr.substr(0, 400);
+}
+
+// A script that passed a file's words where one value belonged.
+std::vector<std::string> StrayWords(int count) {
+  std::vector<std::string> arguments{"--acres", "10000"};
+  for (int i = 1; i <= count; ++i) arguments.push_back("w" + std::to_string(i));
+  return arguments;
 }
 
 constexpr const char* kAcresRange = "a whole number from 10000 to 500000";
 constexpr const char* kSweepForm =
     "FROM:TO:STEP with 10000 <= FROM <= TO <= 500000 and a STEP from 1 to 500000";
-constexpr const char* kInt32Range = "a whole number from -2147483648 to 2147483647";
-constexpr const char* kNonMageRange = "a whole number from 0 to 2147483647";
+constexpr const char* kCountRange = "a whole number from 0 to 2147483647";
 constexpr const char* kOnlyOptions = "takes only options, each value right after its option";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,19 +396,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"PresetOverflowing",
                  {"--acres", "10000", "--preset-houses", "2147483648"},
                  "--preset-houses",
-                 kInt32Range},
+                 kCountRange},
         BadInput{"PresetNotWhole",
                  {"--acres", "10000", "--preset-economic", "1,5"},
                  "--preset-economic",
-                 kInt32Range},
+                 kCountRange},
+        BadInput{"PresetHousesNegative",
+                 {"--acres", "10000", "--preset-houses", "-1"},
+                 "--preset-houses",
+                 kCountRange},
+        BadInput{"PresetHousesMostNegative",
+                 {"--acres", "500000", "--preset-houses", "-2147483648"},
+                 "--preset-houses",
+                 kCountRange},
+        BadInput{"PresetEconomicNegative",
+                 {"--acres", "10000", "--preset-houses", "100", "--preset-economic", "-1"},
+                 "--preset-economic",
+                 kCountRange},
+        BadInput{"HelpWithAValue",
+                 {"--help=1"},
+                 "quorvel-magic-cli: --help is a switch",
+                 "takes no value, not '1'"},
+        BadInput{"ShortHelpWithAValue",
+                 {"--acres", "10000", "-h=yes"},
+                 "quorvel-magic-cli: -h is a switch",
+                 "takes no value, not 'yes'"},
+        BadInput{"VersionWithAValue",
+                 {"--version=2"},
+                 "quorvel-magic-cli: --version is a switch",
+                 "takes no value, not '2'"},
         BadInput{"NonMagePeopleNegative",
                  {"--acres", "10000", "--non-mage-people", "-1"},
                  "--non-mage-people",
-                 kNonMageRange},
+                 kCountRange},
         BadInput{"NonMagePeopleUnderflowing",
                  {"--acres", "10000", "--non-mage-people", "-2147483649"},
                  "--non-mage-people",
-                 kNonMageRange},
+                 kCountRange},
         BadInput{"SweepBackwards", {"--sweep", "20000:10000:1000"}, "--sweep", "TO is below FROM"},
         BadInput{"SweepZeroStep", {"--sweep", "10000:20000:0"}, "--sweep", kSweepForm},
         BadInput{"SweepStepTooLarge",
@@ -416,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NonMagePeopleOverflowing",
                  {"--acres", "10000", "--non-mage-people", "2147483648"},
                  "--non-mage-people",
-                 kNonMageRange},
+                 kCountRange},
         BadInput{"SweepOverflowing", {"--sweep", "10000:99999999999:1000"}, "--sweep", kSweepForm},
         BadInput{"SweepNegativeStep", {"--sweep", "10000:20000:-1000"}, "--sweep", kSweepForm},
         BadInput{"StrayArgument",
@@ -425,30 +468,206 @@ INSTANTIATE_TEST_SUITE_P(
                  kOnlyOptions},
         BadInput{"StrayArgumentsInTypedOrder",
                  {"--acres", "50000", "extra1", "extra2", "extra3"},
-                 "unexpected arguments 'extra1' 'extra2' 'extra3'",
-                 kOnlyOptions}),
+                 "unexpected arguments 'extra1' 'extra2' 'extra3':",
+                 kOnlyOptions},
+        BadInput{"FiveStrayWordsAreAllNamed", StrayWords(5),
+                 "unexpected arguments 'w1' 'w2' 'w3' 'w4' 'w5':", kOnlyOptions},
+        BadInput{"SixStrayWordsNameFiveAndCountOne", StrayWords(6),
+                 "unexpected arguments 'w1' 'w2' 'w3' 'w4' 'w5' and 1 more:", kOnlyOptions},
+        BadInput{"TwentyThousandStrayWords", StrayWords(20000),
+                 "unexpected arguments 'w1' 'w2' 'w3' 'w4' 'w5' and 19995 more:", kOnlyOptions}),
     ::testing_support::NamedAfterRow());
 
-TEST(Cli, ExtremePresetsRunToAnEndWithoutNegativeCounts) {
-  const std::vector<std::vector<std::string>> extremes = {
-      {"--preset-houses", "-2147483648", "--preset-economic", "-2147483648"},
-      {"--preset-houses", "-1", "--preset-economic", "-1", "--non-mage-people", "0"},
-      {"--preset-houses", "2147483647", "--preset-economic", "2147483647", "--non-mage-people",
-       "2147483647"},
-      {"--non-mage-people", "2147483647"},
-  };
-  for (std::vector<std::string> arguments : extremes) {
-    const std::string shown = arguments[1];
-    arguments.insert(arguments.end(), {"--acres", "500000", "--json"});
-    const ProcessResult run = Cli(arguments);
-    ASSERT_EQ(run.ExitCode, 0) << shown << run.Stderr;
-    const nlohmann::json printed = nlohmann::json::parse(run.Stdout);
-    for (const char* key : {"power", "houses", "ley_lines", "universities", "libraries",
-                            "fixed_buildings", "mages"}) {
-      EXPECT_GE(printed.at(key).get<int>(), 0) << key << " for " << shown;
+constexpr const char* kNoMix =
+    ": no mix of buildings gives the mages any power with these settings";
+
+struct NoResultRun {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string line;      // the whole line on stderr
+  nlohmann::json marks;  // what the JSON output must hold
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(NoResultRun)
+
+// Every key of expected, at any depth, with its value.
+void ExpectHolds(const nlohmann::json& printed, const nlohmann::json& expected,
+                 const std::string& where = "") {
+  for (const auto& [key, value] : expected.items()) {
+    ASSERT_TRUE(printed.contains(key)) << where << key;
+    if (value.is_object()) {
+      ExpectHolds(printed.at(key), value, where + key + ".");
+    } else {
+      EXPECT_EQ(printed.at(key), value) << where << key;
     }
   }
 }
+
+class CliNoResult : public testing::TestWithParam<NoResultRun> {};
+
+// No result panel of zeros: zeros would pass for a mix.
+TEST_P(CliNoResult, PrintsNothingSaysSoOnOneLineAndExitsWith3) {
+  const ProcessResult run = Cli(GetParam().arguments);
+  EXPECT_EQ(run.ExitCode, 3);
+  EXPECT_EQ(run.Stdout, "");
+  EXPECT_EQ(run.Stderr, GetParam().line);
+}
+
+TEST_P(CliNoResult, GivesJsonThatSaysNoMixWasFoundAndExitsWith3) {
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.push_back("--json");
+  const ProcessResult run = Cli(arguments);
+  EXPECT_EQ(run.ExitCode, 3);
+  EXPECT_EQ(run.Stderr, GetParam().line);
+  ASSERT_EQ(std::count(run.Stdout.begin(), run.Stdout.end(), '\n'), 1) << run.Stdout;
+  ExpectHolds(nlohmann::json::parse(run.Stdout), GetParam().marks);
+}
+
+std::string NoResultLine(const std::string& lands, const char* after = "") {
+  return "quorvel-magic-cli: no result at " + lands + kNoMix + after + "\n";
+}
+
+// The zeros of no result, with the land the run was for.
+nlohmann::json NoMixAt(int acres) {
+  return {{"found", false}, {"acres", acres}, {"power", 0}, {"fixed_buildings", 0}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, CliNoResult,
+    testing::Values(
+        NoResultRun{"PresetHousesAboveTheLand",
+                    {"--acres", "10000", "--preset-houses", "10001"},
+                    NoResultLine("10000 acres"),
+                    NoMixAt(10000)},
+        NoResultRun{"PresetHousesFillingTheLandWithoutLairs",
+                    {"--acres", "10000", "--lairs", "0", "--preset-houses", "10000"},
+                    NoResultLine("10000 acres"),
+                    NoMixAt(10000)},
+        NoResultRun{"LargestPresetHouses",
+                    {"--acres", "10000", "--preset-houses", "2147483647"},
+                    NoResultLine("10000 acres"),
+                    NoMixAt(10000)},
+        NoResultRun{"LargestPresetEconomic",
+                    {"--acres", "10000", "--preset-economic", "2147483647"},
+                    NoResultLine("10000 acres"),
+                    NoMixAt(10000)},
+        NoResultRun{"LargestNonMagePeople",
+                    {"--acres", "10000", "--non-mage-people", "2147483647"},
+                    NoResultLine("10000 acres"),
+                    NoMixAt(10000)},
+        NoResultRun{"EverythingLargestOnTheLargestLand",
+                    {"--acres", "500000", "--preset-houses", "2147483647", "--preset-economic",
+                     "2147483647", "--non-mage-people", "2147483647"},
+                    NoResultLine("500000 acres"),
+                    NoMixAt(500000)},
+        NoResultRun{
+            "GrowingFromALandWithout",
+            {"--acres", "10000", "--grow-to", "50000", "--preset-houses", "12000"},
+            NoResultLine("10000 acres (the land to grow from)", ", so there is nothing to build"),
+            {{"from", NoMixAt(10000)},
+             {"to", {{"found", true}, {"acres", 50000}, {"houses", 12000}}},
+             {"build", nullptr}}},
+        NoResultRun{
+            "GrowingDownToALandWithout",
+            {"--acres", "50000", "--grow-to", "10000", "--preset-houses", "12000"},
+            NoResultLine("10000 acres (the land to grow to)", ", so there is nothing to build"),
+            {{"from", {{"found", true}, {"acres", 50000}}},
+             {"to", NoMixAt(10000)},
+             {"build", nullptr}}},
+        NoResultRun{"GrowingWithoutAtEitherEnd",
+                    {"--acres", "10000", "--grow-to", "11000", "--preset-houses", "12000"},
+                    NoResultLine("10000 acres (the land to grow from) or at 11000 acres (the land "
+                                 "to grow to)",
+                                 ", so there is nothing to build"),
+                    {{"from", NoMixAt(10000)}, {"to", NoMixAt(11000)}, {"build", nullptr}}}),
+    ::testing_support::NamedAfterRow());
+
+struct SweepWithout {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::size_t rows;
+  std::vector<int> without;  // the lands whose rows say found false
+  std::string line;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(SweepWithout)
+
+class CliSweepWithout : public testing::TestWithParam<SweepWithout> {};
+
+// Every CSV field of each row after the header, split at commas.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = csv.find('\n') + 1;
+  while (start < csv.size()) {
+    const std::size_t end = csv.find('\n', start);
+    std::vector<std::string> fields;
+    for (std::size_t from = start; from <= end;) {
+      const std::size_t comma = std::min(csv.find(',', from), end);
+      fields.push_back(csv.substr(from, comma - from));
+      from = comma + 1;
+    }
+    rows.push_back(fields);
+    start = end + 1;
+  }
+  return rows;
+}
+
+// The sweep goes on to its last size and keeps every row; a row without a
+// mix says found false, one with a mix true, and the end says how many had
+// none.
+TEST_P(CliSweepWithout, KeepsEveryRowMarksThoseWithoutAndExitsWith3) {
+  const ProcessResult run = Cli(GetParam().arguments);
+  EXPECT_EQ(run.ExitCode, 3);
+  EXPECT_EQ(run.Stderr, GetParam().line);
+  ASSERT_TRUE(run.Stdout.starts_with("acres,")) << run.Stdout;
+  const std::vector<std::vector<std::string>> rows = CsvRows(run.Stdout);
+  ASSERT_EQ(rows.size(), GetParam().rows);
+  std::vector<int> without;
+  for (const std::vector<std::string>& row : rows) {
+    ASSERT_EQ(row.size(), 16u);
+    EXPECT_EQ(row.back(), row[1] == "0" ? "false" : "true") << row[0];
+    if (row.back() == "false") without.push_back(std::stoi(row[0]));
+  }
+  EXPECT_EQ(without, GetParam().without);
+}
+
+TEST_P(CliSweepWithout, MarksTheJsonLinesTheSameWay) {
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.push_back("--json");
+  const ProcessResult run = Cli(arguments);
+  EXPECT_EQ(run.ExitCode, 3);
+  EXPECT_EQ(run.Stderr, GetParam().line);
+  std::vector<int> without;
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < run.Stdout.size(); ++lines) {
+    const std::size_t end = run.Stdout.find('\n', start);
+    const nlohmann::json row = nlohmann::json::parse(run.Stdout.substr(start, end - start));
+    EXPECT_EQ(row.at("found"), row.at("power") != 0) << row.at("acres");
+    if (!row.at("found")) without.push_back(row.at("acres"));
+    start = end + 1;
+  }
+  EXPECT_EQ(lines, GetParam().rows);
+  EXPECT_EQ(without, GetParam().without);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PresetHouses, CliSweepWithout,
+    testing::Values(
+        SweepWithout{"FourSmallestLands",
+                     {"--sweep", "10000:20000:1000", "--preset-houses", "12000"},
+                     11,
+                     {10000, 11000, 12000, 13000},
+                     "quorvel-magic-cli: no result at 4 of 11 land sizes (10000, 11000, 12000, "
+                     "13000)" +
+                         std::string(kNoMix) + "; their rows have found false\n"},
+        SweepWithout{"ElevenLandsFiveNamed",
+                     {"--sweep", "10000:20000:500", "--preset-houses", "13500"},
+                     21,
+                     {10000, 10500, 11000, 11500, 12000, 12500, 13000, 13500, 14000, 14500, 15000},
+                     "quorvel-magic-cli: no result at 11 of 21 land sizes (10000, 10500, 11000, "
+                     "11500, 12000 and 6 more)" +
+                         std::string(kNoMix) + "; their rows have found false\n"}),
+    ::testing_support::NamedAfterRow());
 
 }  // namespace
 }  // namespace quorvel

@@ -14,13 +14,13 @@ namespace {
 TEST(ResultRows, TheHeaderNamesEveryFieldInOutputOrder) {
   EXPECT_EQ(CsvHeader(),
             "acres,power,mages,scientists,ley_lines,universities,libraries,houses,towers,labs,"
-            "fixed_buildings,level,evaluations,thousands,ratio\n");
+            "fixed_buildings,level,evaluations,thousands,ratio,found\n");
 }
 
 TEST(ResultRows, TheWorkedRunOfTenThousandAcres) {
   const RunOutcome outcome = RunOptimiser(testing_fixtures::FullRun(10000));
   EXPECT_EQ(CsvRow(outcome),
-            "10000,369175,63269,2181,2500,1574,57,5075,628,17,150,2,19677,10,36.917\n");
+            "10000,369175,63269,2181,2500,1574,57,5075,628,17,150,2,19677,10,36.917,true\n");
   // A row keeps all the CSV needs: the same line without the run's history.
   EXPECT_EQ(CsvRow(RowOf(outcome)), CsvRow(outcome));
 }
@@ -39,10 +39,21 @@ TEST(ResultRows, TakeTheBuildingsOfTheRunsLastLevel) {
   EXPECT_EQ(row.Level, 3);
 }
 
-TEST(ResultRows, NoResultIsARowOfZerosWithItsLand) {
+// The zeros stay, so that every column keeps numbers; the mark tells them
+// from a mix.
+TEST(ResultRows, NoResultIsARowOfZerosWithItsLandMarkedNotFound) {
   RunOutcome none;
   none.Acres = 10500;
-  EXPECT_EQ(CsvRow(none), "10500,0,0,0,0,0,0,0,0,0,0,0,0,10,0\n");
+  EXPECT_FALSE(RowOf(none).HasResult());
+  EXPECT_EQ(CsvRow(none), "10500,0,0,0,0,0,0,0,0,0,0,0,0,10,0,false\n");
+}
+
+// The mark is no figure: the planner's table, which shows the figures,
+// keeps its columns.
+TEST(ResultRows, TheMarkIsNoFigure) {
+  for (const ResultField& field : ResultFields(ResultRow{})) {
+    EXPECT_STRNE(field.Key, kFoundKey);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The line on standard error for a run that found no mix: a script gets a
+// code of its own (kExitNoResult) and a person reads here which land had none.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "optimiser/build_difference.h"
+
+namespace quorvel::cli {
+
+// A single run's land had no mix.
+std::string NoResultOfRun(std::int32_t acres);
+
+// One end of a growth step, or both, had no mix (at least one must not).
+std::string NoResultOfGrowth(const GrowthStep& step);
+
+// sizesWithout of a sweep's sizes had no mix; the first of them, in land order.
+std::string NoResultOfSweep(std::int64_t sizesWithout, std::int64_t sizes,
+                            const std::vector<std::int32_t>& firstLandsWithout);
+
+}  // namespace quorvel::cli
