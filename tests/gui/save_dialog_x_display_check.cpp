@@ -7,7 +7,11 @@
 // code 0 when all of it holds, 1 with the reason on stderr when not.
 
 #include <unistd.h>
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,10 +24,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -143,22 +149,27 @@ void VisitProc(DialogVisit& visit, Watchdog& watchdog) {
     visit.failure = QStringLiteral("the dialog never listed /proc/");
   }
   watchdog.At("Escape in the dialog at /proc/");
-  QElapsedTimer answer;
-  answer.start();
-  PostKey(QApplication::focusWidget(), Qt::Key_Escape);
-  // The first Escape may close the completion list under the field.
-  if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, 2000)) {
-    PostKey(dialog, Qt::Key_Escape);
-  }
-  if (QTest::qWaitFor([&] { return !dialog->isVisible(); }, kWaitMilliseconds)) {
-    visit.answerMilliseconds = answer.elapsed();
-  } else {
+  // Escape first closes the completion list under the field, if it is open,
+  // then the dialog: each press must be answered.
+  QCompleter* completer = nameEdit->completer();
+  const auto answerEscape = [&](QWidget* target, const std::function<bool()>& answered) {
+    QElapsedTimer answer;
+    answer.start();
+    PostKey(target, Qt::Key_Escape);
+    if (!QTest::qWaitFor(answered, kWaitMilliseconds)) return false;
+    visit.answerMilliseconds = std::max(visit.answerMilliseconds, answer.elapsed());
+    return true;
+  };
+  if (completer != nullptr && completer->popup()->isVisible() &&
+      !answerEscape(completer->popup(), [&] { return !completer->popup()->isVisible(); })) {
+    visit.failure = QStringLiteral("Escape did not close the completion list at /proc/");
+  } else if (!answerEscape(dialog, [&] { return !dialog->isVisible(); })) {
     visit.failure = QStringLiteral("Escape did not close the dialog at /proc/");
-    dialog->reject();
   }
+  if (dialog->isVisible()) dialog->reject();
 }
 
-// The second dialog: a path typed whole, and Enter.
+// The second dialog: a path typed whole, and "Uložit".
 void SaveTo(const QString& path, DialogVisit& visit) {
   QFileDialog* dialog = ShownFileDialog();
   auto* nameEdit =
@@ -171,7 +182,27 @@ void SaveTo(const QString& path, DialogVisit& visit) {
   nameEdit->setFocus();
   nameEdit->selectAll();
   QTest::keyClicks(nameEdit, path);
-  PostKey(nameEdit, Qt::Key_Return);
+  // Then "Uložit", clicked from the event loop as the player's click comes
+  // (the completion list under the field would take an Enter for itself),
+  // with the typed path as the dialog's selection.
+  QAbstractButton* save = nullptr;
+  if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+    for (QAbstractButton* button : buttons->buttons()) {
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) save = button;
+    }
+  }
+  if (save == nullptr) {
+    visit.failure = QStringLiteral("the dialog has no button to save with");
+    dialog->reject();
+    return;
+  }
+  dialog->selectFile(path);
+  QMetaObject::invokeMethod(save, &QAbstractButton::click, Qt::QueuedConnection);
+  if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, kWaitMilliseconds)) {
+    visit.failure = QStringLiteral("\"%1\" on a typed path did not save: %2 (%3)")
+                        .arg(save->text(), nameEdit->text(), dialog->selectedFiles().join(u'|'));
+    dialog->reject();
+  }
 }
 
 }  // namespace
