@@ -14,7 +14,6 @@
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
 #include "vocabulary/figure_names.h"
-#include "vocabulary/land_limits.h"
 
 namespace {
 
