@@ -8,6 +8,8 @@
 #include "fonts.h"
 #include "locale_watch.h"
 #include "system_colours.h"
+#include "toolkit_settings.h"
+#include "toolkit_translations.h"
 
 namespace platform {
 
@@ -18,6 +20,8 @@ void InitialiseApplication(QApplication& application) {
   QApplication::setPalette(ClassicPalette());
   InstallWindowFontStandIn();
   WatchLocaleChanges(application);
+  InstallToolkitTranslations(application);
+  KeepNoToolkitSettings();
   ClickFocusedPushButtonsOnEnter(application);
 }
 

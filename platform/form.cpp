@@ -9,6 +9,9 @@ namespace platform {
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
   setFrameShape(QFrame::NoFrame);
+  // Tab goes through the controls only: the scroll area itself would be a
+  // stop that shows no focus.
+  setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(true);
   client_->setAutoFillBackground(true);
   client_->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "decimal_separator.h"
+#include "digit_grouping.h"
 
 namespace platform {
 namespace {
@@ -14,15 +15,20 @@ class LocaleWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == parent() && event->type() == QEvent::LocaleChange) RefreshDecimalSeparator();
+    if (watched == parent() && event->type() == QEvent::LocaleChange) RefreshNumberWriting();
     return false;
   }
 };
 
 }  // namespace
 
-void WatchLocaleChanges(QCoreApplication& application) {
+void RefreshNumberWriting() {
   RefreshDecimalSeparator();
+  RefreshDigitGrouping();
+}
+
+void WatchLocaleChanges(QCoreApplication& application) {
+  RefreshNumberWriting();
   application.installEventFilter(new LocaleWatch(&application));
 }
 

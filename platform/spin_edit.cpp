@@ -121,7 +121,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  ShowValueInUse();
+  if (showsValueInUseOnLeave_) ShowValueInUse();
 }
 
 void TSpinEdit::SetColor(const QColor& colour) {

@@ -7,7 +7,8 @@
 // value reads the text as it stands; read-only, it takes no typing and its
 // buttons and arrow keys only beep. When the focus leaves, the field shows
 // the value it reads as (a text that is no whole number reads as the lower
-// limit), so that what the player sees is what a run computes with.
+// limit), so that what the player sees is what a run computes with; a field
+// whose owner checks what was typed instead keeps it as typed.
 
 #include <QColor>
 #include <QLineEdit>
@@ -35,6 +36,12 @@ class TSpinEdit : public QLineEdit {
   // or one beyond the limits) with that value: what a read gives, moved
   // into the limits. A text that shows it already is left as typed.
   void ShowValueInUse();
+
+  // Whether leaving the field shows the value in use (the default). Off, the
+  // text stays as typed, for an owner that tells the player what is wrong
+  // with it rather than quietly putting something else in its place.
+  bool ShowsValueInUseOnLeave() const { return showsValueInUseOnLeave_; }
+  void SetShowsValueInUseOnLeave(bool shows) { showsValueInUseOnLeave_ = shows; }
 
   // Limits of 0 and 0 mean no limits. Setting a limit does not touch the text.
   std::int32_t MinValue() const { return minValue_; }
@@ -74,6 +81,7 @@ class TSpinEdit : public QLineEdit {
   std::int32_t minValue_ = 0;
   std::int32_t maxValue_ = 0;
   std::int32_t increment_ = 1;
+  bool showsValueInUseOnLeave_ = true;
   QColor color_;
   QToolButton* upButton_;
   QToolButton* downButton_;

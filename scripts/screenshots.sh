@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the window to docs/screenshots/: the compact and expanded layouts,
-# a run in progress and its result, and the growth planner after a plan.
+# a run in progress and its result, the growth planner after a plan, and a
+# gub of 500,000 acres with its result and a plan far below it.
 # Runs the window in a virtual X display (Xvfb) where xvfb-run is installed,
 # off screen otherwise. The tool is built in build/ with the "screenshots"
 # preset.
@@ -15,7 +16,8 @@ cmake --build --preset screenshots -j "$(nproc)"
 mkdir -p docs/screenshots
 shots=(docs/screenshots/compact.png docs/screenshots/expanded.png
        docs/screenshots/running.png docs/screenshots/result.png
-       docs/screenshots/planner.png)
+       docs/screenshots/planner.png docs/screenshots/result-500k.png
+       docs/screenshots/planner-500k.png)
 if command -v xvfb-run > /dev/null; then
   in_x_display 1024x768 "$build_dir/tools/quorvel-magic-screenshot" "${shots[@]}"
 else

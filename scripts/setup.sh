@@ -12,6 +12,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # Qt Charts' CMake package needs Qt's OpenGL one, which qt6-charts-dev does not pull in
   qt6-charts-dev libqt6opengl6-dev
+  # Qt's own texts in Czech (the file dialog, the message boxes' buttons)
+  qt6-translations-l10n
+  # the window asks the X server whether it is there before Qt starts
+  libxcb1-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   fonts-texgyre fontconfig

@@ -1,6 +1,8 @@
 // Renders the window for the documentation: its compact and expanded layouts,
-// then a run in progress and its result, and the growth planner after a plan.
+// then a run in progress and its result, the growth planner after a plan, and
+// a gub of 500,000 acres: its result and its planner over a range far below.
 // quorvel-magic-screenshot COMPACT.png EXPANDED.png RUNNING.png RESULT.png PLANNER.png
+//                          RESULT-500K.png PLANNER-500K.png
 
 #include <QApplication>
 #include <QImage>
@@ -34,8 +36,10 @@ bool Save(QWidget& window, const char* path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: %s COMPACT.png EXPANDED.png RUNNING.png RESULT.png PLANNER.png\n",
+  if (argc != 8) {
+    std::fprintf(stderr,
+                 "usage: %s COMPACT.png EXPANDED.png RUNNING.png RESULT.png PLANNER.png "
+                 "RESULT-500K.png PLANNER-500K.png\n",
                  argv[0]);
     return 2;
   }
@@ -76,5 +80,20 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitFor([&] { return !planner.PlanUnderWay(); }, 60000)) return 1;
   if (planner.LastPlanEnd() != quorvel::PlanState::Finished) return 1;
   if (!Save(planner, argv[5])) return 1;
+
+  // The largest gub: its heading with a land of three digits, then a plan
+  // over a range far below it, which the chart spans alone.
+  window.RunScientistsCount = quorvel::ScientistsCountMethod::Fast;
+  window.SpinEdit1->SetValue(500000);
+  window.BitBtn1Click(window.BitBtn1);
+  if (!QTest::qWaitFor([&] { return window.RunsUnderWay() == 0; }, 60000)) return 1;
+  window.Timer1Timer(window.Timer1);
+  if (!Save(window, argv[6])) return 1;
+  planner.FromEdit->SetValue(20000);
+  planner.ToEdit->SetValue(30000);
+  planner.ComputeButton->click();
+  if (!QTest::qWaitFor([&] { return !planner.PlanUnderWay(); }, 60000)) return 1;
+  if (planner.LastPlanEnd() != quorvel::PlanState::Finished) return 1;
+  if (!Save(planner, argv[7])) return 1;
   return 0;
 }

@@ -3,9 +3,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <exception>
+#include <string>
 
 #include "planner_fields.h"
 #include "platform/dialogs.h"
+#include "platform/digit_grouping.h"
 #include "platform/spin_edit.h"
 #include "vocabulary/figure_names.h"
 #include "vocabulary/land_limits.h"
@@ -17,6 +19,11 @@ const QString kNothingYet = QStringLiteral("–");
 
 QString CaptionOf(std::string_view name) {
   return QString::fromStdString(quorvel::words::Captioned(name));
+}
+
+// A figure as the player's locale groups its digits.
+QString Grouped(const std::string& number) {
+  return QString::fromStdString(platform::GroupDigits(number, platform::CurrentDigitGrouping()));
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
 void BuildNextPanel::SetSettings(const quorvel::OptimiserSettings& settings) {
   settings_ = settings;
   from_.reset();
-  CurrentLand->setText(QString::number(settings.Acres));
+  CurrentLand->setText(Grouped(std::to_string(settings.Acres)));
   Compare();
 }
 
@@ -78,7 +85,7 @@ void BuildNextPanel::Show() {
   const quorvel::BuildDifference& build = step_->Build;
   for (std::size_t i = 0; i < quorvel::words::kBuildingsToBuild.size(); ++i) {
     const std::int64_t more = build.*quorvel::words::kBuildingsToBuild[i].More;
-    Differences[i]->setText(QString::fromStdString(quorvel::SignedDifference(more)));
+    Differences[i]->setText(Grouped(quorvel::SignedDifference(more)));
   }
-  Differences.back()->setText(QString::fromStdString(quorvel::SignedDifference(build.Power)));
+  Differences.back()->setText(Grouped(quorvel::SignedDifference(build.Power)));
 }

@@ -2,17 +2,18 @@
 
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
 #include "vocabulary/figure_names.h"
-#include "vocabulary/land_limits.h"
 
 namespace {
 
@@ -61,11 +62,22 @@ QChart* NewChart() {
   return chart;
 }
 
+// The share of the chart's height the lines of an axis may take: the power
+// runs over the whole height, the buildings only over the lower half. Both
+// grow with the land, so on two axes scaled alike the power and the houses
+// would lie on top of each other.
+constexpr qreal kPowerShare = 1.0;
+constexpr qreal kBuildingsShare = 0.5;
+
 // A top a little above the highest value, so that the line does not run
-// along the chart's edge; nice numbers then round the axis off.
-qreal TopFor(std::int64_t highest) {
-  return std::max<qreal>(1, static_cast<qreal>(highest) * 1.05);
+// along the chart's edge and keeps to its share; nice numbers then round the
+// axis off.
+qreal TopFor(std::int64_t highest, qreal share) {
+  return std::max<qreal>(1, static_cast<qreal>(highest) * 1.05 / share);
 }
+
+// A plan of one size still gets an axis of some width, the size in its middle.
+constexpr qreal kSingleSizeHalfWidth = 500;
 
 }  // namespace
 
@@ -74,6 +86,8 @@ qreal TopFor(std::int64_t highest) {
 PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
   QChart* chart = this->chart();  // the view owns it
   setRenderHint(QPainter::Antialiasing);
+  // A picture, not a control: it takes no focus, which it could not show.
+  setFocusPolicy(Qt::NoFocus);
   setBackgroundBrush(platform::clBlue());
 
   AcresAxis = MakeAxis(Name(words::kAcres));
@@ -84,13 +98,17 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
   chart->addAxis(BuildingsAxis, Qt::AlignRight);
   // One grid, the power's: a second one at other heights only confuses.
   BuildingsAxis->setGridLineVisible(false);
+  // The player's land may lie at either end of the plan, right on the line
+  // of an axis: those lines are faint, so that the mark stays in view.
+  PowerAxis->setLinePenColor(GridColour());
+  BuildingsAxis->setLinePenColor(GridColour());
 
   PowerLine = AddLine(Name(words::kMagesPower), PowerColour(), 3, PowerAxis);
   LeyLinesLine = AddLine(Name(words::kLeyLines), LeyLinesColour(), 2, BuildingsAxis);
   UniversitiesLine = AddLine(Name(words::kUniversities), UniversitiesColour(), 2, BuildingsAxis);
   LibrariesLine = AddLine(Name(words::kLibraries), LibrariesColour(), 2, BuildingsAxis);
   HousesLine = AddLine(Name(words::kHouses), HousesColour(), 2, BuildingsAxis);
-  CurrentLandLine = AddLine(QStringLiteral("Tvůj gub"), platform::clWhite(), 2, PowerAxis);
+  CurrentLandLine = AddLine(QStringLiteral("Tvůj gub"), platform::clWhite(), 3, PowerAxis);
   QPen dashed = CurrentLandLine->pen();
   dashed.setStyle(Qt::DashLine);
   CurrentLandLine->setPen(dashed);
@@ -100,9 +118,10 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
       Figure{PowerLine, &ResultRow::Power, {}}, Figure{LeyLinesLine, &ResultRow::LeyLines, {}},
       Figure{UniversitiesLine, &ResultRow::Universities, {}},
       Figure{LibrariesLine, &ResultRow::Libraries, {}}, Figure{HousesLine, &ResultRow::Houses, {}}};
-  // An empty chart over the smallest land until the first plan.
-  StartPlan(quorvel::LandRange{quorvel::kSmallestLand, quorvel::kSmallestLand, 1},
-            quorvel::kSmallestLand);
+  // No axes until the first plan gives them a range: an axis of made-up
+  // figures tells the player nothing.
+  ShowAxes();
+  PlaceCurrentLand();
 }
 
 QLineSeries* PlannerChart::AddLine(const QString& name, const QColor& colour, int width,
@@ -120,6 +139,9 @@ QLineSeries* PlannerChart::AddLine(const QString& name, const QColor& colour, in
 
 void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t currentLand) {
   currentLand_ = currentLand;
+  planFrom_ = range.From;
+  planTo_ = range.To;
+  planned_ = true;
   rowsExpected_ = range.Count();
   rowsAdded_ = 0;
   // The first row and every stride-th after it, and the last: at most
@@ -135,14 +157,28 @@ void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t curre
   sinceShown_.start();
   pauseMilliseconds_ = 0;
 
-  // A plan of one size still gets an axis of some width.
-  const qreal left = std::min(range.From, currentLand);
-  const qreal right = std::max(range.To, currentLand);
-  AcresAxis->setRange(left, right > left ? right : left + 1000);
+  // The acres axis spans the plan, wherever the player's land lies.
+  if (range.To > range.From) {
+    AcresAxis->setRange(range.From, range.To);
+  } else {
+    AcresAxis->setRange(range.From - kSingleSizeHalfWidth, range.From + kSingleSizeHalfWidth);
+  }
   // The value axes grow again with the plan's rows.
   PowerAxis->setRange(0, 1);
   BuildingsAxis->setRange(0, 1);
+  ShowAxes();
   PlaceCurrentLand();
+}
+
+void PlannerChart::ShowAxes() {
+  AcresAxis->setVisible(planned_);
+  // Their range comes from the rows, so they wait for the first.
+  PowerAxis->setVisible(rowsAdded_ > 0);
+  BuildingsAxis->setVisible(rowsAdded_ > 0);
+}
+
+bool PlannerChart::MarksCurrentLand() const {
+  return planned_ && currentLand_ >= planFrom_ && currentLand_ <= planTo_;
 }
 
 bool PlannerChart::IsDrawn(std::int64_t rowIndex) const {
@@ -189,23 +225,38 @@ void PlannerChart::FitValueAxes() {
   // An axis only grows during a plan: each change of its range redraws
   // every line on it, which costs as much as the points it holds.
   bool powerChanged = false;
-  for (auto [axis, highest] :
-       {std::pair{PowerAxis, highestPower_}, std::pair{BuildingsAxis, highestBuildings_}}) {
-    if (static_cast<qreal>(highest) <= axis->max()) continue;
-    axis->setRange(0, TopFor(highest));
+  for (auto [axis, highest, share] :
+       {std::tuple{PowerAxis, highestPower_, kPowerShare},
+        std::tuple{BuildingsAxis, highestBuildings_, kBuildingsShare}}) {
+    if (static_cast<qreal>(highest) <= axis->max() * share) continue;
+    axis->setRange(0, TopFor(highest, share));
     axis->applyNiceNumbers();
     powerChanged = powerChanged || axis == PowerAxis;
   }
+  ShowAxes();
   if (powerChanged) PlaceCurrentLand();
 }
 
 void PlannerChart::PlaceCurrentLand() {
-  CurrentLandLine->replace(
-      {QPointF(currentLand_, PowerAxis->min()), QPointF(currentLand_, PowerAxis->max())});
+  // Drawn only where it falls within the plan, and named in the legend only
+  // when drawn.
+  const bool marked = MarksCurrentLand();
+  if (marked) {
+    CurrentLandLine->replace(
+        {QPointF(currentLand_, PowerAxis->min()), QPointF(currentLand_, PowerAxis->max())});
+  } else {
+    CurrentLandLine->clear();
+  }
+  for (QLegendMarker* marker : chart()->legend()->markers(CurrentLandLine)) {
+    marker->setVisible(marked);
+  }
 }
 
 void PlannerChart::CopyPlanOf(const PlannerChart& other) {
   currentLand_ = other.currentLand_;
+  planFrom_ = other.planFrom_;
+  planTo_ = other.planTo_;
+  planned_ = other.planned_;
   rowsExpected_ = other.rowsExpected_;
   rowsAdded_ = other.rowsAdded_;
   stride_ = other.stride_;
@@ -215,6 +266,7 @@ void PlannerChart::CopyPlanOf(const PlannerChart& other) {
   AcresAxis->setRange(other.AcresAxis->min(), other.AcresAxis->max());
   PowerAxis->setRange(other.PowerAxis->min(), other.PowerAxis->max());
   BuildingsAxis->setRange(other.BuildingsAxis->min(), other.BuildingsAxis->max());
+  ShowAxes();
   PlaceCurrentLand();
   ShowAllRows();
 }

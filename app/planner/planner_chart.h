@@ -2,7 +2,10 @@
 // The growth planner's chart: the best power against acres on the left axis,
 // and ley lines, universities, libraries and houses against acres on the
 // right, each point a row of the plan with the row's own figures, and the
-// player's land marked by a vertical line.
+// player's land marked by a vertical line where it lies within the plan. The
+// acres axis spans the plan; the power fills the height, the buildings its
+// lower half, so that lines of the two axes are told apart. Before the first
+// plan the chart shows no axes.
 //
 // Every row is a point of each line for plans of up to kMostPointsPerLine
 // sizes. A longer plan (every acre from 10,000 to 500,000 is 490,001 sizes)
@@ -77,11 +80,17 @@ class PlannerChart : public QChartView {
   QLineSeries* AddLine(const QString& name, const QColor& colour, int width, QValueAxis* axis);
   bool IsDrawn(std::int64_t rowIndex) const;
   void FitValueAxes();
+  // Each axis in view once it has a range of the plan's own.
+  void ShowAxes();
+  bool MarksCurrentLand() const;
   void PlaceCurrentLand();
   void CopyPlanOf(const PlannerChart& other);
 
   std::array<Figure, 5> figures_;
   std::int32_t currentLand_ = 0;
+  std::int32_t planFrom_ = 0;
+  std::int32_t planTo_ = 0;
+  bool planned_ = false;  // a plan has started
   std::int64_t rowsExpected_ = 0;
   std::int64_t rowsAdded_ = 0;
   std::int64_t stride_ = 1;  // every stride_-th row is drawn

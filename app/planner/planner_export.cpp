@@ -1,8 +1,12 @@
 #include "planner_export.h"
 
 #include <QBuffer>
-#include <QSaveFile>
+#include <QFile>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/whole_file_writer.h"
+#include "save_failure_reason.h"
 
 QByteArray PlanCsv(const std::vector<quorvel::ResultRow>& rows) {
   std::string text = quorvel::CsvHeader();
@@ -20,13 +24,8 @@ QByteArray PngBytes(const QImage& picture) {
 }
 
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
+  const int error = platform::WriteFileWhole(QFile::encodeName(path).toStdString(),
+                                             std::string_view(bytes.constData(), bytes.size()));
+  if (error == 0) return std::nullopt;
+  return SaveFailureReason(error);
 }

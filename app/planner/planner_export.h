@@ -17,6 +17,6 @@ QByteArray PlanCsv(const std::vector<quorvel::ResultRow>& rows);
 QByteArray PngBytes(const QImage& picture);
 
 // Writes the bytes to the path through a temporary file that takes the
-// path's place only once complete. The reason, in the system's words, when
-// the file could not be written; nothing when it was.
+// path's place only once complete. The reason, in Czech, when the file
+// could not be written; nothing when it was.
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes);

@@ -1,5 +1,11 @@
 #include "planner_table.h"
 
+#include <string>
+#include <variant>
+
+#include "optimiser/result_figures.h"
+#include "platform/decimal_separator.h"
+#include "platform/digit_grouping.h"
 #include "vocabulary/figure_names.h"
 
 namespace {
@@ -11,6 +17,17 @@ const std::vector<quorvel::ResultField>& FieldsOfAnEmptyRow() {
 }
 
 }  // namespace
+
+QString CellText(const quorvel::ResultRow& row, std::size_t column) {
+  const quorvel::ResultField field = quorvel::ResultFieldAt(row, column);
+  // The ratio as the main window's result panel writes it.
+  if (std::holds_alternative<std::string>(field.Value)) {
+    return QString::fromStdString(
+        quorvel::RatioText(row.Power, row.Acres, platform::DecimalSeparator()));
+  }
+  return QString::fromStdString(
+      platform::GroupDigits(quorvel::FieldText(field), platform::CurrentDigitGrouping()));
+}
 
 QString ColumnTitle(const char* key) {
   return QString::fromStdString(std::string(quorvel::words::FigureName(key)));
@@ -44,9 +61,8 @@ QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size()) return {};
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
-  const quorvel::ResultField field = quorvel::ResultFieldAt(
-      rows_[static_cast<std::size_t>(index.row())], static_cast<std::size_t>(index.column()));
-  return QString::fromStdString(quorvel::FieldText(field));
+  return CellText(rows_[static_cast<std::size_t>(index.row())],
+                  static_cast<std::size_t>(index.column()));
 }
 
 QVariant PlanTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,6 +1,9 @@
 #pragma once
 // The growth planner's table: one line per row of the plan, one column per
-// field of the command line's sweep, each cell the text the CSV writes.
+// field of the command line's sweep, each cell the figure the CSV writes as
+// the player's locale writes numbers (its digit groups, and the ratio with
+// its decimal separator as the main window shows it). The CSV itself keeps
+// the machine form.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -26,6 +29,9 @@ class PlanTableModel : public QAbstractTableModel {
  private:
   std::vector<quorvel::ResultRow> rows_;
 };
+
+// The figure of the row in the column, written for the player.
+QString CellText(const quorvel::ResultRow& row, std::size_t column);
 
 // The Czech heading of a sweep's field, by the field's key. Throws
 // std::invalid_argument for a field that has no Czech name.

@@ -16,6 +16,7 @@
 #include "planner_chart.h"
 #include "planner_export.h"
 #include "planner_fields.h"
+#include "planner_style.h"
 #include "planner_table.h"
 #include "platform/control_colours.h"
 #include "platform/dialogs.h"
@@ -33,17 +34,11 @@ constexpr int kTextPixels = 13;
 // twenty times a second, and the plan never waits for the window.
 constexpr int kDeliveryMilliseconds = 50;
 
-void StyleProgressBar(QProgressBar* bar) {
-  // The main window's gauge: white filling a blue round.
-  QPalette colours = bar->palette();
-  colours.setColor(QPalette::Base, platform::clBlue());
-  colours.setColor(QPalette::Window, platform::clBlue());
-  colours.setColor(QPalette::Highlight, platform::clWhite());
-  colours.setColor(QPalette::Text, platform::clWhite());
-  colours.setColor(QPalette::HighlightedText, platform::clBlue());
-  bar->setPalette(colours);
-  bar->setFormat(QStringLiteral("%p %"));
-  bar->setAlignment(Qt::AlignCenter);
+// What the progress bar says besides the percent, by how the plan ended.
+QString ProgressText(std::optional<quorvel::PlanState> end) {
+  if (end == quorvel::PlanState::Cancelled) return QStringLiteral("Zrušeno ( %p % )");
+  if (end == quorvel::PlanState::Failed) return QStringLiteral("Nepovedlo se ( %p % )");
+  return QStringLiteral("%p %");
 }
 
 }  // namespace
@@ -85,13 +80,19 @@ void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
   row->addWidget(StepEdit);
   ComputeButton = new QPushButton(QStringLiteral("Spočítat"), this);
   CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+  StylePushButton(*ComputeButton);
+  StylePushButton(*CancelButton);
+  for (platform::TSpinEdit* field : {FromEdit, ToEdit, StepEdit}) {
+    PressOnEnter(*field, *ComputeButton);
+  }
   row->addWidget(ComputeButton);
   row->addWidget(CancelButton);
   row->addStretch(1);
   page.addLayout(row);
 
   Progress = new QProgressBar(this);
-  StyleProgressBar(Progress);
+  StyleProgressBar(*Progress);
+  Progress->setFormat(ProgressText(std::nullopt));
   page.addWidget(Progress);
 
   connect(ComputeButton, &QPushButton::clicked, this, &PlannerWindow::Compute);
@@ -103,27 +104,27 @@ void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
   TableModel = new PlanTableModel(this);
   Table = new QTableView(this);
   Table->setModel(TableModel);
-  Table->verticalHeader()->hide();
+  StyleTable(*Table);
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-  auto* left = new QVBoxLayout;
-  left->addWidget(Chart, 3);
-  left->addWidget(Table, 2);
 
   BuildNext = new BuildNextPanel(quorvel::DefaultGrowthTarget(land), this);
   SaveTableButton = new QPushButton(QStringLiteral("Uložit tabulku…"), this);
   SaveChartButton = new QPushButton(QStringLiteral("Uložit graf…"), this);
+  StylePushButton(*SaveTableButton);
+  StylePushButton(*SaveChartButton);
   auto* right = new QVBoxLayout;
   right->addWidget(BuildNext);
   right->addStretch(1);
   right->addWidget(SaveTableButton);
   right->addWidget(SaveChartButton);
 
-  auto* body = new QHBoxLayout;
-  body->addLayout(left, 1);
-  body->addLayout(right);
-  page.addLayout(body, 1);
+  // The chart beside "Co postavit", and the table below both over the whole
+  // width, which its fifteen columns need.
+  auto* top = new QHBoxLayout;
+  top->addWidget(Chart, 1);
+  top->addLayout(right);
+  page.addLayout(top, 3);
+  page.addWidget(Table, 2);
 
   connect(SaveTableButton, &QPushButton::clicked, this, &PlannerWindow::SaveTable);
   connect(SaveChartButton, &QPushButton::clicked, this, &PlannerWindow::SaveChart);
@@ -164,10 +165,12 @@ void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
   Chart->StartPlan(range, settings.Acres);
   Progress->setRange(0, static_cast<int>(range.Count()));
   Progress->setValue(0);
+  Progress->setFormat(ProgressText(lastEnd_));
   try {
     plan_ = std::make_unique<quorvel::PlanThread>(settings, range, planOptions_);
   } catch (const std::system_error& failure) {
     lastEnd_ = quorvel::PlanState::Failed;
+    Progress->setFormat(ProgressText(lastEnd_));
     UpdateButtons();
     ShowFailure(failure.what());
     return;
@@ -208,6 +211,7 @@ void PlannerWindow::EndPlan(const quorvel::PlanDelivery& last) {
   plan_->Join();  // the plan has handed over its end: the thread is ending
   plan_.reset();
   lastEnd_ = last.State;
+  Progress->setFormat(ProgressText(lastEnd_));
   UpdateButtons();
   if (last.State == quorvel::PlanState::Failed) {
     ShowFailure(last.Failure);

@@ -2,6 +2,7 @@
 // notice that "Další nastavení" may show.
 
 #include <QCheckBox>
+#include <algorithm>
 
 #include "control_builders.h"
 #include "main_window.h"
@@ -14,6 +15,11 @@ using layout::PlaceLabel;
 using layout::PlaceNote;
 
 namespace {
+
+// The heading of the result panel: "Takže ideální nastavení Tvýho ", the land
+// in thousands, "k gubíku pro nejvěčí magickou sílu :".
+constexpr int kLandInThousandsLeft = 216;
+constexpr int kHeadingRestLeft = 232;
 
 platform::TPanel* PlaceHiddenPanel(QWidget* parent) {
   auto* panel = new platform::TPanel(parent);
@@ -31,8 +37,9 @@ void TForm1::BuildResultPanel() {
   // The value labels hold placeholders until the first result replaces them.
   Label20 = PlaceLabel(panel, 8, 8, QStringLiteral("Cus lamus :o)"));
   Label21 = PlaceLabel(panel, 8, 24, QStringLiteral("Takže ideální nastavení Tvýho "));
-  Label22 = PlaceLabel(panel, 216, 24, QStringLiteral("50"));
-  Label23 = PlaceLabel(panel, 232, 24, QStringLiteral("k gubíku pro nejvěčí magickou sílu :"));
+  Label22 = PlaceLabel(panel, kLandInThousandsLeft, 24, QStringLiteral("50"));
+  Label23 = PlaceLabel(panel, kHeadingRestLeft, 24,
+                       QStringLiteral("k gubíku pro nejvěčí magickou sílu :"));
   Label24 = PlaceLabel(panel, 8, 40, QStringLiteral("Mágové :"));
   Label2 = PlaceLabel(panel, 72, 40, QStringLiteral("Mágové ."));
   Label25 = PlaceLabel(panel, 8, 56, QStringLiteral("Vědci : "));
@@ -77,6 +84,16 @@ void TForm1::BuildResultPanel() {
       panel, 8, 248,
       QStringLiteral("nebude klesat vynalezenost žádný profese , která bude mít aspon 16% ."));
   Label40 = PlaceLabel(panel, 256, 280, QStringLiteral("Přeju hodně štěstí ve válce , Vrok ."));
+}
+
+void TForm1::PlaceHeadingAfterLand() {
+  // The stored place leaves room for two digits; from 100,000 acres on the
+  // land takes three, and the rest of the heading moves right with its end
+  // instead of being written over.
+  constexpr qsizetype kStoredDigits = 2;
+  const int landEnd = Label22->x() + Label22->width();
+  const bool wider = Label22->Caption().size() > kStoredDigits;
+  Label23->move(wider ? std::max(kHeadingRestLeft, landEnd) : kHeadingRestLeft, Label23->y());
 }
 
 void TForm1::BuildProgressPanel() {

@@ -214,6 +214,9 @@ class TForm1 : public platform::TForm {
   void BuildTopArea();
   void BuildRightColumn();
   void BuildResultPanel();
+  // Label23 starts where Label22, the land in thousands, ends, but never
+  // left of its stored place.
+  void PlaceHeadingAfterLand();
   void BuildProgressPanel();
   void BuildNoticePanel();
   void StackLowerPanels();

@@ -77,6 +77,7 @@ void TForm1::ShowRunResult(const quorvel::RunOutcome& outcome) {
   Label9->SetCaption(Number(quorvel::ShownLabs(r.BestLabs, mode)));
   Label10->SetCaption(Number(r.BestFixedBuildings));
   Label22->SetCaption(Number(quorvel::ThousandsOfAcres(outcome.Acres)));
+  PlaceHeadingAfterLand();
   Label36->SetCaption(QStringLiteral("1:") +
                       QString::fromStdString(quorvel::RatioText(r.BestPower, outcome.Acres,
                                                                 platform::DecimalSeparator())) +

@@ -11,6 +11,7 @@
 #include "app/planner/planner_export.h"
 #include "planner_fixture.h"
 #include "platform/system_colours.h"
+#include "row_names.h"
 #include "window_fixture.h"
 
 namespace {
@@ -113,6 +114,45 @@ TEST(PlannerExport, AFileThatCannotBeWrittenIsToldAndLeavesNothing) {
       << dialogs.messages[1].text.toStdString();
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
+
+struct FailedSaveRow {
+  const char* name;
+  const char* path;  // within an empty folder that holds a folder "plans" and a file "notes"
+  const char* reason;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(FailedSaveRow)
+
+class PlannerFailedSave : public testing::TestWithParam<FailedSaveRow> {};
+
+TEST_P(PlannerFailedSave, TellsWhyInCzech) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("plans")));
+  QFile notes(folder.filePath(QStringLiteral("notes")));
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.close();
+  ScriptedSavePaths paths;
+  testing_support::ScriptedDialogs dialogs;
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  PlannerWindow& planner = OpenPlanner(form);
+  RunPlan(planner, 10000, 10000, 1000);
+  paths.Answer(folder.filePath(QString::fromUtf8(GetParam().path)));
+  planner.SaveTableButton->click();
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<QString>{QStringLiteral("Tabulku se nepodařilo uložit . ( ") +
+                                 QString::fromUtf8(GetParam().reason) + QStringLiteral(" )")});
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("notes"), QStringLiteral("plans")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PlannerFailedSave,
+                         testing::Values(FailedSaveRow{"AMissingFolder", "missing/plan.csv",
+                                                       "taková složka neexistuje"},
+                                         FailedSaveRow{"AFolder", "plans", "tak se jmenuje složka"},
+                                         FailedSaveRow{"AFileForAFolder", "notes/plan.csv",
+                                                       "cesta vede přes soubor , ne přes složku"}),
+                         testing_support::NamedAfterRow());
 
 TEST(PlannerExport, ASaveOverAnOldFileReplacesItWhole) {
   QTemporaryDir folder;

@@ -6,6 +6,7 @@
 #include "platform/day_clock.h"
 #include "platform/decimal_separator.h"
 #include "platform/dialogs.h"
+#include "platform/digit_grouping.h"
 #include "platform/save_dialog.h"
 #include "platform/shared_random.h"
 
@@ -21,6 +22,7 @@ void PlatformStateRestorer::OnTestEnd(const testing::TestInfo& test) {
   if (platform::SetDecimalSeparatorSource({})) found.push_back("the decimal separator replaced");
   if (Form1 != nullptr) found.push_back("a window open");
   platform::RefreshDecimalSeparator();
+  platform::RefreshDigitGrouping();
   // Every user of the random state reseeds it before drawing; it is reset
   // only so that each test starts from the same state.
   platform::SetRandSeed(0);

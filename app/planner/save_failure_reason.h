@@ -1,0 +1,9 @@
+#pragma once
+// Why a file could not be saved, in the player's words: the system's error
+// numbers, told in Czech as the rest of the planner is.
+
+#include <QString>
+
+// The reason for the errno; an error without words of its own is named by
+// its number.
+QString SaveFailureReason(int error);

@@ -1,0 +1,174 @@
+// The growth planner's chart as a player reads it: no axes before the first
+// plan, an acres axis over the plan alone, the player's land marked only
+// where it falls within the plan and then in view, and the power and the
+// houses apart although both grow with the land.
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <vector>
+
+#include "app/planner/planner_chart.h"
+#include "row_names.h"
+
+namespace {
+
+using quorvel::LandRange;
+using quorvel::ResultRow;
+
+// Rows that grow with the land as a plan's do.
+std::vector<ResultRow> GrowingRows(const LandRange& range) {
+  std::vector<ResultRow> rows;
+  for (std::int64_t i = 0; i < range.Count(); ++i) {
+    ResultRow row;
+    row.Acres = range.At(i);
+    row.Power = row.Acres * 37;
+    row.LeyLines = row.Acres / 4;
+    row.Universities = row.Acres / 6;
+    row.Libraries = row.Acres / 100;
+    row.Houses = row.Acres / 2;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void Plan(PlannerChart& chart, const LandRange& range, std::int32_t land) {
+  chart.StartPlan(range, land);
+  chart.AddRows(GrowingRows(range));
+  chart.ShowAllRows();
+}
+
+// Shown off screen at the size of a saved picture, so that the legend is laid out.
+void ShowOffScreen(PlannerChart& chart) {
+  chart.setAttribute(Qt::WA_DontShowOnScreen);
+  chart.resize(1000, 600);
+  chart.show();
+  QCoreApplication::processEvents();
+}
+
+bool NamedInTheLegend(PlannerChart& chart, QLineSeries* line) {
+  ShowOffScreen(chart);
+  const QList<QLegendMarker*> markers = chart.chart()->legend()->markers(line);
+  return !markers.isEmpty() && markers.front()->isVisible();
+}
+
+TEST(PlannerChartAxes, BeforeTheFirstPlanNoAxisIsShown) {
+  PlannerChart chart;
+  EXPECT_FALSE(chart.AcresAxis->isVisible());
+  EXPECT_FALSE(chart.PowerAxis->isVisible());
+  EXPECT_FALSE(chart.BuildingsAxis->isVisible());
+  EXPECT_EQ(chart.CurrentLandLine->count(), 0);
+  EXPECT_FALSE(NamedInTheLegend(chart, chart.CurrentLandLine));
+}
+
+TEST(PlannerChartAxes, TheValueAxesWaitForTheFirstRows) {
+  PlannerChart chart;
+  chart.StartPlan(LandRange{20000, 30000, 1000}, 20000);
+  EXPECT_TRUE(chart.AcresAxis->isVisible());
+  EXPECT_FALSE(chart.PowerAxis->isVisible());
+  EXPECT_FALSE(chart.BuildingsAxis->isVisible());
+  chart.AddRows(GrowingRows(LandRange{20000, 21000, 1000}));
+  chart.ShowAllRows();
+  EXPECT_TRUE(chart.PowerAxis->isVisible());
+  EXPECT_TRUE(chart.BuildingsAxis->isVisible());
+}
+
+struct MarkRow {
+  const char* name;
+  LandRange range;
+  std::int32_t land;
+  bool marked;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(MarkRow)
+
+class PlannerChartMark : public testing::TestWithParam<MarkRow> {};
+
+TEST_P(PlannerChartMark, TheAcresAxisSpansThePlanAndTheMarkIsDrawnOnlyWithinIt) {
+  const MarkRow& row = GetParam();
+  PlannerChart chart;
+  Plan(chart, row.range, row.land);
+  EXPECT_EQ(chart.AcresAxis->min(), row.range.From);
+  EXPECT_EQ(chart.AcresAxis->max(), row.range.To);
+  EXPECT_EQ(NamedInTheLegend(chart, chart.CurrentLandLine), row.marked);
+  if (row.marked) {
+    ASSERT_EQ(chart.CurrentLandLine->count(), 2);
+    EXPECT_EQ(chart.CurrentLandLine->at(0), QPointF(row.land, chart.PowerAxis->min()));
+    EXPECT_EQ(chart.CurrentLandLine->at(1), QPointF(row.land, chart.PowerAxis->max()));
+  } else {
+    EXPECT_EQ(chart.CurrentLandLine->count(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lands, PlannerChartMark,
+    testing::Values(MarkRow{"FarAboveThePlan", LandRange{20000, 30000, 1000}, 500000, false},
+                    MarkRow{"BelowThePlan", LandRange{20000, 30000, 1000}, 10000, false},
+                    MarkRow{"AtTheStart", LandRange{20000, 30000, 1000}, 20000, true},
+                    MarkRow{"Within", LandRange{20000, 30000, 1000}, 24500, true},
+                    MarkRow{"AtTheEnd", LandRange{20000, 30000, 1000}, 30000, true}),
+    testing_support::NamedAfterRow());
+
+// How many rows of the plot area's left edge show the mark's white.
+int WhiteRowsAtTheLeftEdge(PlannerChart& chart) {
+  ShowOffScreen(chart);
+  const QImage picture = chart.grab().toImage();
+  const QRect area = chart.chart()->plotArea().toAlignedRect();
+  int white = 0;
+  for (int y = area.top() + 1; y < area.bottom(); ++y) {
+    for (int x = area.left() - 1; x <= area.left() + 2; ++x) {
+      const QColor colour = picture.pixelColor(x, y);
+      if (colour.red() >= 230 && colour.green() >= 230 && colour.blue() >= 230) {
+        ++white;
+        break;
+      }
+    }
+  }
+  return white;
+}
+
+TEST(PlannerChartAxes, TheMarkAtTheStartOfThePlanIsInView) {
+  const LandRange range{20000, 30000, 1000};
+  PlannerChart marked;
+  Plan(marked, range, 20000);
+  PlannerChart unmarked;
+  Plan(unmarked, range, 500000);
+  const int height = static_cast<int>(marked.chart()->plotArea().height());
+  EXPECT_GE(WhiteRowsAtTheLeftEdge(marked), height / 3);
+  // The axis at that edge is no white line of its own to be taken for it.
+  EXPECT_LE(WhiteRowsAtTheLeftEdge(unmarked), height / 20);
+}
+
+struct ApartRow {
+  const char* name;
+  LandRange range;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(ApartRow)
+
+class PlannerChartApart : public testing::TestWithParam<ApartRow> {};
+
+// Each line's height as a share of the chart's.
+TEST_P(PlannerChartApart, ThePowerAndTheHousesLieApart) {
+  PlannerChart chart;
+  Plan(chart, GetParam().range, 50000);
+  ASSERT_EQ(chart.PowerLine->count(), chart.HousesLine->count());
+  for (int i = 0; i < chart.PowerLine->count(); ++i) {
+    const qreal power = chart.PowerLine->at(i).y() / chart.PowerAxis->max();
+    const qreal houses = chart.HousesLine->at(i).y() / chart.BuildingsAxis->max();
+    EXPECT_GE(power - houses, 0.2) << "at " << chart.PowerLine->at(i).x();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, PlannerChartApart,
+                         testing::Values(ApartRow{"From20kTo30k", LandRange{20000, 30000, 1000}},
+                                         ApartRow{"From10kTo20k", LandRange{10000, 20000, 500}},
+                                         ApartRow{"From250kTo500k",
+                                                  LandRange{250000, 500000, 5000}}),
+                         testing_support::NamedAfterRow());
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The planner's figures under the player's locale: the table and "Co
+// postavit" group digits and write the ratio as the locale does, as the
+// main window writes its ratio; the saved table keeps the machine form,
+// byte for byte the command line's.
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "app/planner/build_next_panel.h"
+#include "app/planner/planner_table.h"
+#include "locale_environment.h"
+#include "optimiser/result_figures.h"
+#include "planner_fixture.h"
+#include "window_fixture.h"
+
+namespace {
+
+using quorvel::testing_support::CzechLocaleMissing;
+using quorvel::testing_support::LocaleVariables;
+using testing_support::OpenPlanner;
+
+// A narrow no-break space, with which Czech groups thousands.
+const QString kGroup = QString(QChar(0x202F));
+
+class PlannerUnderLocale : public testing::Test {
+ protected:
+  void TearDown() override {
+    variables_.reset();
+    AnnounceLocaleChange();
+  }
+
+  // The session's locale becomes the one named, and the system says so.
+  void SwitchTo(const char* locale) {
+    variables_.reset();
+    variables_.emplace(LocaleVariables::Assignments{{"LC_ALL", locale}});
+    AnnounceLocaleChange();
+  }
+
+  static void AnnounceLocaleChange() {
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+  }
+
+  // A plan of one size at the land, with 150 lairs and what to build to
+  // grow to 60,000 acres.
+  PlannerWindow& PlanAt(std::int32_t acres) {
+    AttachGrowthPlanner(form_);
+    form_.SpinEdit1->SetValue(50000);
+    form_.SpinEdit2->SetValue(150);
+    PlannerWindow& planner = OpenPlanner(form_);
+    planner.BuildNext->TargetEdit->setText(QStringLiteral("60000"));
+    testing_support::RunPlan(planner, acres, acres, 1000);
+    return planner;
+  }
+
+  static QString Cell(PlannerWindow& planner, const char* key) {
+    const PlanTableModel& table = *planner.TableModel;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      if (table.headerData(column, Qt::Horizontal).toString() == ColumnTitle(key)) {
+        return table.data(table.index(0, column)).toString();
+      }
+    }
+    ADD_FAILURE() << "no column " << key;
+    return {};
+  }
+
+  TForm1 form_;
+
+ private:
+  std::optional<LocaleVariables> variables_;
+};
+
+TEST_F(PlannerUnderLocale, CzechGroupsDigitsAndWritesTheRatioWithAComma) {
+  ASSERT_EQ(CzechLocaleMissing(), "");
+  SwitchTo(quorvel::testing_support::kCzechLocale);
+  PlannerWindow& planner = PlanAt(500000);
+  const quorvel::ResultRow& row = planner.Rows().at(0);
+  ASSERT_GE(row.Power, 1000000);
+
+  EXPECT_EQ(Cell(planner, "acres"), QStringLiteral("500") + kGroup + QStringLiteral("000"));
+  const QString power = Cell(planner, "power");
+  EXPECT_EQ(QString(power).remove(kGroup), QString::number(row.Power));
+  EXPECT_EQ(power.count(kGroup), 2) << power.toStdString();
+  EXPECT_EQ(Cell(planner, "ratio").toStdString(), quorvel::RatioText(row.Power, row.Acres, ","));
+  EXPECT_TRUE(Cell(planner, "ratio").contains(u',')) << Cell(planner, "ratio").toStdString();
+
+  EXPECT_EQ(planner.BuildNext->CurrentLand->text(),
+            QStringLiteral("50") + kGroup + QStringLiteral("000"));
+  EXPECT_EQ(planner.BuildNext->Differences[0]->text(),
+            QStringLiteral("+2") + kGroup + QStringLiteral("622"));
+  EXPECT_EQ(planner.BuildNext->Differences.back()->text(),
+            QStringLiteral("+376") + kGroup + QStringLiteral("708"));
+}
+
+TEST_F(PlannerUnderLocale, CzechSavesTheTableInTheCommandLinesForm) {
+  ASSERT_EQ(CzechLocaleMissing(), "");
+  SwitchTo(quorvel::testing_support::kCzechLocale);
+  QTemporaryDir folder;
+  testing_support::ScriptedSavePaths paths;
+  PlannerWindow& planner = PlanAt(500000);
+  paths.Answer(folder.filePath(QStringLiteral("plan.csv")));
+  planner.SaveTableButton->click();
+  const std::string saved = testing_support::FileBytes(folder.filePath(QStringLiteral("plan.csv")));
+  EXPECT_EQ(saved, quorvel::CsvHeader() + quorvel::CsvRow(planner.Rows().at(0)));
+  EXPECT_EQ(saved.find("\u202F"), std::string::npos);
+}
+
+TEST_F(PlannerUnderLocale, CUtf8WritesPlainDigitsAndAFullStop) {
+  SwitchTo("C.UTF-8");
+  PlannerWindow& planner = PlanAt(500000);
+  const quorvel::ResultRow& row = planner.Rows().at(0);
+  EXPECT_EQ(Cell(planner, "acres"), QStringLiteral("500000"));
+  EXPECT_EQ(Cell(planner, "power"), QString::number(row.Power));
+  EXPECT_EQ(Cell(planner, "ratio").toStdString(), quorvel::RatioText(row.Power, row.Acres, "."));
+  EXPECT_EQ(planner.BuildNext->Differences[0]->text(), QStringLiteral("+2622"));
+}
+
+}  // namespace
