@@ -3,15 +3,18 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <string>
 
-#include "desktop_session.h"
+#include "platform/desktop_session.h"
 #include "program.h"
 
 int main(int, char* argv[]) {
   // Asked before the application object, which would abort without one.
-  if (const std::string missing = MissingDesktopSession(); !missing.empty()) {
-    std::fprintf(stderr, "%s\n", missing.c_str());
+  if (!platform::DesktopSessionReachable()) {
+    std::fputs(
+        "quorvel-magic: the window needs a desktop session (an X11 or Wayland display) and "
+        "there is none here; quorvel-magic-cli computes the same without one "
+        "(quorvel-magic-cli --help)\n",
+        stderr);
     return 1;
   }
   // The program takes no arguments: the toolkit is given none to read.

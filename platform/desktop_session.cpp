@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace platform {
 namespace {
 
 std::string_view Environment(const char* name) {
@@ -45,12 +46,9 @@ bool AskedPlatformCanStart(std::string_view platforms) {
 
 }  // namespace
 
-std::string MissingDesktopSession() {
+bool DesktopSessionReachable() {
   const std::string_view asked = Environment("QT_QPA_PLATFORM");
-  const bool canStart =
-      asked.empty() ? XServerAnswers() || WaylandDisplayNamed() : AskedPlatformCanStart(asked);
-  if (canStart) return {};
-  return "quorvel-magic: the window needs a desktop session (an X11 or Wayland display) and "
-         "there is none here; quorvel-magic-cli computes the same without one "
-         "(quorvel-magic-cli --help)";
+  return asked.empty() ? XServerAnswers() || WaylandDisplayNamed() : AskedPlatformCanStart(asked);
 }
+
+}  // namespace platform
