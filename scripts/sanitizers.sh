@@ -8,7 +8,8 @@
 # asan: every test executable (the targets named *_tests, the window's tests
 #       included when the window builds) in build-asan/, all of ctest, the
 #       window's tests all in one process (a process each would pay for a
-#       toolkit start-up under the sanitizers every time).
+#       toolkit start-up under the sanitizers every time). The packaging
+#       checks read files, not our code, and run with the default build.
 # tsan: the threading tests without Qt in build-tsan/, ctest -L threading.
 #       Debian's Qt is not built with ThreadSanitizer, so the window's tests
 #       run under the asan stage only.
