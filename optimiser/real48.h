@@ -33,7 +33,7 @@ class Real48 {
   explicit Real48(Extended exact) : value_(exact) {}
 
   // Always a value the 48-bit format holds exactly; the pattern is derived.
-  Extended value_ = 0.0L;
+  Extended value_ = Extended(0);
 };
 
 }  // namespace quorvel

@@ -1,0 +1,124 @@
+#include "soft_extended.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+// The fields of a finite operand for the arithmetic: a subnormal's exponent
+// field 0 counts as 1, as the format's value says.
+struct Fields {
+  std::int32_t Exponent;
+  std::uint64_t Significand;
+};
+
+// A finite nonzero operand with its significand's top bit set, the exponent
+// going below 1 for a subnormal: what products and quotients start from.
+Fields Normalised(const Decomposition& d) {
+  return {d.Exponent + SoftExtended::kExponentBias + 63, d.Significand};
+}
+
+}  // namespace
+
+SoftExtended SoftExtended::RoundSubnormal(bool negative, std::int32_t exponent, WideUnsigned sig) {
+  // Below the smallest normal exponent the grid is that of exponent 1: the
+  // value is shifted there first and rounded once, as the x87 unit does with
+  // underflow masked.
+  const auto shift = static_cast<unsigned>(std::min<std::int64_t>(1 - std::int64_t{exponent}, 128));
+  sig = ShiftRightSticky(sig, shift);
+  std::uint64_t high = HighWord(sig);
+  const std::uint64_t low = LowWord(sig);
+  if (low > kHalf || (low == kHalf && (high & 1) != 0)) ++high;
+  // Rounding up to 2^63 gives the smallest normal value.
+  return FromFields(negative, (high & kIntegerBit) != 0 ? 1 : 0, high);
+}
+
+SoftExtended SoftExtended::UnusualSum(SoftExtended a, SoftExtended b, bool bNegative) {
+  if (a.IsNaN()) return a.Quieted();
+  if (b.IsNaN()) return b.Quieted();
+  const bool aInfinite = !a.IsFinite(), bInfinite = !b.IsFinite();
+  if (aInfinite && bInfinite) return a.Negative() == bNegative ? a : DefaultNaN();
+  if (aInfinite) return a;
+  if (bInfinite) return Infinity(bNegative);
+  if (a.IsZero() && b.IsZero()) return FromFields(a.Negative() && bNegative, 0, 0);
+  if (a.IsZero()) return FromFields(bNegative, b.BiasedExponent(), b.significand_);
+  if (b.IsZero()) return a;
+  return Sum(a.Negative(), std::max<std::int32_t>(a.BiasedExponent(), 1), a.significand_, bNegative,
+             std::max<std::int32_t>(b.BiasedExponent(), 1), b.significand_);
+}
+
+SoftExtended SoftExtended::UnusualProduct(SoftExtended a, SoftExtended b) {
+  if (a.IsNaN()) return a.Quieted();
+  if (b.IsNaN()) return b.Quieted();
+  const bool negative = a.Negative() != b.Negative();
+  if (!a.IsFinite() || !b.IsFinite()) {
+    return a.IsZero() || b.IsZero() ? DefaultNaN() : Infinity(negative);
+  }
+  if (a.IsZero() || b.IsZero()) return FromFields(negative, 0, 0);
+  const Fields x = Normalised(a.Decompose()), y = Normalised(b.Decompose());
+  return Product(negative, x.Exponent, x.Significand, y.Exponent, y.Significand);
+}
+
+SoftExtended SoftExtended::UnusualQuotient(SoftExtended a, SoftExtended b) {
+  if (a.IsNaN()) return a.Quieted();
+  if (b.IsNaN()) return b.Quieted();
+  const bool negative = a.Negative() != b.Negative();
+  if (!a.IsFinite()) return b.IsFinite() ? Infinity(negative) : DefaultNaN();
+  if (!b.IsFinite()) return FromFields(negative, 0, 0);
+  if (b.IsZero()) return a.IsZero() ? DefaultNaN() : Infinity(negative);
+  if (a.IsZero()) return FromFields(negative, 0, 0);
+  const Fields x = Normalised(a.Decompose()), y = Normalised(b.Decompose());
+  return Quotient(negative, x.Exponent, x.Significand, y.Exponent, y.Significand);
+}
+
+SoftExtended SoftExtended::Compose(bool negative, std::int32_t exponent,
+                                   std::uint64_t significand) {
+  if (significand == 0) return FromFields(negative, 0, 0);
+  const int zeros = std::countl_zero(significand);
+  // Far beyond either end the result is infinity or zero all the same; the
+  // clamp keeps the exponent's arithmetic inside an int.
+  const std::int32_t clamped = std::clamp<std::int32_t>(exponent, -100000, 100000);
+  return Round(negative, clamped + kExponentBias + 63 - zeros, FromWords(significand << zeros, 0));
+}
+
+Decomposition SoftExtended::Decompose() const {
+  const std::int32_t exponent = static_cast<std::int32_t>(BiasedExponent());
+  if (exponent == 0) {
+    if (significand_ == 0) return {Negative(), 0, 0};
+    const int zeros = std::countl_zero(significand_);
+    return {Negative(), 1 - kExponentBias - 63 - zeros, significand_ << zeros};
+  }
+  return {Negative(), exponent - kExponentBias - 63, significand_};
+}
+
+double SoftExtended::ToDouble() const {
+  constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
+  const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
+  if (IsNaN()) {
+    return std::bit_cast<double>(sign | 0x7FF8000000000000u |
+                                 ((significand_ >> 11) & kFractionMask));
+  }
+  const std::uint64_t infinity = sign | 0x7FF0000000000000u;
+  if (!IsFinite()) return std::bit_cast<double>(infinity);
+  if (IsZero()) return std::bit_cast<double>(sign);
+
+  const Decomposition d = Decompose();
+  std::int32_t leading = d.Exponent + 63;  // the binary exponent of the top bit
+  if (leading > 1023) return std::bit_cast<double>(infinity);
+  // A normal double keeps 53 bits; a subnormal one fewer, down to the unit 2^-1074.
+  const std::int32_t dropped = leading >= -1022 ? 11 : -1074 - d.Exponent;
+  if (dropped > 64) return std::bit_cast<double>(sign);  // below half the smallest subnormal
+  std::uint64_t kept = dropped == 64 ? 0 : d.Significand >> dropped;
+  const std::uint64_t rest = dropped == 64 ? d.Significand : d.Significand << (64 - dropped);
+  if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+  if (leading < -1022) return std::bit_cast<double>(sign | kept);  // carries into the normals
+  if (kept >> 53) {
+    kept >>= 1;
+    ++leading;
+    if (leading > 1023) return std::bit_cast<double>(infinity);
+  }
+  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(leading + 1023) << 52) |
+                               (kept & kFractionMask));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,370 @@
+#pragma once
+// The x87 80-bit extended format computed with integers, for the machines
+// whose long double is something else (a double, or a 128-bit quad): the
+// figures must be the same to the last digit everywhere.
+//
+// A value is a sign, a 15-bit exponent biased by 16383 and a 64-bit
+// significand with an explicit integer bit, exactly the bits the x87 unit
+// keeps. Every operation gives what the x87 unit gives under its default
+// control word (64-bit precision, round to nearest with ties to even, every
+// exception masked): the exact result rounded once, subnormal results
+// rounded on their own coarser grid, overflow to infinity, and the "real
+// indefinite" NaN for an invalid operation. Only canonical encodings are
+// made (the integer bit set exactly when the exponent is not 0).
+//
+// The operations the model uses on every candidate are inline: a normal
+// operand takes a short path of integer instructions; zeros, subnormals,
+// infinities and NaNs take the out-of-line paths of soft_extended.cpp.
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "wide_unsigned.h"
+
+namespace quorvel {
+
+// ±Significand × 2^Exponent, the significand's top bit set unless it is 0.
+struct Decomposition {
+  bool Negative = false;
+  std::int32_t Exponent = 0;
+  std::uint64_t Significand = 0;
+};
+
+class SoftExtended {
+ public:
+  static constexpr int kExponentBias = 16383;
+  static constexpr std::uint16_t kSpecialExponent = 0x7FFF;  // infinities and NaNs
+  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+  constexpr SoftExtended() = default;
+
+  // Every integer of up to 64 bits is held exactly, as long double holds it.
+  template <std::integral T>
+  constexpr SoftExtended(T value) {  // NOLINT(google-explicit-constructor): as long double
+    if constexpr (std::is_signed_v<T>) {
+      const bool negative = value < 0;
+      const auto magnitude = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+      *this = FromMagnitude(negative, negative ? 0 - magnitude : magnitude);
+    } else {
+      *this = FromMagnitude(false, static_cast<std::uint64_t>(value));
+    }
+  }
+
+  // Every double is held exactly, NaNs as quiet NaNs.
+  constexpr SoftExtended(double value);  // NOLINT(google-explicit-constructor): as long double
+
+  // The value with the given x87 bits: bits 64-78 exponent, 79 sign, as
+  // signExponent's bits 0-14 and 15. Made canonical: the integer bit follows
+  // the exponent.
+  static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+    SoftExtended x;
+    x.signExponent_ = signExponent;
+    x.significand_ = (signExponent & kSpecialExponent) == 0 ? significand & ~kIntegerBit
+                                                            : significand | kIntegerBit;
+    return x;
+  }
+  constexpr std::uint16_t SignExponentBits() const { return signExponent_; }
+  constexpr std::uint64_t SignificandBits() const { return significand_; }
+
+  // ±significand × 2^exponent rounded to the nearest value of the format,
+  // exact where the format holds it.
+  static SoftExtended Compose(bool negative, std::int32_t exponent, std::uint64_t significand);
+  // The exact value of a finite number (of infinity or NaN: the raw fields).
+  Decomposition Decompose() const;
+
+  // significand × 2^exponent for a value the format holds as a normal
+  // number: the optimiser's decimal constants, written once as their exact
+  // binary value. Anything else does not compile where it is a constant.
+  static constexpr SoftExtended Exact(std::uint64_t significand, std::int32_t exponent) {
+    const int zeros = std::countl_zero(significand);
+    const std::int32_t biased = exponent + kExponentBias + 63 - zeros;
+    if (significand == 0 || biased < 1 || biased >= kSpecialExponent) {
+      throw std::invalid_argument("SoftExtended::Exact: not a normal value");
+    }
+    return FromFields(false, static_cast<std::uint32_t>(biased), significand << zeros);
+  }
+
+  static constexpr SoftExtended Infinity(bool negative) {
+    return FromFields(negative, kSpecialExponent, kIntegerBit);
+  }
+  // The "real indefinite" of an invalid operation.
+  static constexpr SoftExtended DefaultNaN() {
+    return FromFields(true, kSpecialExponent, kIntegerBit | (kIntegerBit >> 1));
+  }
+
+  constexpr bool IsFinite() const { return BiasedExponent() != kSpecialExponent; }
+  constexpr bool IsNaN() const { return !IsFinite() && significand_ != kIntegerBit; }
+  constexpr bool IsZero() const { return (BiasedExponent() | significand_) == 0; }
+  constexpr bool Negative() const { return (signExponent_ >> 15) != 0; }
+  // A NaN with its quiet bit set, as an operation hands a NaN operand on.
+  constexpr SoftExtended Quieted() const {
+    return IsNaN() ? FromFields(Negative(), kSpecialExponent, significand_ | (kIntegerBit >> 1))
+                   : *this;
+  }
+
+  // The nearest double, ties to even: a first guess, never a figure.
+  double ToDouble() const;
+  explicit operator double() const { return ToDouble(); }
+
+  // The nearest integer, an exact half to the even neighbour, as the x87
+  // unit stores it (fistp): out of range or not a number gives INT64_MIN,
+  // the "integer indefinite".
+  inline std::int64_t RoundToInt64() const;
+
+  // The nearest whole number as a real, ties to even, for |x| up to 2^62; a
+  // result of zero is +0. This is what (x + 1.5 × 2^63) − 1.5 × 2^63 gives on
+  // the x87 unit, where the optimiser computes it so.
+  inline SoftExtended NearestInteger() const;
+
+  friend constexpr SoftExtended operator-(SoftExtended x) {
+    x.signExponent_ ^= 0x8000;
+    return x;
+  }
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Sum(a, b, b.Negative()); }
+  friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Sum(a, b, !b.Negative()); }
+  friend inline SoftExtended operator*(SoftExtended a, SoftExtended b);
+  friend inline SoftExtended operator/(SoftExtended a, SoftExtended b);
+
+  SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+  SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+  SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+  SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+
+  // Ordered as the x87 unit compares: +0 equals −0, a NaN equals nothing
+  // and is neither below nor above anything.
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return false;
+    return (a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_) ||
+           (a.IsZero() && b.IsZero());
+  }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) { return Less(a, b, false); }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return Less(a, b, true); }
+  friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return Less(b, a, false); }
+  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return Less(b, a, true); }
+
+ private:
+  static constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // of the lower word
+
+  static constexpr SoftExtended FromFields(bool negative, std::uint32_t biasedExponent,
+                                           std::uint64_t significand) {
+    SoftExtended x;
+    x.signExponent_ = static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | biasedExponent);
+    x.significand_ = significand;
+    return x;
+  }
+  static constexpr SoftExtended FromMagnitude(bool negative, std::uint64_t magnitude) {
+    if (magnitude == 0) return SoftExtended();
+    const int zeros = std::countl_zero(magnitude);
+    return FromFields(negative, static_cast<std::uint32_t>(kExponentBias + 63 - zeros),
+                      magnitude << zeros);
+  }
+
+  constexpr std::uint32_t BiasedExponent() const { return signExponent_ & kSpecialExponent; }
+  // Both operands normal (neither zero, subnormal, infinite nor NaN).
+  static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
+    return a.BiasedExponent() - 1u < kSpecialExponent - 1u &&
+           b.BiasedExponent() - 1u < kSpecialExponent - 1u;
+  }
+
+  static constexpr bool Less(SoftExtended a, SoftExtended b, bool orEqual) {
+    if (a.IsNaN() || b.IsNaN()) return false;
+    if (a.IsZero() && b.IsZero()) return orEqual;
+    if (a.Negative() != b.Negative()) return a.Negative();
+    // Same sign: the exponent field, then the significand, orders the
+    // magnitudes (subnormals have exponent field 0).
+    const bool magnitudeLess =
+        a.BiasedExponent() < b.BiasedExponent() ||
+        (a.BiasedExponent() == b.BiasedExponent() && a.significand_ < b.significand_);
+    const bool same = a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_;
+    if (same) return orEqual;
+    return a.Negative() ? !magnitudeLess : magnitudeLess;
+  }
+
+  // sig × 2^(exponent − bias − 127), sig's bit 127 set, rounded to the
+  // format: to nearest, ties to even, infinity beyond the largest value.
+  static SoftExtended Round(bool negative, std::int32_t exponent, WideUnsigned sig) {
+    if (exponent < 1) [[unlikely]]
+      return RoundSubnormal(negative, exponent, sig);
+    std::uint64_t high = HighWord(sig);
+    const std::uint64_t low = LowWord(sig);
+    if (low > kHalf || (low == kHalf && (high & 1) != 0)) {
+      if (++high == 0) {
+        high = kIntegerBit;
+        ++exponent;
+      }
+    }
+    if (exponent >= kSpecialExponent) [[unlikely]]
+      return Infinity(negative);
+    return FromFields(negative, static_cast<std::uint32_t>(exponent), high);
+  }
+
+  static inline SoftExtended Sum(SoftExtended a, SoftExtended b, bool bNegative);
+  // |x| rounded to a whole number, ties to even, for |x| below 2^63 (up to
+  // 2^63 after rounding).
+  inline std::uint64_t NearestWholeMagnitude() const;
+
+  // The out-of-line paths (soft_extended.cpp).
+  static SoftExtended RoundSubnormal(bool negative, std::int32_t exponent, WideUnsigned sig);
+  static SoftExtended UnusualSum(SoftExtended a, SoftExtended b, bool bNegative);
+  static SoftExtended UnusualProduct(SoftExtended a, SoftExtended b);
+  static SoftExtended UnusualQuotient(SoftExtended a, SoftExtended b);
+  static SoftExtended Product(bool negative, std::int32_t ea, std::uint64_t ma, std::int32_t eb,
+                              std::uint64_t mb);
+  static SoftExtended Quotient(bool negative, std::int32_t ea, std::uint64_t ma, std::int32_t eb,
+                               std::uint64_t mb);
+  static SoftExtended Sum(bool aNegative, std::int32_t ea, std::uint64_t ma, bool bNegative,
+                          std::int32_t eb, std::uint64_t mb);
+
+  std::uint64_t significand_ = 0;
+  std::uint16_t signExponent_ = 0;
+};
+
+constexpr SoftExtended::SoftExtended(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = (bits >> 63) != 0;
+  const auto exponent = static_cast<std::uint32_t>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (exponent == 0x7FF) {
+    // Infinity, or a NaN made quiet with its payload kept.
+    const std::uint64_t quiet = fraction == 0 ? 0 : kIntegerBit >> 1;
+    *this = FromFields(negative, kSpecialExponent, kIntegerBit | quiet | (fraction << 11));
+  } else if (exponent == 0) {
+    // A signed zero, or a subnormal double: a normal extended value.
+    *this = fraction == 0 ? FromFields(negative, 0, 0) : FromMagnitude(negative, fraction);
+    if (fraction != 0) signExponent_ = static_cast<std::uint16_t>(signExponent_ - 1074);
+  } else {
+    *this = FromFields(negative, exponent - 1023 + kExponentBias, kIntegerBit | (fraction << 11));
+  }
+}
+
+inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool bNegative) {
+  if (!BothNormal(a, b)) [[unlikely]]
+    return UnusualSum(a, b, bNegative);
+  return Sum(a.Negative(), static_cast<std::int32_t>(a.BiasedExponent()), a.significand_, bNegative,
+             static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
+}
+
+inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  if (!SoftExtended::BothNormal(a, b)) [[unlikely]]
+    return SoftExtended::UnusualProduct(a, b);
+  return SoftExtended::Product(a.Negative() != b.Negative(),
+                               static_cast<std::int32_t>(a.BiasedExponent()), a.significand_,
+                               static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
+}
+
+inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  if (!SoftExtended::BothNormal(a, b)) [[unlikely]]
+    return SoftExtended::UnusualQuotient(a, b);
+  return SoftExtended::Quotient(a.Negative() != b.Negative(),
+                                static_cast<std::int32_t>(a.BiasedExponent()), a.significand_,
+                                static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
+}
+
+// Finite operands, each with its exponent field (1 for a subnormal) and its
+// significand as held; neither zero.
+inline SoftExtended SoftExtended::Sum(bool aNegative, std::int32_t ea, std::uint64_t ma,
+                                      bool bNegative, std::int32_t eb, std::uint64_t mb) {
+  if (ea < eb || (ea == eb && ma < mb)) {
+    std::swap(aNegative, bNegative);
+    std::swap(ea, eb);
+    std::swap(ma, mb);
+  }
+  // a now has the larger magnitude. Both significands go 63 bits up, which
+  // leaves the top bit free for a carry and 63 bits below for the smaller
+  // operand's alignment; anything shifted out further is sticky.
+  const WideUnsigned x = WideUnsigned(ma) << 63u;
+  const WideUnsigned y = ShiftRightSticky(WideUnsigned(mb) << 63u, static_cast<unsigned>(ea - eb));
+  const WideUnsigned sum = aNegative == bNegative ? x + y : x - y;
+  if (sum == WideUnsigned(0)) return SoftExtended();  // x − x is +0 when rounding to nearest
+  const int zeros = WideLeadingZeros(sum);
+  return Round(aNegative, ea + 1 - zeros, sum << static_cast<unsigned>(zeros));
+}
+
+inline SoftExtended SoftExtended::Product(bool negative, std::int32_t ea, std::uint64_t ma,
+                                          std::int32_t eb, std::uint64_t mb) {
+  // Normalised significands give a product with bit 127 or bit 126 set.
+  WideUnsigned product = WideProduct(ma, mb);
+  std::int32_t exponent = ea + eb - kExponentBias + 1;
+  if (HighWord(product) < kIntegerBit) {
+    product = product << 1u;
+    --exponent;
+  }
+  return Round(negative, exponent, product);
+}
+
+inline SoftExtended SoftExtended::Quotient(bool negative, std::int32_t ea, std::uint64_t ma,
+                                           std::int32_t eb, std::uint64_t mb) {
+  // 64 quotient bits, whichever of the two significands is larger; the
+  // remainder against half the divisor stands for every bit below.
+  std::int32_t exponent = ea - eb + kExponentBias;
+  WideUnsigned dividend = WideUnsigned(ma) << 63u;
+  if (ma < mb) {
+    dividend = dividend << 1u;
+    --exponent;
+  }
+  const WordQuotient q = WideQuotient(dividend, mb);
+  std::uint64_t below = 0;
+  if (q.Remainder != 0) {
+    const std::uint64_t rest = mb - q.Remainder;
+    below = q.Remainder > rest ? kHalf | 1 : q.Remainder == rest ? kHalf : 1;
+  }
+  return Round(negative, exponent, FromWords(q.Quotient, below));
+}
+
+inline std::uint64_t SoftExtended::NearestWholeMagnitude() const {
+  const std::int32_t exponent = static_cast<std::int32_t>(BiasedExponent());
+  if (exponent < kExponentBias - 1) return 0;  // below one half, zeros and subnormals
+  const auto fractionBits = static_cast<unsigned>(kExponentBias + 63 - exponent);  // 1 to 64
+  std::uint64_t whole = fractionBits == 64 ? 0 : significand_ >> fractionBits;
+  const std::uint64_t fraction = significand_ << (64 - fractionBits);
+  if (fraction > kHalf || (fraction == kHalf && (whole & 1) != 0)) ++whole;
+  return whole;
+}
+
+inline std::int64_t SoftExtended::RoundToInt64() const {
+  constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
+  if (BiasedExponent() >= kExponentBias + 63) return kIndefinite;  // also −2^63 itself
+  const std::uint64_t whole = NearestWholeMagnitude();
+  if (whole > (Negative() ? kIntegerBit : kIntegerBit - 1)) return kIndefinite;
+  return Negative() ? static_cast<std::int64_t>(0 - whole) : static_cast<std::int64_t>(whole);
+}
+
+inline SoftExtended SoftExtended::NearestInteger() const {
+  if (BiasedExponent() >= kExponentBias + 63) {
+    return Quieted();  // infinite or a NaN, or whole already
+  }
+  const std::uint64_t whole = NearestWholeMagnitude();
+  return whole == 0 ? SoftExtended() : FromMagnitude(Negative(), whole);
+}
+
+}  // namespace quorvel
+
+// numeric_limits as long double has them, so that code and tests ask both
+// types the same questions.
+template <>
+struct std::numeric_limits<quorvel::SoftExtended> {
+  using T = quorvel::SoftExtended;
+
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr int digits = 64;
+  static constexpr int radix = 2;
+  static constexpr int min_exponent = -16381;
+  static constexpr int max_exponent = 16384;
+  static constexpr T infinity() { return T::Infinity(false); }
+  static constexpr T quiet_NaN() { return T::FromBits(0x7FFF, 0xC000000000000000u); }
+  static constexpr T max() { return T::FromBits(0x7FFE, ~std::uint64_t{0}); }
+  static constexpr T lowest() { return T::FromBits(0xFFFE, ~std::uint64_t{0}); }
+  static constexpr T min() { return T::FromBits(0x0001, std::uint64_t{1} << 63); }
+  static constexpr T denorm_min() { return T::FromBits(0x0000, 1); }
+  static constexpr T epsilon() { return T::FromBits(0x3FFF - 63, std::uint64_t{1} << 63); }
+};
