@@ -83,7 +83,7 @@ std::optional<std::string> CompareToDouble(const Operands& o) {
 // value no 32-bit integer has).
 std::optional<std::string> CompareRound(const Operands& o) {
   constexpr std::int64_t kUndefined = std::int64_t{1} << 40;
-  const bool softInRange = o.A >= SoftExtended(-2147483648.5) && o.A < SoftExtended(2147483647.5);
+  const bool softInRange = o.A.RoundsIntoInt32();
   const std::int64_t soft = softInRange ? o.A.RoundToInt64() : kUndefined;
   CheckedArithmetic checked;
   const std::int32_t rounded = checked.Round(ToHardware(o.A));

@@ -50,6 +50,10 @@ inline Extended NearestIntegerAsReal(Extended x) { return x.NearestInteger(); }
 
 inline bool IsFinite(Extended x) { return x.IsFinite(); }
 
+// Whether x rounds to a signed 32-bit integer (see the x87 form), from its
+// bits: two comparisons cost the software type far more.
+inline bool RoundsIntoInt32(Extended x) { return x.RoundsIntoInt32(); }
+
 #else
 
 using Extended = long double;
@@ -114,6 +118,11 @@ inline Extended NearestIntegerAsReal(Extended x) {
 
 inline bool IsFinite(Extended x) { return __builtin_isfinite(x); }
 
+// Whether x rounds to a signed 32-bit integer. False for NaN, for which every
+// comparison is false. Of the two exact halves at the ends only the lower
+// one has an even neighbour in range.
+inline bool RoundsIntoInt32(Extended x) { return x >= -2147483648.5L && x < 2147483647.5L; }
+
 #endif
 
 // The nearest double, for a first guess that only decides where an exact
@@ -133,13 +142,6 @@ class ArithmeticError : public std::runtime_error {
  public:
   explicit ArithmeticError(const std::string& what) : std::runtime_error(what) {}
 };
-
-// Whether x rounds to a signed 32-bit integer. False for NaN, for which every
-// comparison is false. Of the two exact halves at the ends only the lower
-// one has an even neighbour in range.
-inline bool RoundsIntoInt32(Extended x) {
-  return x >= Extended(-2147483648.5) && x < Extended(2147483647.5);
-}
 
 // Nearest integer, an exact half to the even neighbour, as a signed 32-bit
 // integer: the rounding of the model.

@@ -43,8 +43,29 @@ SoftExtended SoftExtended::UnusualSum(SoftExtended a, SoftExtended b, bool bNega
   if (a.IsZero() && b.IsZero()) return FromFields(a.Negative() && bNegative, 0, 0);
   if (a.IsZero()) return FromFields(bNegative, b.BiasedExponent(), b.significand_);
   if (b.IsZero()) return a;
-  return Sum(a.Negative(), std::max<std::int32_t>(a.BiasedExponent(), 1), a.significand_, bNegative,
-             std::max<std::int32_t>(b.BiasedExponent(), 1), b.significand_);
+  return GeneralSum(a.Negative(), std::max<std::int32_t>(a.BiasedExponent(), 1), a.significand_,
+                    bNegative, std::max<std::int32_t>(b.BiasedExponent(), 1), b.significand_);
+}
+
+// Finite operands, each with its exponent field (1 for a subnormal) and its
+// significand as held, which for a subnormal has no integer bit; neither
+// zero.
+SoftExtended SoftExtended::GeneralSum(bool aNegative, std::int32_t ea, std::uint64_t ma,
+                                      bool bNegative, std::int32_t eb, std::uint64_t mb) {
+  if (ea < eb || (ea == eb && ma < mb)) {
+    std::swap(aNegative, bNegative);
+    std::swap(ea, eb);
+    std::swap(ma, mb);
+  }
+  // a now has the larger magnitude. Both significands go 63 bits up, which
+  // leaves the top bit free for a carry and 63 bits below for the smaller
+  // operand's alignment; anything shifted out further is sticky.
+  const WideUnsigned x = WideUnsigned(ma) << 63u;
+  const WideUnsigned y = ShiftRightSticky(WideUnsigned(mb) << 63u, static_cast<unsigned>(ea - eb));
+  const WideUnsigned sum = aNegative == bNegative ? x + y : x - y;
+  if (sum == WideUnsigned(0)) return SoftExtended();  // x − x is +0 when rounding to nearest
+  const int zeros = WideLeadingZeros(sum);
+  return Round(aNegative, ea + 1 - zeros, sum << static_cast<unsigned>(zeros));
 }
 
 SoftExtended SoftExtended::UnusualProduct(SoftExtended a, SoftExtended b) {

@@ -26,6 +26,15 @@
 
 #include "wide_unsigned.h"
 
+// The hot operations are inlined into the model's formulas whatever the
+// compiler's own judgement, so that the constants of a formula fold into
+// them: a call per operation costs as much as the operation.
+#if defined(__GNUC__)
+#define QUORVEL_ALWAYS_INLINE [[gnu::always_inline]]
+#else
+#define QUORVEL_ALWAYS_INLINE
+#endif
+
 namespace quorvel {
 
 // ±Significand × 2^Exponent, the significand's top bit set unless it is 0.
@@ -58,6 +67,13 @@ class SoftExtended {
   // Every double is held exactly, NaNs as quiet NaNs.
   constexpr SoftExtended(double value);  // NOLINT(google-explicit-constructor): as long double
 
+  // A wider floating type (the compiler's own long double) would pass
+  // through double unnoticed and lose its last bits: a decimal constant
+  // written so is refused here instead of rounded twice.
+  template <std::floating_point T>
+  requires(sizeof(T) > sizeof(double)) SoftExtended(T)
+  = delete;
+
   // The value with the given x87 bits: bits 64-78 exponent, 79 sign, as
   // signExponent's bits 0-14 and 15. Made canonical: the integer bit follows
   // the exponent.
@@ -68,7 +84,9 @@ class SoftExtended {
                                                             : significand | kIntegerBit;
     return x;
   }
-  constexpr std::uint16_t SignExponentBits() const { return signExponent_; }
+  constexpr std::uint16_t SignExponentBits() const {
+    return static_cast<std::uint16_t>(signExponent_);
+  }
   constexpr std::uint64_t SignificandBits() const { return significand_; }
 
   // ±significand × 2^exponent rounded to the nearest value of the format,
@@ -114,21 +132,47 @@ class SoftExtended {
   // The nearest integer, an exact half to the even neighbour, as the x87
   // unit stores it (fistp): out of range or not a number gives INT64_MIN,
   // the "integer indefinite".
-  inline std::int64_t RoundToInt64() const;
+  QUORVEL_ALWAYS_INLINE inline std::int64_t RoundToInt64() const;
+
+  // Whether x rounds to a signed 32-bit integer: x in [−2^31 − ½, 2^31 − ½),
+  // read off the exponent and the significand.
+  constexpr bool RoundsIntoInt32() const {
+    const std::uint32_t exponent = BiasedExponent();
+    if (exponent < kExponentBias + 30) return true;  // |x| below 2^30, zeros and subnormals
+    if (exponent == kExponentBias + 30) {            // |x| in [2^30, 2^31)
+      return Negative() || significand_ < 0xFFFFFFFF00000000;  // below 2^31 − ½
+    }
+    // |x| in [2^31, 2^32): only −2^31 − ½ up to −2^31 round into the range.
+    return exponent == kExponentBias + 31 && Negative() && significand_ <= 0x8000000080000000;
+  }
 
   // The nearest whole number as a real, ties to even, for |x| up to 2^62; a
   // result of zero is +0. This is what (x + 1.5 × 2^63) − 1.5 × 2^63 gives on
   // the x87 unit, where the optimiser computes it so.
-  inline SoftExtended NearestInteger() const;
+  QUORVEL_ALWAYS_INLINE inline SoftExtended NearestInteger() const;
 
   friend constexpr SoftExtended operator-(SoftExtended x) {
     x.signExponent_ ^= 0x8000;
     return x;
   }
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Sum(a, b, b.Negative()); }
-  friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Sum(a, b, !b.Negative()); }
-  friend inline SoftExtended operator*(SoftExtended a, SoftExtended b);
-  friend inline SoftExtended operator/(SoftExtended a, SoftExtended b);
+  QUORVEL_ALWAYS_INLINE friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return Sum(a, b, b.Negative());
+  }
+  QUORVEL_ALWAYS_INLINE friend SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    return Sum(a, b, !b.Negative());
+  }
+  QUORVEL_ALWAYS_INLINE friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    if (!BothNormal(a, b)) [[unlikely]]
+      return UnusualProduct(a, b);
+    return Product(a.Negative() != b.Negative(), static_cast<std::int32_t>(a.BiasedExponent()),
+                   a.significand_, static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
+  }
+  QUORVEL_ALWAYS_INLINE friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    if (!BothNormal(a, b)) [[unlikely]]
+      return UnusualQuotient(a, b);
+    return Quotient(a.Negative() != b.Negative(), static_cast<std::int32_t>(a.BiasedExponent()),
+                    a.significand_, static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
+  }
 
   SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
   SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
@@ -153,7 +197,7 @@ class SoftExtended {
   static constexpr SoftExtended FromFields(bool negative, std::uint32_t biasedExponent,
                                            std::uint64_t significand) {
     SoftExtended x;
-    x.signExponent_ = static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | biasedExponent);
+    x.signExponent_ = (negative ? 0x8000u : 0u) | biasedExponent;
     x.significand_ = significand;
     return x;
   }
@@ -173,55 +217,90 @@ class SoftExtended {
 
   static constexpr bool Less(SoftExtended a, SoftExtended b, bool orEqual) {
     if (a.IsNaN() || b.IsNaN()) return false;
-    if (a.IsZero() && b.IsZero()) return orEqual;
-    if (a.Negative() != b.Negative()) return a.Negative();
-    // Same sign: the exponent field, then the significand, orders the
-    // magnitudes (subnormals have exponent field 0).
-    const bool magnitudeLess =
-        a.BiasedExponent() < b.BiasedExponent() ||
-        (a.BiasedExponent() == b.BiasedExponent() && a.significand_ < b.significand_);
-    const bool same = a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_;
-    if (same) return orEqual;
-    return a.Negative() ? !magnitudeLess : magnitudeLess;
+    const WideUnsigned keyA = OrderKey(a), keyB = OrderKey(b);
+    return orEqual ? !(keyB < keyA) : keyA < keyB;
+  }
+
+  // A number that orders as the value does: the magnitude (exponent field,
+  // then significand; subnormals have exponent field 0) above or below a
+  // middle, by the sign. +0 and −0 get the same key.
+  static constexpr WideUnsigned OrderKey(SoftExtended x) {
+    constexpr WideUnsigned kMiddle = WideUnsigned(1) << 100u;
+    const WideUnsigned magnitude = FromWords(x.BiasedExponent(), x.significand_);
+    return x.Negative() ? kMiddle - magnitude : kMiddle + magnitude;
   }
 
   // sig × 2^(exponent − bias − 127), sig's bit 127 set, rounded to the
   // format: to nearest, ties to even, infinity beyond the largest value.
-  static SoftExtended Round(bool negative, std::int32_t exponent, WideUnsigned sig) {
+  QUORVEL_ALWAYS_INLINE static SoftExtended Round(bool negative, std::int32_t exponent,
+                                                  WideUnsigned sig) {
     if (exponent < 1) [[unlikely]]
       return RoundSubnormal(negative, exponent, sig);
-    std::uint64_t high = HighWord(sig);
-    const std::uint64_t low = LowWord(sig);
-    if (low > kHalf || (low == kHalf && (high & 1) != 0)) {
-      if (++high == 0) {
-        high = kIntegerBit;
-        ++exponent;
-      }
+    // Half a unit less one, plus the kept word's last bit, carries into the
+    // kept word exactly when the rounding goes up: more than half below, or
+    // exactly half with an odd word. No branch on it: whether a rounding
+    // goes up is a coin toss the processor cannot predict.
+    const std::uint64_t bias = (kHalf - 1) + (HighWord(sig) & 1);
+    std::uint64_t rounded = HighWord(sig + WideUnsigned(bias));
+    if (rounded == 0) [[unlikely]] {  // all ones rounded up: the next power of two
+      rounded = kIntegerBit;
+      ++exponent;
     }
     if (exponent >= kSpecialExponent) [[unlikely]]
       return Infinity(negative);
-    return FromFields(negative, static_cast<std::uint32_t>(exponent), high);
+    return FromFields(negative, static_cast<std::uint32_t>(exponent), rounded);
   }
 
-  static inline SoftExtended Sum(SoftExtended a, SoftExtended b, bool bNegative);
+  // A kept word with its top bit set, rounded up by `up` (0 or 1), for an
+  // exponent of a normal value or beyond: the value, or infinity.
+  QUORVEL_ALWAYS_INLINE static SoftExtended Pack(bool negative, std::int32_t exponent,
+                                                 std::uint64_t kept, std::uint64_t up) {
+    std::uint64_t rounded = kept + up;
+    if (rounded < kept) [[unlikely]] {  // all ones rounded up: the next power of two
+      rounded = kIntegerBit;
+      ++exponent;
+    }
+    if (exponent >= kSpecialExponent) [[unlikely]]
+      return Infinity(negative);
+    return FromFields(negative, static_cast<std::uint32_t>(exponent), rounded);
+  }
+
+  // 1 when the bits below a kept word make it round up: more than half, or
+  // exactly half with an odd word. Worked out without a branch: whether a
+  // rounding goes up is a coin toss the processor cannot predict.
+  QUORVEL_ALWAYS_INLINE static constexpr std::uint64_t RoundsUp(std::uint64_t kept,
+                                                                std::uint64_t below) {
+    return static_cast<std::uint64_t>(below > kHalf) |
+           (static_cast<std::uint64_t>(below == kHalf) & kept & 1);
+  }
+
+  QUORVEL_ALWAYS_INLINE static inline SoftExtended Sum(SoftExtended a, SoftExtended b,
+                                                       bool bNegative);
   // |x| rounded to a whole number, ties to even, for |x| below 2^63 (up to
   // 2^63 after rounding).
-  inline std::uint64_t NearestWholeMagnitude() const;
+  QUORVEL_ALWAYS_INLINE inline std::uint64_t NearestWholeMagnitude() const;
 
   // The out-of-line paths (soft_extended.cpp).
   static SoftExtended RoundSubnormal(bool negative, std::int32_t exponent, WideUnsigned sig);
   static SoftExtended UnusualSum(SoftExtended a, SoftExtended b, bool bNegative);
   static SoftExtended UnusualProduct(SoftExtended a, SoftExtended b);
   static SoftExtended UnusualQuotient(SoftExtended a, SoftExtended b);
-  static SoftExtended Product(bool negative, std::int32_t ea, std::uint64_t ma, std::int32_t eb,
-                              std::uint64_t mb);
-  static SoftExtended Quotient(bool negative, std::int32_t ea, std::uint64_t ma, std::int32_t eb,
-                               std::uint64_t mb);
-  static SoftExtended Sum(bool aNegative, std::int32_t ea, std::uint64_t ma, bool bNegative,
-                          std::int32_t eb, std::uint64_t mb);
+  QUORVEL_ALWAYS_INLINE static SoftExtended Product(bool negative, std::int32_t ea,
+                                                    std::uint64_t ma, std::int32_t eb,
+                                                    std::uint64_t mb);
+  QUORVEL_ALWAYS_INLINE static SoftExtended Quotient(bool negative, std::int32_t ea,
+                                                     std::uint64_t ma, std::int32_t eb,
+                                                     std::uint64_t mb);
+  QUORVEL_ALWAYS_INLINE static SoftExtended NormalSum(bool aNegative, std::int32_t ea,
+                                                      std::uint64_t ma, bool bNegative,
+                                                      std::int32_t eb, std::uint64_t mb);
+  static SoftExtended GeneralSum(bool aNegative, std::int32_t ea, std::uint64_t ma, bool bNegative,
+                                 std::int32_t eb, std::uint64_t mb);
 
   std::uint64_t significand_ = 0;
-  std::uint16_t signExponent_ = 0;
+  // The 16 bits of sign and exponent, held in a full register's width: the
+  // processor takes them apart without a partial-register step.
+  std::uint32_t signExponent_ = 0;
 };
 
 constexpr SoftExtended::SoftExtended(double value) {
@@ -236,7 +315,7 @@ constexpr SoftExtended::SoftExtended(double value) {
   } else if (exponent == 0) {
     // A signed zero, or a subnormal double: a normal extended value.
     *this = fraction == 0 ? FromFields(negative, 0, 0) : FromMagnitude(negative, fraction);
-    if (fraction != 0) signExponent_ = static_cast<std::uint16_t>(signExponent_ - 1074);
+    if (fraction != 0) signExponent_ -= 1074;
   } else {
     *this = FromFields(negative, exponent - 1023 + kExponentBias, kIntegerBit | (fraction << 11));
   }
@@ -245,75 +324,92 @@ constexpr SoftExtended::SoftExtended(double value) {
 inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool bNegative) {
   if (!BothNormal(a, b)) [[unlikely]]
     return UnusualSum(a, b, bNegative);
-  return Sum(a.Negative(), static_cast<std::int32_t>(a.BiasedExponent()), a.significand_, bNegative,
-             static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
+  return NormalSum(a.Negative(), static_cast<std::int32_t>(a.BiasedExponent()), a.significand_,
+                   bNegative, static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
 }
 
-inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  if (!SoftExtended::BothNormal(a, b)) [[unlikely]]
-    return SoftExtended::UnusualProduct(a, b);
-  return SoftExtended::Product(a.Negative() != b.Negative(),
-                               static_cast<std::int32_t>(a.BiasedExponent()), a.significand_,
-                               static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
-}
-
-inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  if (!SoftExtended::BothNormal(a, b)) [[unlikely]]
-    return SoftExtended::UnusualQuotient(a, b);
-  return SoftExtended::Quotient(a.Negative() != b.Negative(),
-                                static_cast<std::int32_t>(a.BiasedExponent()), a.significand_,
-                                static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
-}
-
-// Finite operands, each with its exponent field (1 for a subnormal) and its
-// significand as held; neither zero.
-inline SoftExtended SoftExtended::Sum(bool aNegative, std::int32_t ea, std::uint64_t ma,
-                                      bool bNegative, std::int32_t eb, std::uint64_t mb) {
+// Two normal operands: the larger's significand and the smaller's aligned
+// to it as a whole word and the word of bits below it, in which anything
+// shifted out further is kept as a sticky last bit.
+inline SoftExtended SoftExtended::NormalSum(bool aNegative, std::int32_t ea, std::uint64_t ma,
+                                            bool bNegative, std::int32_t eb, std::uint64_t mb) {
   if (ea < eb || (ea == eb && ma < mb)) {
     std::swap(aNegative, bNegative);
     std::swap(ea, eb);
     std::swap(ma, mb);
   }
-  // a now has the larger magnitude. Both significands go 63 bits up, which
-  // leaves the top bit free for a carry and 63 bits below for the smaller
-  // operand's alignment; anything shifted out further is sticky.
-  const WideUnsigned x = WideUnsigned(ma) << 63u;
-  const WideUnsigned y = ShiftRightSticky(WideUnsigned(mb) << 63u, static_cast<unsigned>(ea - eb));
-  const WideUnsigned sum = aNegative == bNegative ? x + y : x - y;
-  if (sum == WideUnsigned(0)) return SoftExtended();  // x − x is +0 when rounding to nearest
-  const int zeros = WideLeadingZeros(sum);
-  return Round(aNegative, ea + 1 - zeros, sum << static_cast<unsigned>(zeros));
+  const auto shift = static_cast<unsigned>(ea - eb);
+  std::uint64_t whole = 0, below = 0;
+  if (shift == 0) {
+    whole = mb;
+  } else if (shift < 64) {
+    whole = mb >> shift;
+    below = mb << (64 - shift);
+  } else if (shift == 64) {
+    below = mb;
+  } else {
+    below = shift < 128 ? (mb >> (shift - 64)) | ((mb << (128 - shift)) != 0 ? 1 : 0) : 1;
+  }
+
+  if (aNegative == bNegative) {
+    const std::uint64_t sum = ma + whole;
+    // A carry takes the sum one place down, the place shifted out joining
+    // those below (selected, not branched on: it comes as often as not).
+    const bool carry = sum < ma;
+    const std::uint64_t carriedBelow = (below >> 1) | (below & 1) | (sum << 63);
+    return Round(aNegative, ea + (carry ? 1 : 0),
+                 FromWords(carry ? (sum >> 1) | kIntegerBit : sum, carry ? carriedBelow : below));
+  }
+  // (ma : 0) − (whole : below), never negative: a has the larger magnitude.
+  const std::uint64_t low = 0 - below;
+  const std::uint64_t high = ma - whole - (below != 0 ? 1 : 0);
+  if (high == 0) [[unlikely]] {
+    if (low == 0) return SoftExtended();  // x − x is +0 when rounding to nearest
+    const int zeros = std::countl_zero(low);
+    return Round(aNegative, ea - 64 - zeros, FromWords(low << zeros, 0));
+  }
+  // Cancelled leading bits: one at most when b was shifted by two places or
+  // more, and then the bits below are exact or far from the rounding.
+  const int zeros = std::countl_zero(high);
+  const std::uint64_t normalHigh = (high << zeros) | ((low >> 1) >> (63 - zeros));
+  return Round(aNegative, ea - zeros, FromWords(normalHigh, low << zeros));
 }
 
 inline SoftExtended SoftExtended::Product(bool negative, std::int32_t ea, std::uint64_t ma,
                                           std::int32_t eb, std::uint64_t mb) {
   // Normalised significands give a product with bit 127 or bit 126 set.
-  WideUnsigned product = WideProduct(ma, mb);
-  std::int32_t exponent = ea + eb - kExponentBias + 1;
-  if (HighWord(product) < kIntegerBit) {
-    product = product << 1u;
-    --exponent;
-  }
-  return Round(negative, exponent, product);
+  const WideUnsigned product = WideProduct(ma, mb);
+  const std::uint64_t high = HighWord(product), low = LowWord(product);
+  const std::uint64_t top = high >> 63;
+  const std::int32_t exponent = ea + eb - kExponentBias + static_cast<std::int32_t>(top);
+  if (exponent < 1) [[unlikely]]
+    return Round(negative, exponent, top != 0 ? product : product << 1u);
+  // The kept word and the word below it for either place of the top bit,
+  // chosen by that bit without a branch: it is set as often as not.
+  const std::uint64_t choose = 0 - top;
+  const std::uint64_t keptIfClear = (high << 1) | (low >> 63), belowIfClear = low << 1;
+  const std::uint64_t kept = keptIfClear ^ ((keptIfClear ^ high) & choose);
+  const std::uint64_t below = belowIfClear ^ ((belowIfClear ^ low) & choose);
+  return Pack(negative, exponent, kept, RoundsUp(kept, below));
 }
 
 inline SoftExtended SoftExtended::Quotient(bool negative, std::int32_t ea, std::uint64_t ma,
                                            std::int32_t eb, std::uint64_t mb) {
-  // 64 quotient bits, whichever of the two significands is larger; the
-  // remainder against half the divisor stands for every bit below.
-  std::int32_t exponent = ea - eb + kExponentBias;
-  WideUnsigned dividend = WideUnsigned(ma) << 63u;
-  if (ma < mb) {
-    dividend = dividend << 1u;
-    --exponent;
+  // 64 quotient bits, whichever of the two significands is larger.
+  const auto smaller = static_cast<unsigned>(ma < mb);
+  const WordQuotient q = WideQuotient(WideUnsigned(ma) << (63u + smaller), mb);
+  const std::int32_t exponent = ea - eb + kExponentBias - static_cast<std::int32_t>(smaller);
+  // The remainder r against the rest of the divisor: r above it is more
+  // than half a unit below the quotient, r equal to it exactly half.
+  const std::uint64_t r = q.Remainder, rest = mb - r;
+  if (exponent < 1) [[unlikely]] {
+    const std::uint64_t below = (static_cast<std::uint64_t>(r >= rest && r != 0) << 63) |
+                                static_cast<std::uint64_t>(r != 0 && r != rest);
+    return Round(negative, exponent, FromWords(q.Quotient, below));
   }
-  const WordQuotient q = WideQuotient(dividend, mb);
-  std::uint64_t below = 0;
-  if (q.Remainder != 0) {
-    const std::uint64_t rest = mb - q.Remainder;
-    below = q.Remainder > rest ? kHalf | 1 : q.Remainder == rest ? kHalf : 1;
-  }
-  return Round(negative, exponent, FromWords(q.Quotient, below));
+  const std::uint64_t up =
+      static_cast<std::uint64_t>(r > rest) | (static_cast<std::uint64_t>(r == rest) & q.Quotient);
+  return Pack(negative, exponent, q.Quotient, up & 1);
 }
 
 inline std::uint64_t SoftExtended::NearestWholeMagnitude() const {
@@ -322,8 +418,7 @@ inline std::uint64_t SoftExtended::NearestWholeMagnitude() const {
   const auto fractionBits = static_cast<unsigned>(kExponentBias + 63 - exponent);  // 1 to 64
   std::uint64_t whole = fractionBits == 64 ? 0 : significand_ >> fractionBits;
   const std::uint64_t fraction = significand_ << (64 - fractionBits);
-  if (fraction > kHalf || (fraction == kHalf && (whole & 1) != 0)) ++whole;
-  return whole;
+  return whole + RoundsUp(whole, fraction);
 }
 
 inline std::int64_t SoftExtended::RoundToInt64() const {

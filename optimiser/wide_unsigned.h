@@ -13,7 +13,7 @@ namespace quorvel {
 
 // A 128-bit unsigned number as two 64-bit words, for compilers without a
 // native one. Offers exactly what the software extended type uses: shifts,
-// addition and subtraction (modulo 2^128), bitwise or, comparisons, and the
+// addition and subtraction (modulo 2^128), bitwise and and or, comparisons, and the
 // conversions to and from a word.
 class PortableWide {
  public:
@@ -47,6 +47,9 @@ class PortableWide {
   }
   friend constexpr PortableWide operator|(PortableWide a, PortableWide b) {
     return {a.high_ | b.high_, a.low_ | b.low_};
+  }
+  friend constexpr PortableWide operator&(PortableWide a, PortableWide b) {
+    return {a.high_ & b.high_, a.low_ & b.low_};
   }
   friend constexpr bool operator==(PortableWide a, PortableWide b) {
     return a.high_ == b.high_ && a.low_ == b.low_;

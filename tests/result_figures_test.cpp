@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "extended_printing.h"
+#include "optimiser/decimal_constants.h"
 #include "row_names.h"
 
 namespace quorvel {
@@ -66,14 +68,14 @@ TEST(Ratio, AMultiByteSeparatorCountsAsOneCharacter) {
 }
 
 TEST(GeneralFormat, UsesFifteenSignificantDigitsAndExponentsOutsideTheFixedRange) {
-  EXPECT_EQ(GeneralFormat(1.0L / 3.0L, "."), "0.333333333333333");
-  EXPECT_EQ(GeneralFormat(0.0001L, "."), "0.0001");
-  EXPECT_EQ(GeneralFormat(0.00001L, "."), "1E-5");
-  EXPECT_EQ(GeneralFormat(0.000015L, ","), "1,5E-5");
-  EXPECT_EQ(GeneralFormat(1e15L, "."), "1E15");
-  EXPECT_EQ(GeneralFormat(999999999999999.0L, "."), "999999999999999");
-  EXPECT_EQ(GeneralFormat(2.5L, "."), "2.5");
-  EXPECT_EQ(GeneralFormat(-2.5L, "."), "-2.5");
+  EXPECT_EQ(GeneralFormat(nearest::kOneThird, "."), "0.333333333333333");
+  EXPECT_EQ(GeneralFormat(Extended(0.0001), "."), "0.0001");
+  EXPECT_EQ(GeneralFormat(Extended(0.00001), "."), "1E-5");
+  EXPECT_EQ(GeneralFormat(Extended(0.000015), ","), "1,5E-5");
+  EXPECT_EQ(GeneralFormat(Extended(1e15), "."), "1E15");
+  EXPECT_EQ(GeneralFormat(Extended(999999999999999.0), "."), "999999999999999");
+  EXPECT_EQ(GeneralFormat(Extended(2.5), "."), "2.5");
+  EXPECT_EQ(GeneralFormat(Extended(-2.5), "."), "-2.5");
 }
 
 struct HiddenAnswerCase {
