@@ -105,12 +105,15 @@ std::optional<std::string> CompareDecompose(const Operands& o) {
   Decomposition hardware{std::signbit(fraction), exponent - 64,
                          static_cast<std::uint64_t>(significand)};
   if (hardware.Significand == 0) hardware.Exponent = 0;
-  const auto pack = [](const Decomposition& d) {
+  if (soft.Negative == hardware.Negative && soft.Exponent == hardware.Exponent &&
+      soft.Significand == hardware.Significand) {
+    return std::nullopt;
+  }
+  const auto text = [](const Decomposition& d) {
     return std::to_string(d.Negative) + " " + std::to_string(d.Exponent) + " " +
            std::to_string(d.Significand);
   };
-  if (pack(soft) == pack(hardware)) return std::nullopt;
-  return Operand(o) + ": software " + pack(soft) + ", x87 " + pack(hardware);
+  return Operand(o) + ": software " + text(soft) + ", x87 " + text(hardware);
 }
 
 std::optional<std::string> CompareCompose(const Operands& o) {

@@ -7,7 +7,6 @@
 // besides plain random bit patterns.
 
 #include <cstdint>
-#include <random>
 
 #include "extended_operation.h"
 
@@ -15,13 +14,24 @@ namespace quorvel::differential {
 
 class OperandSource {
  public:
-  explicit OperandSource(std::uint64_t seed) : random_(seed) {}
+  explicit OperandSource(std::uint64_t seed) : state_(seed) {}
 
   Operands Next();
 
  private:
-  std::uint64_t Word() { return random_(); }
-  std::uint32_t Below(std::uint32_t n) { return static_cast<std::uint32_t>(Word() % n); }
+  // SplitMix64: a billion operands an operation want a generator that costs
+  // far less than the two operations it feeds.
+  std::uint64_t Word() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+    return z ^ (z >> 31);
+  }
+  // A number below n from the word's top half, by a product instead of a
+  // remainder (a division would cost more than the comparison it feeds).
+  std::uint32_t Below(std::uint32_t n) {
+    return static_cast<std::uint32_t>(((Word() >> 32) * n) >> 32);
+  }
 
   SoftExtended Value();
   SoftExtended Partner(SoftExtended a);  // b, often made to meet a at a hard spot
@@ -36,7 +46,7 @@ class OperandSource {
   SoftExtended IntegerEdge();
   SoftExtended SpecialValue();
 
-  std::mt19937_64 random_;
+  std::uint64_t state_;
 };
 
 }  // namespace quorvel::differential
