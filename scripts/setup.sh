@@ -16,6 +16,8 @@ packages=(
   xvfb xauth x11-utils
   locales
   dpkg-dev file help2man man-db desktop-file-utils appstream
+  # the ARM64 cross build and its emulator (scripts/aarch64_check.sh)
+  g++-aarch64-linux-gnu qemu-user
 )
 
 sudo_cmd=()

@@ -15,6 +15,9 @@ if ctest --preset default -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4
   echo "test.sh: the test names above are not readable or change between builds" >&2
   exit 1
 fi
+# The optimiser and the command line cross-built for ARM64 (the software
+# extended type), tested under qemu, and its figures equal to this build's.
+bash scripts/aarch64_check.sh
 # ctest gives every test a process of its own; the window's tests must also
 # pass together in one process, in any order, so that none leans on what an
 # earlier one left behind.
