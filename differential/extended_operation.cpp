@@ -48,7 +48,14 @@ std::optional<std::string> CompareWhole(const Operands& o, T soft, T hardware) {
   return Operand(o) + ": software " + std::to_string(soft) + ", x87 " + std::to_string(hardware);
 }
 
-std::optional<std::string> CompareDivide(const Operands& o) {
+// The x87 unit divides by zero as the software type must: to an infinity
+// or a NaN, which the fuzzing build's check for float division by zero
+// would otherwise stop at.
+#if defined(__clang__) || defined(__GNUC__)
+__attribute__((no_sanitize("float-divide-by-zero")))
+#endif
+std::optional<std::string>
+CompareDivide(const Operands& o) {
   // Also the optimiser's checked division: undefined for a zero divisor as
   // well as for a result that is not finite.
   const Hardware a = ToHardware(o.A), b = ToHardware(o.B);
