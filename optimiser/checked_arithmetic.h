@@ -14,14 +14,14 @@ class CheckedArithmetic {
  public:
   bool Defined() const { return defined_; }
 
-  QUORVEL_ALWAYS_INLINE Extended Divide(Extended a, Extended b) {
+  Extended Divide(Extended a, Extended b) {
     if (b == Extended(0)) return Undefined(Extended(0));
     const Extended q = a / b;
     if (!IsFinite(q)) return Undefined(Extended(0));
     return q;
   }
 
-  QUORVEL_ALWAYS_INLINE std::int32_t Round(Extended x) {
+  std::int32_t Round(Extended x) {
     if (!RoundsIntoInt32(x)) return Undefined(0);
     return static_cast<std::int32_t>(RoundToNearestEven(x));
   }

@@ -20,7 +20,7 @@ Fields Normalised(const Decomposition& d) {
 
 }  // namespace
 
-SoftExtended SoftExtended::RoundSubnormal(bool negative, std::int32_t exponent, WideUnsigned sig) {
+SoftExtended SoftExtended::RoundSubnormal(SignBit sign, std::int32_t exponent, WideUnsigned sig) {
   // Below the smallest normal exponent the grid is that of exponent 1: the
   // value is shifted there first and rounded once, as the x87 unit does with
   // underflow masked.
@@ -30,30 +30,30 @@ SoftExtended SoftExtended::RoundSubnormal(bool negative, std::int32_t exponent, 
   const std::uint64_t low = LowWord(sig);
   if (low > kHalf || (low == kHalf && (high & 1) != 0)) ++high;
   // Rounding up to 2^63 gives the smallest normal value.
-  return FromFields(negative, (high & kIntegerBit) != 0 ? 1 : 0, high);
+  return FromFields(sign, (high & kIntegerBit) != 0 ? 1 : 0, high);
 }
 
-SoftExtended SoftExtended::UnusualSum(SoftExtended a, SoftExtended b, bool bNegative) {
+SoftExtended SoftExtended::UnusualSum(SoftExtended a, SoftExtended b, SignBit bSign) {
   if (a.IsNaN()) return a.Quieted();
   if (b.IsNaN()) return b.Quieted();
   const bool aInfinite = !a.IsFinite(), bInfinite = !b.IsFinite();
-  if (aInfinite && bInfinite) return a.Negative() == bNegative ? a : DefaultNaN();
+  if (aInfinite && bInfinite) return a.Sign() == bSign ? a : DefaultNaN();
   if (aInfinite) return a;
-  if (bInfinite) return Infinity(bNegative);
-  if (a.IsZero() && b.IsZero()) return FromFields(a.Negative() && bNegative, 0, 0);
-  if (a.IsZero()) return FromFields(bNegative, b.BiasedExponent(), b.significand_);
+  if (bInfinite) return InfinityWithSign(bSign);
+  if (a.IsZero() && b.IsZero()) return FromFields(a.Sign() & bSign, 0, 0);  // −0 only from two
+  if (a.IsZero()) return FromFields(bSign, b.BiasedExponent(), b.significand_);
   if (b.IsZero()) return a;
-  return GeneralSum(a.Negative(), std::max<std::int32_t>(a.BiasedExponent(), 1), a.significand_,
-                    bNegative, std::max<std::int32_t>(b.BiasedExponent(), 1), b.significand_);
+  return GeneralSum(a.Sign(), std::max<std::int32_t>(a.BiasedExponent(), 1), a.significand_, bSign,
+                    std::max<std::int32_t>(b.BiasedExponent(), 1), b.significand_);
 }
 
 // Finite operands, each with its exponent field (1 for a subnormal) and its
 // significand as held, which for a subnormal has no integer bit; neither
 // zero.
-SoftExtended SoftExtended::GeneralSum(bool aNegative, std::int32_t ea, std::uint64_t ma,
-                                      bool bNegative, std::int32_t eb, std::uint64_t mb) {
+SoftExtended SoftExtended::GeneralSum(SignBit aSign, std::int32_t ea, std::uint64_t ma,
+                                      SignBit bSign, std::int32_t eb, std::uint64_t mb) {
   if (ea < eb || (ea == eb && ma < mb)) {
-    std::swap(aNegative, bNegative);
+    std::swap(aSign, bSign);
     std::swap(ea, eb);
     std::swap(ma, mb);
   }
@@ -62,44 +62,45 @@ SoftExtended SoftExtended::GeneralSum(bool aNegative, std::int32_t ea, std::uint
   // operand's alignment; anything shifted out further is sticky.
   const WideUnsigned x = WideUnsigned(ma) << 63u;
   const WideUnsigned y = ShiftRightSticky(WideUnsigned(mb) << 63u, static_cast<unsigned>(ea - eb));
-  const WideUnsigned sum = aNegative == bNegative ? x + y : x - y;
+  const WideUnsigned sum = aSign == bSign ? x + y : x - y;
   if (sum == WideUnsigned(0)) return SoftExtended();  // x − x is +0 when rounding to nearest
   const int zeros = WideLeadingZeros(sum);
-  return Round(aNegative, ea + 1 - zeros, sum << static_cast<unsigned>(zeros));
+  return Round(aSign, ea + 1 - zeros, sum << static_cast<unsigned>(zeros));
 }
 
 SoftExtended SoftExtended::UnusualProduct(SoftExtended a, SoftExtended b) {
   if (a.IsNaN()) return a.Quieted();
   if (b.IsNaN()) return b.Quieted();
-  const bool negative = a.Negative() != b.Negative();
+  const SignBit sign = a.Sign() ^ b.Sign();
   if (!a.IsFinite() || !b.IsFinite()) {
-    return a.IsZero() || b.IsZero() ? DefaultNaN() : Infinity(negative);
+    return a.IsZero() || b.IsZero() ? DefaultNaN() : InfinityWithSign(sign);
   }
-  if (a.IsZero() || b.IsZero()) return FromFields(negative, 0, 0);
+  if (a.IsZero() || b.IsZero()) return FromFields(sign, 0, 0);
   const Fields x = Normalised(a.Decompose()), y = Normalised(b.Decompose());
-  return Product(negative, x.Exponent, x.Significand, y.Exponent, y.Significand);
+  return Product(sign, x.Exponent, x.Significand, y.Exponent, y.Significand);
 }
 
 SoftExtended SoftExtended::UnusualQuotient(SoftExtended a, SoftExtended b) {
   if (a.IsNaN()) return a.Quieted();
   if (b.IsNaN()) return b.Quieted();
-  const bool negative = a.Negative() != b.Negative();
-  if (!a.IsFinite()) return b.IsFinite() ? Infinity(negative) : DefaultNaN();
-  if (!b.IsFinite()) return FromFields(negative, 0, 0);
-  if (b.IsZero()) return a.IsZero() ? DefaultNaN() : Infinity(negative);
-  if (a.IsZero()) return FromFields(negative, 0, 0);
+  const SignBit sign = a.Sign() ^ b.Sign();
+  if (!a.IsFinite()) return b.IsFinite() ? InfinityWithSign(sign) : DefaultNaN();
+  if (!b.IsFinite()) return FromFields(sign, 0, 0);
+  if (b.IsZero()) return a.IsZero() ? DefaultNaN() : InfinityWithSign(sign);
+  if (a.IsZero()) return FromFields(sign, 0, 0);
   const Fields x = Normalised(a.Decompose()), y = Normalised(b.Decompose());
-  return Quotient(negative, x.Exponent, x.Significand, y.Exponent, y.Significand);
+  return Quotient(sign, x.Exponent, x.Significand, y.Exponent, y.Significand);
 }
 
 SoftExtended SoftExtended::Compose(bool negative, std::int32_t exponent,
                                    std::uint64_t significand) {
-  if (significand == 0) return FromFields(negative, 0, 0);
+  const SignBit sign = negative ? kSignBit : 0;
+  if (significand == 0) return FromFields(sign, 0, 0);
   const int zeros = std::countl_zero(significand);
   // Far beyond either end the result is infinity or zero all the same; the
   // clamp keeps the exponent's arithmetic inside an int.
   const std::int32_t clamped = std::clamp<std::int32_t>(exponent, -100000, 100000);
-  return Round(negative, clamped + kExponentBias + 63 - zeros, FromWords(significand << zeros, 0));
+  return Round(sign, clamped + kExponentBias + 63 - zeros, FromWords(significand << zeros, 0));
 }
 
 Decomposition SoftExtended::Decompose() const {

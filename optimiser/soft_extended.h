@@ -58,9 +58,9 @@ class SoftExtended {
     if constexpr (std::is_signed_v<T>) {
       const bool negative = value < 0;
       const auto magnitude = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
-      *this = FromMagnitude(negative, negative ? 0 - magnitude : magnitude);
+      *this = FromMagnitude(negative ? kSignBit : 0, negative ? 0 - magnitude : magnitude);
     } else {
-      *this = FromMagnitude(false, static_cast<std::uint64_t>(value));
+      *this = FromMagnitude(0, static_cast<std::uint64_t>(value));
     }
   }
 
@@ -78,14 +78,12 @@ class SoftExtended {
   // signExponent's bits 0-14 and 15. Made canonical: the integer bit follows
   // the exponent.
   static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
-    SoftExtended x;
-    x.signExponent_ = signExponent;
-    x.significand_ = (signExponent & kSpecialExponent) == 0 ? significand & ~kIntegerBit
-                                                            : significand | kIntegerBit;
-    return x;
+    const std::uint32_t exponent = signExponent & kSpecialExponent;
+    return FromFields(signExponent & kSignBit, exponent,
+                      exponent == 0 ? significand & ~kIntegerBit : significand | kIntegerBit);
   }
   constexpr std::uint16_t SignExponentBits() const {
-    return static_cast<std::uint16_t>(signExponent_);
+    return static_cast<std::uint16_t>(sign_ | exponent_);
   }
   constexpr std::uint64_t SignificandBits() const { return significand_; }
 
@@ -104,24 +102,24 @@ class SoftExtended {
     if (significand == 0 || biased < 1 || biased >= kSpecialExponent) {
       throw std::invalid_argument("SoftExtended::Exact: not a normal value");
     }
-    return FromFields(false, static_cast<std::uint32_t>(biased), significand << zeros);
+    return FromFields(0, static_cast<std::uint32_t>(biased), significand << zeros);
   }
 
   static constexpr SoftExtended Infinity(bool negative) {
-    return FromFields(negative, kSpecialExponent, kIntegerBit);
+    return InfinityWithSign(negative ? kSignBit : 0);
   }
   // The "real indefinite" of an invalid operation.
   static constexpr SoftExtended DefaultNaN() {
-    return FromFields(true, kSpecialExponent, kIntegerBit | (kIntegerBit >> 1));
+    return FromFields(kSignBit, kSpecialExponent, kIntegerBit | (kIntegerBit >> 1));
   }
 
   constexpr bool IsFinite() const { return BiasedExponent() != kSpecialExponent; }
   constexpr bool IsNaN() const { return !IsFinite() && significand_ != kIntegerBit; }
   constexpr bool IsZero() const { return (BiasedExponent() | significand_) == 0; }
-  constexpr bool Negative() const { return (signExponent_ >> 15) != 0; }
+  constexpr bool Negative() const { return sign_ != 0; }
   // A NaN with its quiet bit set, as an operation hands a NaN operand on.
   constexpr SoftExtended Quieted() const {
-    return IsNaN() ? FromFields(Negative(), kSpecialExponent, significand_ | (kIntegerBit >> 1))
+    return IsNaN() ? FromFields(Sign(), kSpecialExponent, significand_ | (kIntegerBit >> 1))
                    : *this;
   }
 
@@ -152,25 +150,25 @@ class SoftExtended {
   QUORVEL_ALWAYS_INLINE inline SoftExtended NearestInteger() const;
 
   friend constexpr SoftExtended operator-(SoftExtended x) {
-    x.signExponent_ ^= 0x8000;
+    x.sign_ ^= kSignBit;
     return x;
   }
   QUORVEL_ALWAYS_INLINE friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
-    return Sum(a, b, b.Negative());
+    return Sum(a, b, b.Sign());
   }
   QUORVEL_ALWAYS_INLINE friend SoftExtended operator-(SoftExtended a, SoftExtended b) {
-    return Sum(a, b, !b.Negative());
+    return Sum(a, b, b.Sign() ^ kSignBit);
   }
   QUORVEL_ALWAYS_INLINE friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
     if (!BothNormal(a, b)) [[unlikely]]
       return UnusualProduct(a, b);
-    return Product(a.Negative() != b.Negative(), static_cast<std::int32_t>(a.BiasedExponent()),
+    return Product(a.Sign() ^ b.Sign(), static_cast<std::int32_t>(a.BiasedExponent()),
                    a.significand_, static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
   }
   QUORVEL_ALWAYS_INLINE friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
     if (!BothNormal(a, b)) [[unlikely]]
       return UnusualQuotient(a, b);
-    return Quotient(a.Negative() != b.Negative(), static_cast<std::int32_t>(a.BiasedExponent()),
+    return Quotient(a.Sign() ^ b.Sign(), static_cast<std::int32_t>(a.BiasedExponent()),
                     a.significand_, static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
   }
 
@@ -183,7 +181,7 @@ class SoftExtended {
   // and is neither below nor above anything.
   friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return false;
-    return (a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_) ||
+    return (a.sign_ == b.sign_ && a.exponent_ == b.exponent_ && a.significand_ == b.significand_) ||
            (a.IsZero() && b.IsZero());
   }
   friend constexpr bool operator<(SoftExtended a, SoftExtended b) { return Less(a, b, false); }
@@ -194,25 +192,36 @@ class SoftExtended {
  private:
   static constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // of the lower word
 
-  static constexpr SoftExtended FromFields(bool negative, std::uint32_t biasedExponent,
+  // The sign as the x87 keeps it, bit 15 beside the exponent: 0 or kSignBit.
+  // The arithmetic carries it so, never as a bool, which would cost a
+  // conversion each way in every operation.
+  using SignBit = std::uint32_t;
+  static constexpr SignBit kSignBit = 0x8000;
+  constexpr SignBit Sign() const { return sign_; }
+
+  static constexpr SoftExtended FromFields(SignBit sign, std::uint32_t biasedExponent,
                                            std::uint64_t significand) {
     SoftExtended x;
-    x.signExponent_ = (negative ? 0x8000u : 0u) | biasedExponent;
+    x.sign_ = sign;
+    x.exponent_ = biasedExponent;
     x.significand_ = significand;
     return x;
   }
-  static constexpr SoftExtended FromMagnitude(bool negative, std::uint64_t magnitude) {
+  static constexpr SoftExtended FromMagnitude(SignBit sign, std::uint64_t magnitude) {
     if (magnitude == 0) return SoftExtended();
     const int zeros = std::countl_zero(magnitude);
-    return FromFields(negative, static_cast<std::uint32_t>(kExponentBias + 63 - zeros),
+    return FromFields(sign, static_cast<std::uint32_t>(kExponentBias + 63 - zeros),
                       magnitude << zeros);
   }
+  static constexpr SoftExtended InfinityWithSign(SignBit sign) {
+    return FromFields(sign, kSpecialExponent, kIntegerBit);
+  }
 
-  constexpr std::uint32_t BiasedExponent() const { return signExponent_ & kSpecialExponent; }
+  constexpr std::uint32_t BiasedExponent() const { return exponent_; }
   // Both operands normal (neither zero, subnormal, infinite nor NaN).
   static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
-    return a.BiasedExponent() - 1u < kSpecialExponent - 1u &&
-           b.BiasedExponent() - 1u < kSpecialExponent - 1u;
+    return (a.BiasedExponent() - 1u < kSpecialExponent - 1u) &
+           (b.BiasedExponent() - 1u < kSpecialExponent - 1u);
   }
 
   static constexpr bool Less(SoftExtended a, SoftExtended b, bool orEqual) {
@@ -232,37 +241,34 @@ class SoftExtended {
 
   // sig × 2^(exponent − bias − 127), sig's bit 127 set, rounded to the
   // format: to nearest, ties to even, infinity beyond the largest value.
-  QUORVEL_ALWAYS_INLINE static SoftExtended Round(bool negative, std::int32_t exponent,
+  QUORVEL_ALWAYS_INLINE static SoftExtended Round(SignBit sign, std::int32_t exponent,
                                                   WideUnsigned sig) {
     if (exponent < 1) [[unlikely]]
-      return RoundSubnormal(negative, exponent, sig);
-    // Half a unit less one, plus the kept word's last bit, carries into the
-    // kept word exactly when the rounding goes up: more than half below, or
-    // exactly half with an odd word. No branch on it: whether a rounding
-    // goes up is a coin toss the processor cannot predict.
-    const std::uint64_t bias = (kHalf - 1) + (HighWord(sig) & 1);
-    std::uint64_t rounded = HighWord(sig + WideUnsigned(bias));
-    if (rounded == 0) [[unlikely]] {  // all ones rounded up: the next power of two
-      rounded = kIntegerBit;
-      ++exponent;
-    }
-    if (exponent >= kSpecialExponent) [[unlikely]]
-      return Infinity(negative);
-    return FromFields(negative, static_cast<std::uint32_t>(exponent), rounded);
+      return RoundSubnormal(sign, exponent, sig);
+    return Pack(sign, exponent, RoundedHigh(sig));
   }
 
-  // A kept word with its top bit set, rounded up by `up` (0 or 1), for an
-  // exponent of a normal value or beyond: the value, or infinity.
-  QUORVEL_ALWAYS_INLINE static SoftExtended Pack(bool negative, std::int32_t exponent,
-                                                 std::uint64_t kept, std::uint64_t up) {
-    std::uint64_t rounded = kept + up;
-    if (rounded < kept) [[unlikely]] {  // all ones rounded up: the next power of two
+  // The high word of sig rounded by its low word. Half a unit less one, plus
+  // the high word's last bit, carries into the high word exactly when the
+  // rounding goes up: more than half below, or exactly half with an odd
+  // word. No branch on it: whether a rounding goes up is a coin toss the
+  // processor cannot predict. 0 when all ones rounded up.
+  QUORVEL_ALWAYS_INLINE static constexpr std::uint64_t RoundedHigh(WideUnsigned sig) {
+    return HighWord(sig + WideUnsigned((kHalf - 1) + (HighWord(sig) & 1)));
+  }
+
+  // A rounded significand for an exponent of a normal value or beyond: the
+  // value, or infinity. A significand of 0 is all ones rounded up: the next
+  // power of two.
+  QUORVEL_ALWAYS_INLINE static SoftExtended Pack(SignBit sign, std::int32_t exponent,
+                                                 std::uint64_t rounded) {
+    if (rounded == 0) [[unlikely]] {
       rounded = kIntegerBit;
       ++exponent;
     }
     if (exponent >= kSpecialExponent) [[unlikely]]
-      return Infinity(negative);
-    return FromFields(negative, static_cast<std::uint32_t>(exponent), rounded);
+      return InfinityWithSign(sign);
+    return FromFields(sign, static_cast<std::uint32_t>(exponent), rounded);
   }
 
   // 1 when the bits below a kept word make it round up: more than half, or
@@ -275,66 +281,66 @@ class SoftExtended {
   }
 
   QUORVEL_ALWAYS_INLINE static inline SoftExtended Sum(SoftExtended a, SoftExtended b,
-                                                       bool bNegative);
+                                                       SignBit bSign);
   // |x| rounded to a whole number, ties to even, for |x| below 2^63 (up to
   // 2^63 after rounding).
   QUORVEL_ALWAYS_INLINE inline std::uint64_t NearestWholeMagnitude() const;
 
   // The out-of-line paths (soft_extended.cpp).
-  static SoftExtended RoundSubnormal(bool negative, std::int32_t exponent, WideUnsigned sig);
-  static SoftExtended UnusualSum(SoftExtended a, SoftExtended b, bool bNegative);
+  static SoftExtended RoundSubnormal(SignBit sign, std::int32_t exponent, WideUnsigned sig);
+  static SoftExtended UnusualSum(SoftExtended a, SoftExtended b, SignBit bSign);
   static SoftExtended UnusualProduct(SoftExtended a, SoftExtended b);
   static SoftExtended UnusualQuotient(SoftExtended a, SoftExtended b);
-  QUORVEL_ALWAYS_INLINE static SoftExtended Product(bool negative, std::int32_t ea,
-                                                    std::uint64_t ma, std::int32_t eb,
-                                                    std::uint64_t mb);
-  QUORVEL_ALWAYS_INLINE static SoftExtended Quotient(bool negative, std::int32_t ea,
+  QUORVEL_ALWAYS_INLINE static SoftExtended Product(SignBit sign, std::int32_t ea, std::uint64_t ma,
+                                                    std::int32_t eb, std::uint64_t mb);
+  QUORVEL_ALWAYS_INLINE static SoftExtended Quotient(SignBit sign, std::int32_t ea,
                                                      std::uint64_t ma, std::int32_t eb,
                                                      std::uint64_t mb);
-  QUORVEL_ALWAYS_INLINE static SoftExtended NormalSum(bool aNegative, std::int32_t ea,
-                                                      std::uint64_t ma, bool bNegative,
+  QUORVEL_ALWAYS_INLINE static SoftExtended NormalSum(SignBit aSign, std::int32_t ea,
+                                                      std::uint64_t ma, SignBit bSign,
                                                       std::int32_t eb, std::uint64_t mb);
-  static SoftExtended GeneralSum(bool aNegative, std::int32_t ea, std::uint64_t ma, bool bNegative,
+  static SoftExtended GeneralSum(SignBit aSign, std::int32_t ea, std::uint64_t ma, SignBit bSign,
                                  std::int32_t eb, std::uint64_t mb);
 
+  // The x87 fields, the sign and the exponent apart: every operation reads
+  // and writes them, and would otherwise mask and merge them each time.
   std::uint64_t significand_ = 0;
-  // The 16 bits of sign and exponent, held in a full register's width: the
-  // processor takes them apart without a partial-register step.
-  std::uint32_t signExponent_ = 0;
+  std::uint32_t exponent_ = 0;  // biased by 16383; 0 for zeros and subnormals
+  SignBit sign_ = 0;
 };
 
 constexpr SoftExtended::SoftExtended(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  const bool negative = (bits >> 63) != 0;
+  const auto sign = static_cast<SignBit>(bits >> 48) & kSignBit;
   const auto exponent = static_cast<std::uint32_t>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (exponent == 0x7FF) {
     // Infinity, or a NaN made quiet with its payload kept.
     const std::uint64_t quiet = fraction == 0 ? 0 : kIntegerBit >> 1;
-    *this = FromFields(negative, kSpecialExponent, kIntegerBit | quiet | (fraction << 11));
+    *this = FromFields(sign, kSpecialExponent, kIntegerBit | quiet | (fraction << 11));
   } else if (exponent == 0) {
     // A signed zero, or a subnormal double: a normal extended value.
-    *this = fraction == 0 ? FromFields(negative, 0, 0) : FromMagnitude(negative, fraction);
-    if (fraction != 0) signExponent_ -= 1074;
+    *this = fraction == 0 ? FromFields(sign, 0, 0) : FromMagnitude(sign, fraction);
+    if (fraction != 0) exponent_ -= 1074;
   } else {
-    *this = FromFields(negative, exponent - 1023 + kExponentBias, kIntegerBit | (fraction << 11));
+    *this = FromFields(sign, exponent - 1023 + kExponentBias, kIntegerBit | (fraction << 11));
   }
 }
 
-inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool bNegative) {
+inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, SignBit bSign) {
   if (!BothNormal(a, b)) [[unlikely]]
-    return UnusualSum(a, b, bNegative);
-  return NormalSum(a.Negative(), static_cast<std::int32_t>(a.BiasedExponent()), a.significand_,
-                   bNegative, static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
+    return UnusualSum(a, b, bSign);
+  return NormalSum(a.Sign(), static_cast<std::int32_t>(a.BiasedExponent()), a.significand_, bSign,
+                   static_cast<std::int32_t>(b.BiasedExponent()), b.significand_);
 }
 
 // Two normal operands: the larger's significand and the smaller's aligned
 // to it as a whole word and the word of bits below it, in which anything
 // shifted out further is kept as a sticky last bit.
-inline SoftExtended SoftExtended::NormalSum(bool aNegative, std::int32_t ea, std::uint64_t ma,
-                                            bool bNegative, std::int32_t eb, std::uint64_t mb) {
+inline SoftExtended SoftExtended::NormalSum(SignBit aSign, std::int32_t ea, std::uint64_t ma,
+                                            SignBit bSign, std::int32_t eb, std::uint64_t mb) {
   if (ea < eb || (ea == eb && ma < mb)) {
-    std::swap(aNegative, bNegative);
+    std::swap(aSign, bSign);
     std::swap(ea, eb);
     std::swap(ma, mb);
   }
@@ -351,14 +357,16 @@ inline SoftExtended SoftExtended::NormalSum(bool aNegative, std::int32_t ea, std
     below = shift < 128 ? (mb >> (shift - 64)) | ((mb << (128 - shift)) != 0 ? 1 : 0) : 1;
   }
 
-  if (aNegative == bNegative) {
+  if (aSign == bSign) {
     const std::uint64_t sum = ma + whole;
     // A carry takes the sum one place down, the place shifted out joining
-    // those below (selected, not branched on: it comes as often as not).
+    // those below. The sum rounded with and without it, side by side, and
+    // the one taken without a branch: a carry comes as often as not.
     const bool carry = sum < ma;
-    const std::uint64_t carriedBelow = (below >> 1) | (below & 1) | (sum << 63);
-    return Round(aNegative, ea + (carry ? 1 : 0),
-                 FromWords(carry ? (sum >> 1) | kIntegerBit : sum, carry ? carriedBelow : below));
+    const std::uint64_t roundedIfCarried =
+        RoundedHigh(FromWords((sum >> 1) | kIntegerBit, (below >> 1) | (below & 1) | (sum << 63)));
+    const std::uint64_t roundedIfNot = RoundedHigh(FromWords(sum, below));
+    return Pack(aSign, ea + (carry ? 1 : 0), carry ? roundedIfCarried : roundedIfNot);
   }
   // (ma : 0) − (whole : below), never negative: a has the larger magnitude.
   const std::uint64_t low = 0 - below;
@@ -366,34 +374,32 @@ inline SoftExtended SoftExtended::NormalSum(bool aNegative, std::int32_t ea, std
   if (high == 0) [[unlikely]] {
     if (low == 0) return SoftExtended();  // x − x is +0 when rounding to nearest
     const int zeros = std::countl_zero(low);
-    return Round(aNegative, ea - 64 - zeros, FromWords(low << zeros, 0));
+    return Round(aSign, ea - 64 - zeros, FromWords(low << zeros, 0));
   }
   // Cancelled leading bits: one at most when b was shifted by two places or
   // more, and then the bits below are exact or far from the rounding.
   const int zeros = std::countl_zero(high);
   const std::uint64_t normalHigh = (high << zeros) | ((low >> 1) >> (63 - zeros));
-  return Round(aNegative, ea - zeros, FromWords(normalHigh, low << zeros));
+  return Round(aSign, ea - zeros, FromWords(normalHigh, low << zeros));
 }
 
-inline SoftExtended SoftExtended::Product(bool negative, std::int32_t ea, std::uint64_t ma,
+inline SoftExtended SoftExtended::Product(SignBit sign, std::int32_t ea, std::uint64_t ma,
                                           std::int32_t eb, std::uint64_t mb) {
   // Normalised significands give a product with bit 127 or bit 126 set.
   const WideUnsigned product = WideProduct(ma, mb);
-  const std::uint64_t high = HighWord(product), low = LowWord(product);
-  const std::uint64_t top = high >> 63;
+  const std::uint64_t top = HighWord(product) >> 63;
   const std::int32_t exponent = ea + eb - kExponentBias + static_cast<std::int32_t>(top);
   if (exponent < 1) [[unlikely]]
-    return Round(negative, exponent, top != 0 ? product : product << 1u);
-  // The kept word and the word below it for either place of the top bit,
-  // chosen by that bit without a branch: it is set as often as not.
-  const std::uint64_t choose = 0 - top;
-  const std::uint64_t keptIfClear = (high << 1) | (low >> 63), belowIfClear = low << 1;
-  const std::uint64_t kept = keptIfClear ^ ((keptIfClear ^ high) & choose);
-  const std::uint64_t below = belowIfClear ^ ((belowIfClear ^ low) & choose);
-  return Pack(negative, exponent, kept, RoundsUp(kept, below));
+    return Round(sign, exponent, top != 0 ? product : product << 1u);
+  // The product rounded at either place of the top bit, side by side, and
+  // the one the top bit calls for taken without a branch: it is set as
+  // often as not, and the two roundings cost less than waiting for it.
+  const std::uint64_t roundedIfSet = RoundedHigh(product);
+  const std::uint64_t roundedIfClear = RoundedHigh(product + product);
+  return Pack(sign, exponent, top != 0 ? roundedIfSet : roundedIfClear);
 }
 
-inline SoftExtended SoftExtended::Quotient(bool negative, std::int32_t ea, std::uint64_t ma,
+inline SoftExtended SoftExtended::Quotient(SignBit sign, std::int32_t ea, std::uint64_t ma,
                                            std::int32_t eb, std::uint64_t mb) {
   // 64 quotient bits, whichever of the two significands is larger.
   const auto smaller = static_cast<unsigned>(ma < mb);
@@ -405,11 +411,11 @@ inline SoftExtended SoftExtended::Quotient(bool negative, std::int32_t ea, std::
   if (exponent < 1) [[unlikely]] {
     const std::uint64_t below = (static_cast<std::uint64_t>(r >= rest && r != 0) << 63) |
                                 static_cast<std::uint64_t>(r != 0 && r != rest);
-    return Round(negative, exponent, FromWords(q.Quotient, below));
+    return Round(sign, exponent, FromWords(q.Quotient, below));
   }
   const std::uint64_t up =
       static_cast<std::uint64_t>(r > rest) | (static_cast<std::uint64_t>(r == rest) & q.Quotient);
-  return Pack(negative, exponent, q.Quotient, up & 1);
+  return Pack(sign, exponent, q.Quotient + (up & 1));
 }
 
 inline std::uint64_t SoftExtended::NearestWholeMagnitude() const {
@@ -434,7 +440,7 @@ inline SoftExtended SoftExtended::NearestInteger() const {
     return Quieted();  // infinite or a NaN, or whole already
   }
   const std::uint64_t whole = NearestWholeMagnitude();
-  return whole == 0 ? SoftExtended() : FromMagnitude(Negative(), whole);
+  return whole == 0 ? SoftExtended() : FromMagnitude(Sign(), whole);
 }
 
 }  // namespace quorvel
