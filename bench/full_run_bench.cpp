@@ -65,11 +65,6 @@ double NanosecondsACandidate(const quorvel::bench::MedianReporter::Figures& run)
   return candidates > 0 ? run.Seconds * 1e9 / candidates : 0.0;
 }
 
-double CpuNanosecondsACandidate(const quorvel::bench::MedianReporter::Figures& run) {
-  const double candidates = run.Counters.at("candidates");
-  return candidates > 0 ? run.CpuSeconds * 1e9 / candidates : 0.0;
-}
-
 // The table of the README's performance section, from this run's medians.
 void PrintCountRatios(const quorvel::bench::MedianReporter& runs) {
   std::printf(
@@ -97,6 +92,13 @@ void PrintCountRatios(const quorvel::bench::MedianReporter& runs) {
                 runs.At("Fast/500000").Seconds / runs.At("Fast/10000").Seconds);
   }
 }
+
+#if QUORVEL_BENCH_WITH_SOFTWARE
+double CpuNanosecondsACandidate(const quorvel::bench::MedianReporter::Figures& run) {
+  const double candidates = run.Counters.at("candidates");
+  return candidates > 0 ? run.CpuSeconds * 1e9 / candidates : 0.0;
+}
+#endif
 
 // The software extended type against this build's own, fast runs both, in
 // processor time: the two are timed one after the other, and a busy machine

@@ -67,12 +67,11 @@ class SoftExtended {
   // Every double is held exactly, NaNs as quiet NaNs.
   constexpr SoftExtended(double value);  // NOLINT(google-explicit-constructor): as long double
 
-  // A wider floating type (the compiler's own long double) would pass
-  // through double unnoticed and lose its last bits: a decimal constant
+  // Another floating type, the compiler's own long double above all, would
+  // pass through double unnoticed and lose its last bits: a decimal constant
   // written so is refused here instead of rounded twice.
   template <std::floating_point T>
-  requires(sizeof(T) > sizeof(double)) SoftExtended(T)
-  = delete;
+  SoftExtended(T) = delete;
 
   // The value with the given x87 bits: bits 64-78 exponent, 79 sign, as
   // signExponent's bits 0-14 and 15. Made canonical: the integer bit follows
@@ -271,15 +270,6 @@ class SoftExtended {
     return FromFields(sign, static_cast<std::uint32_t>(exponent), rounded);
   }
 
-  // 1 when the bits below a kept word make it round up: more than half, or
-  // exactly half with an odd word. Worked out without a branch: whether a
-  // rounding goes up is a coin toss the processor cannot predict.
-  QUORVEL_ALWAYS_INLINE static constexpr std::uint64_t RoundsUp(std::uint64_t kept,
-                                                                std::uint64_t below) {
-    return static_cast<std::uint64_t>(below > kHalf) |
-           (static_cast<std::uint64_t>(below == kHalf) & kept & 1);
-  }
-
   QUORVEL_ALWAYS_INLINE static inline SoftExtended Sum(SoftExtended a, SoftExtended b,
                                                        SignBit bSign);
   // |x| rounded to a whole number, ties to even, for |x| below 2^63 (up to
@@ -424,7 +414,7 @@ inline std::uint64_t SoftExtended::NearestWholeMagnitude() const {
   const auto fractionBits = static_cast<unsigned>(kExponentBias + 63 - exponent);  // 1 to 64
   std::uint64_t whole = fractionBits == 64 ? 0 : significand_ >> fractionBits;
   const std::uint64_t fraction = significand_ << (64 - fractionBits);
-  return whole + RoundsUp(whole, fraction);
+  return RoundedHigh(FromWords(whole, fraction));  // at most 2^63: never all ones
 }
 
 inline std::int64_t SoftExtended::RoundToInt64() const {
