@@ -124,10 +124,13 @@ std::optional<std::string> CompareDecompose(const Operands& o) {
 }
 
 std::optional<std::string> CompareCompose(const Operands& o) {
-  // The sign and the exponent from b's fields, spread over every exponent
-  // the format reaches and beyond, the significand from the word.
+  // The sign and the exponent from b's fields, the significand from the
+  // word: 64 places below b's own exponent, or 128 when a is negative, so
+  // that the exponents reach from far below the smallest subnormal (where a
+  // whole word and more is rounded off) to beyond the largest value.
   const bool negative = o.B.Negative();
-  const std::int32_t exponent = static_cast<std::int32_t>(o.B.SignExponentBits() & 0x7FFF) - 16383;
+  const std::int32_t exponent = static_cast<std::int32_t>(o.B.SignExponentBits() & 0x7FFF) - 16383 -
+                                (o.A.Negative() ? 128 : 64);
   const SoftExtended soft = SoftExtended::Compose(negative, exponent, o.Word);
   const Hardware magnitude = std::ldexp(static_cast<Hardware>(o.Word), exponent);
   return CompareReal(o, soft, negative ? -magnitude : magnitude);

@@ -8,6 +8,7 @@ namespace quorvel::differential {
 namespace {
 
 constexpr std::int32_t kBias = SoftExtended::kExponentBias;
+constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
 SoftExtended WithFields(bool negative, std::int32_t biasedExponent, std::uint64_t significand) {
   const auto exponent = static_cast<std::uint16_t>(biasedExponent & 0x7FFF);
@@ -53,7 +54,7 @@ SoftExtended OperandSource::Value() {
 SoftExtended OperandSource::Partner(SoftExtended a) {
   const bool negative = (Word() & 1) != 0;
   const std::int32_t exponent = ExponentField(a);
-  switch (Below(12)) {
+  switch (Below(13)) {
     case 0:  // 62 to 66 places below a: ties and near-ties of a sum
       return WithFields(negative, std::max(exponent - 62 - static_cast<std::int32_t>(Below(5)), 0),
                         (Word() & 1) ? std::uint64_t{1} << 63 : Word());
@@ -72,6 +73,17 @@ SoftExtended OperandSource::Partner(SoftExtended a) {
                         Word());
     case 5:
       return FewBits();
+    case 6: {
+      // A product or quotient with a that lands among the subnormals, b with
+      // few bits, or with its top bit and one far below it: the rounding on
+      // the subnormals' grid then meets ties with something below them.
+      const std::int32_t target = static_cast<std::int32_t>(Below(72)) - 70;  // the result's
+      const std::int32_t product = std::clamp(target - exponent + kBias, 1, 0x7FFE);
+      const std::int32_t quotient = std::clamp(exponent - target + kBias, 1, 0x7FFE);
+      const std::uint64_t significand =
+          (Word() & 1) ? FewBits().SignificandBits() : kTop | (std::uint64_t{1} << Below(63));
+      return WithFields(negative, (Word() & 1) ? product : quotient, significand);
+    }
     default:
       return Value();
   }
@@ -88,6 +100,8 @@ std::uint64_t OperandSource::IntegerWord() {
       return (Word() & 0x800FFFFFFFFFFFFF) | ((Word() & 1) ? 0x7FF0000000000000 : 0);
     case 2:  // a count of the model
       return Word() >> Below(64);
+    case 3:  // few bits, and now and then one far below them: ties, with and without more
+      return (FewBits().SignificandBits() >> Below(40)) | (Word() & 1);
     default:
       return Word();
   }

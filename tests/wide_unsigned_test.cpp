@@ -24,6 +24,19 @@ TEST(PortableWide, MultipliesAndDividesWorkedExamples) {
   EXPECT_EQ(third.Remainder, 1u);
 }
 
+TEST(ShiftRightSticky, KeepsInTheLastBitWhetherAnythingWasShiftedOut) {
+  const WideUnsigned x = FromWords(0x8000000000000000, 0x0000000000000001);
+  EXPECT_EQ(LowWord(ShiftRightSticky(x, 0)), 1u);
+  EXPECT_EQ(LowWord(ShiftRightSticky(x, 1)), 1u);  // the one shifted out, kept as sticky
+  EXPECT_EQ(HighWord(ShiftRightSticky(x, 1)), 0x4000000000000000u);
+  EXPECT_EQ(LowWord(ShiftRightSticky(x, 64)), 0x8000000000000001u);
+  EXPECT_EQ(LowWord(ShiftRightSticky(x, 127)), 1u);
+  EXPECT_EQ(LowWord(ShiftRightSticky(x, 500)), 1u);
+  EXPECT_EQ(LowWord(ShiftRightSticky(FromWords(0, 8), 2)), 2u);   // nothing lost: exact
+  EXPECT_EQ(LowWord(ShiftRightSticky(FromWords(0, 10), 2)), 3u);  // a half lost: sticky
+  EXPECT_EQ(LowWord(ShiftRightSticky(FromWords(0, 0), 300)), 0u);
+}
+
 #if defined(__SIZEOF_INT128__)
 
 __extension__ typedef unsigned __int128 Native;
