@@ -116,11 +116,11 @@ TEST(SignificantDigitsOnTheX87Build, AreGlibcsForEveryRatioOfAWholePowerToALand)
 
 TEST(SignificantDigitsOnTheX87Build, AreGlibcsForAnyCountOfDigitsAndExactTies) {
   std::mt19937_64 random(16);
-  std::uniform_int_distribution<int> digits(1, 25), exponent(-80, 80), bits(1, 70);
+  std::uniform_int_distribution<int> digits(1, 25), exponent(-80, 80), bits(1, 64);
   for (int i = 0; i < 20000; ++i) {
     // Random significands, and values with few bits, many of them exact
     // decimal ties at some count of digits.
-    const std::uint64_t significand = random() >> (i % 2 == 0 ? 0 : 64 - bits(random) % 64);
+    const std::uint64_t significand = random() >> (i % 2 == 0 ? 0 : 64 - bits(random));
     const Extended value = Compose(i % 3 == 0, exponent(random), significand | 1);
     ExpectPrintfDigits(value, digits(random));
   }
