@@ -175,8 +175,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       parsed.Stdout = HelpText();
     } else if (scanned.Version) {
       // Which arithmetic the figures come from: the same figures either way.
-      parsed.Stdout = std::string(kProgram) + " " + kVersion + " (80-bit extended arithmetic: " +
-                      kExtendedArithmeticName + ")\n";
+      parsed.Stdout = std::string(kProgram) + " " + kVersion +
+                      " (80-bit extended arithmetic: " + kExtendedArithmeticName + ")\n";
     } else {
       parsed.Options = Interpret(scanned);
     }

@@ -43,8 +43,10 @@ SoftExtended SoftExtended::UnusualSum(SoftExtended a, SoftExtended b, SignBit bS
   if (a.IsZero() && b.IsZero()) return FromFields(a.Sign() & bSign, 0, 0);  // −0 only from two
   if (a.IsZero()) return FromFields(bSign, b.BiasedExponent(), b.significand_);
   if (b.IsZero()) return a;
-  return GeneralSum(a.Sign(), std::max<std::int32_t>(a.BiasedExponent(), 1), a.significand_, bSign,
-                    std::max<std::int32_t>(b.BiasedExponent(), 1), b.significand_);
+  // A subnormal's exponent field 0 counts as 1.
+  const auto ea = static_cast<std::int32_t>(std::max(a.BiasedExponent(), 1u));
+  const auto eb = static_cast<std::int32_t>(std::max(b.BiasedExponent(), 1u));
+  return GeneralSum(a.Sign(), ea, a.significand_, bSign, eb, b.significand_);
 }
 
 // Finite operands, each with its exponent field (1 for a subnormal) and its

@@ -40,6 +40,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   }
   const std::vector<std::string> command = Command(program);
   std::vector<char*> argv;
+  argv.reserve(command.size() + arguments.size() + 1);
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
