@@ -22,6 +22,8 @@ packages=(
   xvfb xauth x11-utils
   locales
   dpkg-dev file help2man man-db desktop-file-utils appstream lintian
+  # the ARM64 cross build and its emulator (scripts/aarch64_check.sh)
+  g++-aarch64-linux-gnu qemu-user
 )
 
 # The ratio's decimal comma is seen only under a real Czech locale: the tests
