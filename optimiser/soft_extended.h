@@ -16,6 +16,7 @@
 // operand takes a short path of integer instructions; zeros, subnormals,
 // infinities and NaNs take the out-of-line paths of soft_extended.cpp.
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -219,8 +220,9 @@ class SoftExtended {
   constexpr std::uint32_t BiasedExponent() const { return exponent_; }
   // Both operands normal (neither zero, subnormal, infinite nor NaN).
   static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
-    return (a.BiasedExponent() - 1u < kSpecialExponent - 1u) &
-           (b.BiasedExponent() - 1u < kSpecialExponent - 1u);
+    // A zero exponent wraps round to the largest value: one comparison of
+    // the larger of the two rules out zeros, subnormals and specials alike.
+    return std::max(a.BiasedExponent() - 1u, b.BiasedExponent() - 1u) < kSpecialExponent - 1u;
   }
 
   static constexpr bool Less(SoftExtended a, SoftExtended b, bool orEqual) {

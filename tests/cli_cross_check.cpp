@@ -69,8 +69,11 @@ TEST_P(OtherBuild, GivesThisBuildsJsonFieldByField) {
   arguments.push_back("--json");
   const ProcessResult native = RunProcess(QUORVEL_CLI_PATH, arguments);
   const ProcessResult foreign = Foreign(arguments);
-  ASSERT_EQ(native.ExitCode, 0) << native.Stderr;
-  ASSERT_EQ(foreign.ExitCode, 0) << foreign.Stderr;
+  // A run with no mix exits with 3 and says so in its JSON: the other build
+  // must come to the same end.
+  ASSERT_TRUE(native.ExitCode == 0 || native.ExitCode == 3) << native.Stderr;
+  ASSERT_EQ(foreign.ExitCode, native.ExitCode) << foreign.Stderr;
+  EXPECT_EQ(foreign.Stderr, native.Stderr);
   const std::vector<nlohmann::json> expected = JsonLines(native.Stdout);
   const std::vector<nlohmann::json> actual = JsonLines(foreign.Stdout);
   ASSERT_EQ(actual.size(), expected.size());
