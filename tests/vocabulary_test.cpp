@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeRow{"StepAboveTheLargestLand", 10000, 20000, 500001, LandRangeFault::StepOutOfRange},
         RangeRow{"ToBelowFrom", 20000, 10000, 1000, LandRangeFault::ToBelowFrom},
         RangeRow{"FromIsCheckedFirst", 5000, 600000, 0, LandRangeFault::FromIsNoLand}),
-    testing_support::NamedAfterRow());
+    ::testing_support::NamedAfterRow());
 
 TEST(LandLimits, TheDefaultTargetIsHalfAsMuchAgainWithinTheLimits) {
   EXPECT_EQ(DefaultGrowthTarget(50000), 75000);

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <ostream>
+#include "plain_colours.h"
 #include "row_names.h"
 
 #include "platform/fonts.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kBlack(0, 0, 0);
+using namespace testing_support::colours;
 
 const platform::PieGaugeColours kWindowGauge{kBlue, kBlue, kWhite};
 constexpr int kSide = 256;

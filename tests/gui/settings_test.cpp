@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <vector>
+#include "plain_colours.h"
 #include "row_names.h"
 
 #include "control_lookup.h"
@@ -136,8 +137,7 @@ TEST(FacilityBoxesAlone, TickingEveryBoxAgainRestoresTheRow) {
   EXPECT_EQ(form.RaceCoefficients(), before);
 }
 
-const QColor kWhite(255, 255, 255);
-const QColor kGrey(128, 128, 128);
+using namespace testing_support::colours;
 
 struct PresetGroupRow {
   const char* name;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <ostream>
+#include "plain_colours.h"
 #include "row_names.h"
 
 #include "control_lookup.h"
@@ -28,9 +29,7 @@ namespace {
 using testing_support::ClockAt;
 using testing_support::ControlNamed;
 
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
-const QColor kGrey(128, 128, 128);
+using namespace testing_support::colours;
 
 struct LairsRow {
   const char* name;
