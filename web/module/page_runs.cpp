@@ -2,11 +2,13 @@
 
 #include <exception>
 #include <functional>
+#include <stdexcept>
 
 #include "json_text.h"
 #include "optimiser/build_difference.h"
 #include "optimiser/result_figures.h"
 #include "optimiser/run_optimiser.h"
+#include "vocabulary/land_limits.h"
 #include "vocabulary/run_failure.h"
 
 namespace quorvel::web {
@@ -73,11 +75,18 @@ std::string GrowToJson(const PageSettings& page, std::int32_t toAcres) {
   });
 }
 
-std::string PlanRowJson(const PageSettings& page, std::int32_t acres) {
+std::string PlanRowsJson(const PageSettings& page, std::int32_t firstAcres, std::int32_t step,
+                         std::int32_t count) {
   return Answer([&] {
     OptimiserSettings settings = SettingsOf(page);
-    settings.Acres = acres;
-    return JsonObject().Add("csv", CsvRow(RunOptimiser(settings))).Text();
+    std::string csv;
+    for (std::int32_t i = 0; i < count; ++i) {
+      settings.Acres = static_cast<std::int32_t>(firstAcres + std::int64_t{i} * step);
+      if (!IsLand(settings.Acres))
+        throw std::invalid_argument("a planned land is out of its limits");
+      csv += CsvRow(RunOptimiser(settings));
+    }
+    return JsonObject().Add("csv", csv).Text();
   });
 }
 

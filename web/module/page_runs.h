@@ -14,7 +14,10 @@ namespace quorvel::web {
 
 std::string RunJson(const PageSettings& page);
 std::string GrowToJson(const PageSettings& page, std::int32_t toAcres);
-// {"csv": "..."} for the land `acres` with the other settings as given.
-std::string PlanRowJson(const PageSettings& page, std::int32_t acres);
+// {"csv": "..."}: the sweep's CSV lines (no header) for `count` lands from
+// firstAcres on by `step`, with the other settings as given. A plan's worker
+// asks for a block of lands at a time.
+std::string PlanRowsJson(const PageSettings& page, std::int32_t firstAcres, std::int32_t step,
+                         std::int32_t count);
 
 }  // namespace quorvel::web

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "json_text.h"
+#include "optimiser/optimiser_inputs.h"
 #include "optimiser/result_rows.h"
 #include "vocabulary/figure_names.h"
 #include "vocabulary/land_limits.h"
@@ -80,6 +81,7 @@ std::string FacilityList() {
 
 std::string Limits() {
   return JsonObject()
+      .Add("defaultLand", std::int64_t{OptimiserSettings{}.Acres})
       .Add("smallestLand", std::int64_t{kSmallestLand})
       .Add("largestLand", std::int64_t{kLargestLand})
       .Add("mostLairs", std::int64_t{kMostDragonLairs})
