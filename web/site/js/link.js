@@ -60,7 +60,8 @@ export function readFragment(fragment, vocabulary, module) {
     if (corrected) correct(key, given, value);
     return value;
   };
-  const known = new Set(Object.entries(keys).filter(([role]) => !role.startsWith('research')).map(([, key]) => key));
+  // The answers of research are values, not keys.
+  const known = new Set(Object.entries(keys).filter(([role]) => role !== 'researchYes' && role !== 'researchNo').map(([, key]) => key));
   for (const key of params.keys()) {
     if (!known.has(key)) correct(key, params.get(key), '');
   }

@@ -45,7 +45,11 @@ async function start() {
 
   const runs = new RunControl({
     indicator: $('running'),
-    onResult: (answer) => { renderResult($('panel'), answer, vocabulary); $('panel').hidden = false; },
+    onResult: (answer) => {
+      renderResult($('panel'), answer, vocabulary);
+      $('panel').hidden = false;
+      planner.showGrowth(growToOf(settings));
+    },
     onError: (message) => { $('panel').hidden = false; $('panel').textContent = message; },
   });
   let growthAsked = 0;
@@ -78,7 +82,6 @@ async function start() {
     writeLink();
     runs.now(moduleSettings(settings));
     if (settings.sweep) planner.run(settings.sweep);
-    if (settings.growTo !== null) planner.showGrowth(settings.growTo);
   };
   open(location.hash);
   // A link pasted into the address bar of the open page.
