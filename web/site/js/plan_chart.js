@@ -6,6 +6,7 @@ import uPlot from '../uPlot.esm.js';
 import { figureName } from './vocabulary.js';
 
 export const CHART_KEYS = ['power', 'ley_lines', 'universities', 'libraries', 'houses'];
+const plainNumbers = (plot, ticks) => ticks.map((tick) => String(tick));
 const COLOURS = ['#d00000', '#0000c8', '#008000', '#a000a0', '#c08000'];
 
 export class PlanChart {
@@ -27,10 +28,11 @@ export class PlanChart {
       width: this.width(),
       height: 300,
       scales: { x: { time: false } },
+      // Whole numbers as the window writes them: plain digits, no separators.
       axes: [
-        { label: figureName(vocabulary, 'acres') },
-        { scale: 'count', label: buildings, size: 60 },
-        { scale: 'power', side: 1, label: vocabulary.captions.magesPower, size: 70, grid: { show: false } },
+        { label: figureName(vocabulary, 'acres'), values: plainNumbers },
+        { scale: 'count', label: buildings, size: 60, values: plainNumbers },
+        { scale: 'power', side: 1, label: vocabulary.captions.magesPower, size: 70, grid: { show: false }, values: plainNumbers },
       ],
       series: [
         { label: figureName(vocabulary, 'acres') },
