@@ -23,8 +23,8 @@ const CHROMIUM_ARGS = [
 ];
 
 // A served site and a browser with a fresh profile, for one test file.
-export async function openBrowser() {
-  const server = await serveSite(SITE, 0);
+export async function openBrowser(site = SITE) {
+  const server = await serveSite(site, 0);
   const base = `http://127.0.0.1:${server.address().port}/`;
   const profile = await mkdtemp(join(tmpdir(), 'quorvel-web-'));
   const context = await chromium.launchPersistentContext(profile, {
