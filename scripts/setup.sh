@@ -22,6 +22,9 @@ packages=(
   xvfb xauth x11-utils
   locales
   dpkg-dev file help2man man-db desktop-file-utils appstream lintian
+  # the web page: the optimiser in WebAssembly, and the browser its tests
+  # drive (node and npm are the machine's own, not Debian's)
+  emscripten chromium
 )
 
 # The ratio's decimal comma is seen only under a real Czech locale: the tests

@@ -17,6 +17,7 @@ site=build-web/site
 export NODE_PATH=/usr/share/nodejs
 
 npm_packages() {
+  require_node
   # The lockfile decides; an unchanged lockfile installs nothing again.
   if [[ ! -d web/node_modules || web/package-lock.json -nt web/node_modules/.package-lock.json ]]; then
     (cd web && npm ci --no-audit --no-fund --loglevel=error)
