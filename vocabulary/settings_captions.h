@@ -19,6 +19,8 @@ inline constexpr std::string_view kNonMagePeopleToggleCaption = "Počítat s lid
 inline constexpr std::string_view kNonMagePeopleCaption = "Lidi mimo mágy :";
 inline constexpr std::string_view kRunningText =
     "Tvuj procesor právě testuje několik milionu kombinací budov v gubu :o)";
+// The web page's button that copies the link of the settings.
+inline constexpr std::string_view kCopyLinkCaption = "Kopírovat odkaz";
 // The research question's two answers as the page offers them.
 inline constexpr std::string_view kResearchYesCaption = "ano";
 inline constexpr std::string_view kResearchNoCaption = "ne";

@@ -127,6 +127,7 @@ std::string Captions() {
       .Add("nonMagePeopleToggle", kNonMagePeopleToggleCaption)
       .Add("nonMagePeople", kNonMagePeopleCaption)
       .Add("running", kRunningText)
+      .Add("copyLink", kCopyLinkCaption)
       .Add("headingBeforeLand", kHeadingBeforeLand)
       .Add("headingAfterLand", kHeadingAfterLand)
       .Add("beforePower", kBeforePower)

@@ -31,7 +31,7 @@ export class SettingsForm {
     this.races = vocabulary.races.map((race) => element('input', { type: 'radio', name: link.race, value: race.key }));
     // Ticked as the window's boxes are: a facility the gub has.
     this.facilities = vocabulary.facilities.map((facility) => element('input', { type: 'checkbox', name: link.without, value: facility.key }));
-    this.copyLink = element('button', { type: 'button', id: 'copy-link', text: 'Kopírovat odkaz' });
+    this.copyLink = element('button', { type: 'button', id: 'copy-link', text: captions.copyLink });
 
     container.append(
       element('div', { class: 'row' }, labelled(captions.land, this.acres), labelled(captions.lairs, this.lairs)),
