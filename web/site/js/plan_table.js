@@ -8,9 +8,16 @@ const ROW_PIXELS = 22;
 // not show blank space before the next frame.
 const SPARE_ROWS = 10;
 
+// The ratio as the result panel writes it on a Czech page: the CSV's text
+// with its one separator a comma (both are one character, so the cut to six
+// characters cuts the same digits).
+function cellText(text, column) {
+  return column.decimalComma ? text.replace('.', ',') : text;
+}
+
 export class PlanTable {
   constructor(container, columns) {
-    this.columns = columns;  // [{ index, caption }]: the CSV's column and its caption
+    this.columns = columns;  // [{ index, caption, decimalComma }]: the CSV's column and its caption
     this.frame = element('div', { class: 'table-frame', tabindex: 0, role: 'region', 'aria-label': 'tabulka' });
     this.spacer = element('div', { class: 'table-spacer' });
     this.table = element('table');
@@ -58,7 +65,7 @@ export class PlanTable {
     for (let i = first; i < last; i++) {
       const text = this.rowText(i);
       const cells = text === null ? null : text.split(',');
-      rows.push(element('tr', {}, ...this.columns.map((column) => element('td', { text: cells ? cells[column.index] : '…' }))));
+      rows.push(element('tr', {}, ...this.columns.map((column) => element('td', { text: cells ? cellText(cells[column.index], column) : '…' }))));
     }
     this.body.replaceChildren(...rows);
   }

@@ -75,7 +75,7 @@ export class Planner {
     this.chart = new PlanChart(chartBox, vocabulary);
     const columns = this.header.map((key, index) => ({ key, index }))
       .filter((column) => column.key !== 'found')  // a mark, not a figure: the table leaves it out
-      .map((column) => ({ index: column.index, caption: figureName(vocabulary, column.key) }));
+      .map((column) => ({ index: column.index, caption: figureName(vocabulary, column.key), decimalComma: column.key === 'ratio' }));
     this.table = new PlanTable(container, columns);
 
     this.compute.addEventListener('click', () => this.start());
