@@ -99,3 +99,16 @@ test('a plan can be cancelled, and says so', async () => {
   assert.match(await page.textContent('.progress-text'), /^Zrušeno \( \d+ % \)$/);
   assert.equal(await page.isDisabled('button[name=save-table]'), true);
 });
+
+test('the table scrolls to the last of a thousand rows and keeps only those in sight', async () => {
+  await openLink(browser, page, '#acres=50000&lairs=150&race=gin&research=no&sweep=10000:11000:1');
+  await planState('done');
+  await page.$eval('.table-frame', (frame) => { frame.scrollTop = frame.scrollHeight; });
+  await page.waitForFunction(() => [...document.querySelectorAll('.table-frame tbody tr')].some((row) => row.cells[0].textContent === '11000'));
+  const rows = await page.$$eval('.table-frame tbody tr', (nodes) => nodes.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  assert.ok(rows.length < 100, `${rows.length} rows in the page`);
+  const last = rows.at(-1);
+  const expected = (await runCli([...cliArguments('#lairs=150&race=gin&research=no'), '--acres', '11000', '--json'])).stdout;
+  const json = JSON.parse(expected);
+  assert.deepEqual(last, [json.acres, json.power, json.mages, json.scientists, json.ley_lines, json.universities, json.libraries, json.houses, json.towers, json.labs, json.fixed_buildings, json.level, json.evaluations, json.thousands, json.ratio.replace('.', ',')].map(String));
+});
