@@ -4,6 +4,7 @@
 #include <span>
 
 #include "argument_scan.h"
+#include "optimiser/extended_arithmetic.h"
 #include "option_values.h"
 #include "printable_text.h"
 #include "quorvel/version.h"
@@ -212,7 +213,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (scanned.Help) {
       parsed.Stdout = HelpText();
     } else if (scanned.Version) {
-      parsed.Stdout = std::string(kProgram) + " " + kVersion + "\n";
+      // Which arithmetic the figures come from: the same figures either way.
+      parsed.Stdout = std::string(kProgram) + " " + kVersion +
+                      " (80-bit extended arithmetic: " + kExtendedArithmeticName + ")\n";
     } else {
       parsed.Options = Interpret(scanned);
     }

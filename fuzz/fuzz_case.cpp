@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include "vocabulary/race_names.h"
 
 namespace quorvel::fuzzing {
 namespace {

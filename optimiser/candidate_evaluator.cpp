@@ -42,13 +42,13 @@ double GuessScientists(double towerLabAcres, double houseShare, double peoplePer
 // the domain where the fast count is exact.
 std::optional<ScientistsCount> SettleAtGuess(const ScientistsCountQuery& query, double guess) {
   if (!FastCountIsExact(query)) return std::nullopt;
-  const Extended s = static_cast<Extended>(guess);
-  if (!(s - 1.0L > static_cast<Extended>(query.Start)) ||
-      s > static_cast<Extended>(ScientistsCountLimit(query))) {
+  const Extended s = Extended(guess);
+  if (!(s - Extended(1) > Extended(query.Start)) || s > Extended(ScientistsCountLimit(query))) {
     return std::nullopt;
   }
   const Extended atGuess = UnroundedOutput(query.Libraries, query.UniversityFactor, s);
-  const Extended belowGuess = UnroundedOutput(query.Libraries, query.UniversityFactor, s - 1.0L);
+  const Extended belowGuess =
+      UnroundedOutput(query.Libraries, query.UniversityFactor, s - Extended(1));
   const ReachesDemand reaches(query.ScienceDemand);
   if (!reaches(atGuess) || reaches(belowGuess)) return std::nullopt;
   CheckedArithmetic checked;
@@ -97,14 +97,14 @@ const CandidateEvaluator::SettingsTerms& CandidateEvaluator::TermsFor(
   t.AcrePeople = peoplePerAcre * Widen(settings.Acres);
   t.TowerLabAcres = t.AcrePeople * kOneHundredth;
   const Extended q = checked.Divide(kHundred, t.PeoplePerHouse);
-  t.HouseShare = checked.Divide(q, q + 1.0L);
+  t.HouseShare = checked.Divide(q, q + Extended(1));
   t.ScientistsStart =
       checked.Round(Widen(settings.Acres) * (settings.Research ? kResearchStartShare : kOneTenth));
   t.Defined = checked.Defined();
-  t.TowerLabAcresEstimate = static_cast<double>(t.TowerLabAcres);
-  t.HouseShareEstimate = static_cast<double>(t.HouseShare);
-  t.PeoplePerHouseEstimate = static_cast<double>(t.PeoplePerHouse);
-  t.AcrePeopleEstimate = static_cast<double>(t.AcrePeople);
+  t.TowerLabAcresEstimate = ToDouble(t.TowerLabAcres);
+  t.HouseShareEstimate = ToDouble(t.HouseShare);
+  t.PeoplePerHouseEstimate = ToDouble(t.PeoplePerHouse);
+  t.AcrePeopleEstimate = ToDouble(t.AcrePeople);
 
   terms_ = t;
   haveTerms_ = true;
@@ -136,7 +136,7 @@ std::optional<Evaluation> CandidateEvaluator::EvaluateFast(const CandidateSettin
   // The university factor, which serves the research output and the power.
   const Extended u = Widen(mix.Universities);
   const Extended universityFactor =
-      checked.Divide(u, (((people * kOneThird) * kServedShare) + u) + kFactorDamping) + 2.0L;
+      checked.Divide(u, (((people * kOneThird) * kServedShare) + u) + kFactorDamping) + Extended(2);
   if (!checked.Defined()) return std::nullopt;
 
   // The scientists count, nearly always settled at the guess.
@@ -156,7 +156,7 @@ std::optional<Evaluation> CandidateEvaluator::EvaluateFast(const CandidateSettin
   const Extended m = Widen(e.Mages);
   const Extended ll = Widen(mix.LeyLines);
   const Extended leyLineFactor =
-      checked.Divide(ll, ((m * kServedShare) + ll) + kFactorDamping) + 1.0L;
+      checked.Divide(ll, ((m * kServedShare) + ll) + kFactorDamping) + Extended(1);
   e.Power = checked.Round((((settings.MagePowerFactor * m) * kOutputPerPerson) * leyLineFactor) *
                           universityFactor);
   if (!checked.Defined()) return std::nullopt;

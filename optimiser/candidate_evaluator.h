@@ -26,16 +26,16 @@ class CandidateEvaluator {
   // on the settings alone, with the settings they were computed for.
   struct SettingsTerms {
     std::int32_t Acres = 0;
-    Extended PeoplePerAcreBonus = 0.0L;
-    Extended PeoplePerHouseBonus = 0.0L;
+    Extended PeoplePerAcreBonus = Extended(0);
+    Extended PeoplePerHouseBonus = Extended(0);
     bool Research = false;
 
     bool Defined = false;
-    Extended PeoplePerHouse = 0.0L;    // PHB + 6
-    Extended AcrePeople = 0.0L;        // (PAB + 3.5) × A
-    Extended TowerLabAcres = 0.0L;     // ((PAB + 3.5) × A) × 0.01
-    Extended HouseShare = 0.0L;        // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
-    std::int32_t ScientistsStart = 0;  // the count the scientists count starts above
+    Extended PeoplePerHouse = Extended(0);  // PHB + 6
+    Extended AcrePeople = Extended(0);      // (PAB + 3.5) × A
+    Extended TowerLabAcres = Extended(0);   // ((PAB + 3.5) × A) × 0.01
+    Extended HouseShare = Extended(0);      // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
+    std::int32_t ScientistsStart = 0;       // the count the scientists count starts above
     // The same terms in double precision, for the first guess of the
     // scientists count (see GuessScientists).
     double TowerLabAcresEstimate = 0.0;

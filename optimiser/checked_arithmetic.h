@@ -15,9 +15,9 @@ class CheckedArithmetic {
   bool Defined() const { return defined_; }
 
   Extended Divide(Extended a, Extended b) {
-    if (b == 0.0L) return Undefined(0.0L);
+    if (b == Extended(0)) return Undefined(Extended(0));
     const Extended q = a / b;
-    if (!__builtin_isfinite(q)) return Undefined(0.0L);
+    if (!IsFinite(q)) return Undefined(Extended(0));
     return q;
   }
 

@@ -2,15 +2,16 @@
 
 #include "best_mix.h"
 #include "candidate_evaluator.h"
+#include "decimal_constants.h"
 #include "progress_counter.h"
 #include "real48.h"
 
 namespace quorvel {
 namespace {
 
-constexpr Extended kStepShareOfLand = 0.01L;
-constexpr Extended kFirstUniversityShare = 0.1L;
-constexpr Extended kLibraryShare = 0.05L;
+constexpr Extended kStepShareOfLand = nearest::k0_01;
+constexpr Extended kFirstUniversityShare = nearest::k0_1;
+constexpr Extended kLibraryShare = nearest::k0_05;
 constexpr std::int32_t kWindowHalfWidth = 10;
 constexpr std::int32_t kCandidatesPerRefinementLevel = 21 * 21 * 21;
 
@@ -31,7 +32,7 @@ struct CoarseWindow {
 };
 
 std::int32_t StepForLand(std::int32_t acres) {
-  const std::int32_t step = Round(static_cast<Extended>(acres) * kStepShareOfLand);
+  const std::int32_t step = Round(Extended(acres) * kStepShareOfLand);
   // Fewer than 51 acres give no grid step and a negative land a negative one:
   // neither has building counts to search.
   if (step < 1) throw RefusedSettings{};
@@ -39,12 +40,12 @@ std::int32_t StepForLand(std::int32_t acres) {
 }
 
 std::int32_t NextStep(std::int32_t step) {
-  const std::int32_t next = Round(static_cast<Extended>(step) * kOneTenth);
+  const std::int32_t next = Round(Extended(step) * kOneTenth);
   return next < 1 ? 1 : next;
 }
 
 std::int32_t IndexFor(Extended buildings, std::int32_t step) {
-  return Round(Divide(buildings, static_cast<Extended>(step)));
+  return Round(Divide(buildings, Extended(step)));
 }
 
 std::int32_t BuildingsAt(std::int32_t step, std::int64_t index) {
@@ -52,25 +53,25 @@ std::int32_t BuildingsAt(std::int32_t step, std::int64_t index) {
 }
 
 IndexRange CoarseLeyLineIndices(const CoarseWindow& window, std::int32_t acres, std::int32_t step) {
-  return {IndexFor(window.LeyLinesFromFraction.Widen() * static_cast<Extended>(acres), step),
-          IndexFor(window.LeyLinesToFraction.Widen() * static_cast<Extended>(acres), step)};
+  return {IndexFor(window.LeyLinesFromFraction.Widen() * Extended(acres), step),
+          IndexFor(window.LeyLinesToFraction.Widen() * Extended(acres), step)};
 }
 
 IndexRange CoarseUniversityIndices(const CoarseWindow& window, std::int32_t acres,
                                    std::int32_t step) {
-  return {IndexFor(static_cast<Extended>(acres) * kFirstUniversityShare, step),
-          IndexFor(window.UniversitiesToFraction.Widen() * static_cast<Extended>(acres), step)};
+  return {IndexFor(Extended(acres) * kFirstUniversityShare, step),
+          IndexFor(window.UniversitiesToFraction.Widen() * Extended(acres), step)};
 }
 
 IndexRange CoarseLibraryIndices(std::int32_t acres, std::int32_t step) {
-  return {1, IndexFor(static_cast<Extended>(acres) * kLibraryShare, step)};
+  return {1, IndexFor(Extended(acres) * kLibraryShare, step)};
 }
 
 // The 21 indices around a building count of the previous level.
 IndexRange RefinementWindow(std::int32_t centre, std::int32_t step) {
   const std::int64_t halfWidth = std::int64_t{kWindowHalfWidth} * step;
-  return {IndexFor(static_cast<Extended>(CheckedInt32(centre - halfWidth)), step),
-          IndexFor(static_cast<Extended>(CheckedInt32(centre + halfWidth)), step)};
+  return {IndexFor(Extended(CheckedInt32(centre - halfWidth)), step),
+          IndexFor(Extended(CheckedInt32(centre + halfWidth)), step)};
 }
 
 // The candidates a run on this land will evaluate: for every coarse ley-line
@@ -109,15 +110,18 @@ class CoarseToFine {
   }
 
  private:
+  // Read afresh on every call, as each fraction reads the bonus.
+  bool WideWindow() const { return settings_.PeoplePerAcreBonus().Widen() > Extended(1); }
+
   void Prepare() {
     // Each fraction tests the acre bonus afresh; only a bonus above 1 (the
     // beetles) opens the wide window.
     window_.LeyLinesFromFraction =
-        Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.3L : 0.15L);
+        Real48::FromExtended(WideWindow() ? nearest::k0_3 : nearest::k0_15);
     window_.LeyLinesToFraction =
-        Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.75L : 0.35L);
+        Real48::FromExtended(WideWindow() ? Extended(0.75) : nearest::k0_35);
     window_.UniversitiesToFraction =
-        Real48::FromExtended(settings_.PeoplePerAcreBonus().Widen() > 1.0L ? 0.5L : 0.2L);
+        Real48::FromExtended(WideWindow() ? Extended(0.5) : nearest::k0_2);
     acres_ = settings_.Acres();
     progress_.Expect(ExpectedEvaluations(window_, acres_, StepForLand(acres_)));
   }

@@ -5,7 +5,7 @@
 namespace quorvel {
 namespace {
 
-constexpr Extended kDemandPerPoint = 6.25L;
+constexpr Extended kDemandPerPoint = Extended(6.25);
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::int32_t HousesFormula(std::int32_t acres, std::int32_t fixedBuildings, cons
   const Extended x = ((peoplePerAcreBonus + kPeoplePerAcreBase) * Widen(acres)) * kOneHundredth;
   const Extended t = (Widen(free) - x) + kFreeLandAllowance;
   const Extended q = Divide(kHundred, peoplePerHouseBonus + kPeoplePerHouseBase);
-  return Round(t * Divide(q, q + 1.0L));
+  return Round(t * Divide(q, q + Extended(1)));
 }
 
 std::int32_t PopulationFormula(std::int32_t houses, std::int32_t acres, Extended peoplePerAcreBonus,
@@ -33,12 +33,13 @@ std::int32_t PopulationFormula(std::int32_t houses, std::int32_t acres, Extended
 
 Extended UniversityFactor(std::int32_t population, std::int32_t universities) {
   const Extended u = Widen(universities);
-  return Divide(u, (((Widen(population) * kOneThird) * kServedShare) + u) + kFactorDamping) + 2.0L;
+  return Divide(u, (((Widen(population) * kOneThird) * kServedShare) + u) + kFactorDamping) +
+         Extended(2);
 }
 
 Extended LibraryFactor(std::int32_t scientists, std::int32_t libraries) {
   const Extended l = Widen(libraries);
-  return Divide(l, ((Widen(scientists) * kServedShare) + l) + kFactorDamping) + 1.0L;
+  return Divide(l, ((Widen(scientists) * kServedShare) + l) + kFactorDamping) + Extended(1);
 }
 
 std::int32_t ScienceOutputFormula(std::int32_t scientists, std::int32_t libraries,
@@ -56,7 +57,7 @@ std::int32_t MagesFormula(std::int32_t population, std::int32_t scientists, bool
 
 Extended LeyLineFactor(std::int32_t mages, std::int32_t leyLines) {
   const Extended ll = Widen(leyLines);
-  return Divide(ll, ((Widen(mages) * kServedShare) + ll) + kFactorDamping) + 1.0L;
+  return Divide(ll, ((Widen(mages) * kServedShare) + ll) + kFactorDamping) + Extended(1);
 }
 
 std::int32_t PowerFormula(Extended magePowerFactor, std::int32_t mages, Extended leyLineFactor,

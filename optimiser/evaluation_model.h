@@ -10,34 +10,35 @@
 
 #include <cstdint>
 
+#include "decimal_constants.h"
 #include "extended_arithmetic.h"
 
 namespace quorvel {
 
 // Constants of the model, each the extended value nearest to the decimal.
-inline constexpr Extended kDemandPerAcreFactor = 0.15L;
-inline constexpr Extended kOneHundredth = 0.01L;
-inline constexpr Extended kOneTenth = 0.1L;
-inline constexpr Extended kServedShare = 0.08L;
-inline constexpr Extended kOutputPerPerson = 1.49L;
-inline constexpr Extended kOneThird = 1.0L / 3.0L;
-inline constexpr Extended kResearchStartShare = 0.25L;
-inline constexpr Extended kPeoplePerAcreBase = 3.5L;
-inline constexpr Extended kPeoplePerHouseBase = 6.0L;
-inline constexpr Extended kFreeLandAllowance = 10.0L;
-inline constexpr Extended kHundred = 100.0L;
-inline constexpr Extended kFactorDamping = 99.0L;
+inline constexpr Extended kDemandPerAcreFactor = nearest::k0_15;
+inline constexpr Extended kOneHundredth = nearest::k0_01;
+inline constexpr Extended kOneTenth = nearest::k0_1;
+inline constexpr Extended kServedShare = nearest::k0_08;
+inline constexpr Extended kOutputPerPerson = nearest::k1_49;
+inline constexpr Extended kOneThird = nearest::kOneThird;
+inline constexpr Extended kResearchStartShare = Extended(0.25);
+inline constexpr Extended kPeoplePerAcreBase = Extended(3.5);
+inline constexpr Extended kPeoplePerHouseBase = Extended(6);
+inline constexpr Extended kFreeLandAllowance = Extended(10);
+inline constexpr Extended kHundred = Extended(100);
+inline constexpr Extended kFactorDamping = Extended(99);
 
-inline Extended Widen(std::int32_t value) { return static_cast<Extended>(value); }
+inline Extended Widen(std::int32_t value) { return Extended(value); }
 
 // The settings one evaluation reads, the coefficients already widened.
 struct CandidateSettings {
   std::int32_t Acres = 0;
   std::int32_t FixedBuildings = 0;
   std::int32_t ScienceDemand = 0;
-  Extended MagePowerFactor = 0.0L;
-  Extended PeoplePerAcreBonus = 0.0L;
-  Extended PeoplePerHouseBonus = 0.0L;
+  Extended MagePowerFactor = Extended(0);
+  Extended PeoplePerAcreBonus = Extended(0);
+  Extended PeoplePerHouseBonus = Extended(0);
   bool Research = false;  // the gub must also produce research points
   bool UseNonMagePeople = false;
   std::int32_t NonMagePeople = 0;

@@ -1,16 +1,17 @@
 #include "preset_houses_search.h"
 
 #include "best_mix.h"
+#include "decimal_constants.h"
 #include "evaluation_model.h"
 
 namespace quorvel {
 namespace {
 
-constexpr Extended kScientistShare = 0.215109275511960075722L;  // 1 / 4.6488
-constexpr Extended kLibrariesPerScientist = 0.0248L;
-constexpr Extended kLibraryBase = 29.7L;
-constexpr Extended kLibraryFactor = 1.44927536231884057974L;  // 1 / 0.69
-constexpr Extended kTowerLabBase = 10.0L;
+constexpr Extended kScientistShare = nearest::k0_215109275511960075722;  // 1 / 4.6488
+constexpr Extended kLibrariesPerScientist = nearest::k0_0248;
+constexpr Extended kLibraryBase = nearest::k29_7;
+constexpr Extended kLibraryFactor = nearest::k1_44927536231884057974;  // 1 / 0.69
+constexpr Extended kTowerLabBase = Extended(10);
 
 // What the presets fix before the first candidate.
 struct PresetGub {
@@ -28,12 +29,11 @@ struct PresetGub {
 };
 
 std::int32_t EstimatedLibraries(std::int32_t scientists) {
-  return Round((static_cast<Extended>(scientists) * kLibrariesPerScientist + kLibraryBase) *
-               kLibraryFactor);
+  return Round((Extended(scientists) * kLibrariesPerScientist + kLibraryBase) * kLibraryFactor);
 }
 
 std::int32_t TowerLabAllowance(std::int32_t population) {
-  return Round(static_cast<Extended>(population) * kOneHundredth - kTowerLabBase);
+  return Round(Extended(population) * kOneHundredth - kTowerLabBase);
 }
 
 // Reads every setting but the mage power factor, in the order the run's
@@ -59,7 +59,7 @@ void ReadPresetGub(const Source& settings, PresetGub& gub) {
   const Extended scienceFactor = settings.ScienceFactor().Widen();
   const std::int32_t demand =
       ResearchDemand(gub.Acres, scienceFactor, ProducesResearchPoints(settings.ScienceMode()));
-  gub.Scientists = Round(static_cast<Extended>(demand) * kScientistShare);
+  gub.Scientists = Round(Extended(demand) * kScientistShare);
   const bool useNonMagePeople = settings.UseNonMagePeople();
   const std::int32_t nonMagePeople = useNonMagePeople ? settings.NonMagePeople() : 0;
   gub.Refused = gub.Refused || nonMagePeople < 0;

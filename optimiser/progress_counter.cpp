@@ -38,7 +38,7 @@ std::int32_t ProgressCounter::NextChangeAfter(std::int32_t done) const {
 }
 
 std::int32_t ProgressCounter::PercentAfter(std::int32_t done) const {
-  return Round(Divide(static_cast<Extended>(done), static_cast<Extended>(expected_)) * 100.0L);
+  return Round(Divide(Extended(done), Extended(expected_)) * Extended(100));
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "race_coefficients.h"
 
 #include <array>
+#include "decimal_constants.h"
 
 namespace quorvel {
 namespace {
@@ -12,16 +13,18 @@ struct RaceRow {
   Extended peoplePerHouseBonus;
 };
 
+// The decimals with no exact binary value are the nearest extended values
+// (decimal_constants.h); the rest are exact doubles.
 constexpr std::array<RaceRow, kRaceCount> kRaceTable{{
-    {1.2L, 1.0L, 0.0L, 0.0L},    // Gin
-    {0.7L, 1.0L, 5.5L, -2.0L},   // Brouček
-    {1.0L, 1.2L, 0.5L, 0.0L},    // Liď
-    {0.8L, 1.0L, 0.0L, 0.0L},    // Skřet
-    {0.85L, 1.0L, 0.0L, 0.0L},   // Trpoš
-    {0.75L, 1.0L, 0.5L, 0.0L},   // Hobit
-    {1.1L, 1.0L, 0.0L, 0.0L},    // Nekro
-    {0.9L, 1.0L, -0.5L, -1.0L},  // Obr
-    {1.15L, 1.1L, -0.2L, 0.0L},  // Efl
+    {nearest::k1_2, 1.0, 0.0, 0.0},                        // Gin
+    {nearest::k0_7, 1.0, 5.5, -2.0},                       // Brouček
+    {1.0, nearest::k1_2, 0.5, 0.0},                        // Liď
+    {nearest::k0_8, 1.0, 0.0, 0.0},                        // Skřet
+    {nearest::k0_85, 1.0, 0.0, 0.0},                       // Trpoš
+    {0.75, 1.0, 0.5, 0.0},                                 // Hobit
+    {nearest::k1_1, 1.0, 0.0, 0.0},                        // Nekro
+    {nearest::k0_9, 1.0, -0.5, -1.0},                      // Obr
+    {nearest::k1_15, nearest::k1_1, -nearest::k0_2, 0.0},  // Efl
 }};
 
 Real48 Subtract(Real48 value, Extended amount) {
@@ -40,19 +43,19 @@ RaceCoefficients RaceTableRow(Race race) {
 RaceCoefficients AdjustedRaceCoefficients(Race race, const Facilities& facilities) {
   RaceCoefficients c = RaceTableRow(race);
   if (!facilities.Canals) {
-    c.PeoplePerHouseBonus =
-        Subtract(c.PeoplePerHouseBonus, c.PeoplePerHouseBonus.Widen() == -1.0L ? 1.0L : 1.5L);
+    c.PeoplePerHouseBonus = Subtract(
+        c.PeoplePerHouseBonus, Extended(c.PeoplePerHouseBonus.Widen() == Extended(-1) ? 1.0 : 1.5));
   }
   if (!facilities.Norak) {
-    c.PeoplePerHouseBonus =
-        Subtract(c.PeoplePerHouseBonus, c.PeoplePerHouseBonus.Widen() == -1.0L ? 0.5L : 1.0L);
+    c.PeoplePerHouseBonus = Subtract(
+        c.PeoplePerHouseBonus, Extended(c.PeoplePerHouseBonus.Widen() == Extended(-1) ? 0.5 : 1.0));
   }
   if (!facilities.Watercourse) {
-    c.PeoplePerAcreBonus =
-        Subtract(c.PeoplePerAcreBonus, c.PeoplePerAcreBonus.Widen() == 5.5L ? 2.0L : 0.5L);
+    c.PeoplePerAcreBonus = Subtract(
+        c.PeoplePerAcreBonus, Extended(c.PeoplePerAcreBonus.Widen() == Extended(5.5) ? 2.0 : 0.5));
   }
   if (!facilities.Waterworks) {
-    c.PeoplePerHouseBonus = Subtract(c.PeoplePerHouseBonus, 0.5L);
+    c.PeoplePerHouseBonus = Subtract(c.PeoplePerHouseBonus, Extended(0.5));
   }
   return c;
 }

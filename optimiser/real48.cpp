@@ -1,54 +1,38 @@
 #include "real48.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace quorvel {
 namespace {
 
 constexpr int kFractionBits = 39;
+constexpr int kSignificandBits = kFractionBits + 1;
 constexpr int kExponentBias = 129;
-constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
+// An extended significand has 64 bits, the 48-bit real's 40.
+constexpr int kDroppedBits = 64 - kSignificandBits;
 
 }  // namespace
 
 Real48 Real48::FromExtended(Extended value) {
-  if (!std::isfinite(value)) throw ArithmeticError("48-bit real: not a finite value");
-  if (value == 0.0L) return Real48();
+  if (!IsFinite(value)) throw ArithmeticError("48-bit real: not a finite value");
+  const Decomposition d = Decompose(value);
+  if (d.Significand == 0) return Real48();
 
-  int exponent = 0;  // |value| = mantissa * 2^exponent, mantissa in [0.5, 1)
-  const Extended mantissa = std::frexp(std::fabs(value), &exponent);
-  // mantissa * 2^40 is exact in a 64-bit significand; roundl takes halves
-  // away from zero, as the format's assignment does.
-  Extended significand = std::round(std::ldexp(mantissa, kFractionBits + 1));
-  if (significand == std::ldexp(1.0L, kFractionBits + 1)) {
-    significand = std::ldexp(1.0L, kFractionBits);
+  // |value| = significand × 2^exponent with the significand's top bit set:
+  // keep its top 40 bits, a dropped half rounding away from zero as the
+  // format's assignment does.
+  std::uint64_t kept = d.Significand >> kDroppedBits;
+  std::int32_t exponent = d.Exponent + kDroppedBits;
+  if ((d.Significand >> (kDroppedBits - 1)) & 1) ++kept;
+  if (kept >> kSignificandBits) {
+    kept >>= 1;
     ++exponent;
   }
-  const int biased = exponent - 1 + kExponentBias;
+  // The format's exponent is that of a significand read as 0.1xxx (binary).
+  const std::int64_t biased = std::int64_t{exponent} + kSignificandBits - 1 + kExponentBias;
   if (biased > 255) throw ArithmeticError("48-bit real: overflow");
   if (biased < 1) return Real48();  // below the smallest normal value
-
-  const Extended magnitude = std::ldexp(significand, exponent - (kFractionBits + 1));
-  return Real48(value < 0 ? -magnitude : magnitude);
-}
-
-Real48 Real48::FromBits(std::uint64_t bits) {
-  const int biased = static_cast<int>(bits & 0xFF);
-  if (biased == 0) return Real48();
-  const std::uint64_t significand = ((bits >> 8) & kFractionMask) | (kFractionMask + 1);
-  const Extended magnitude =
-      std::ldexp(static_cast<Extended>(significand), biased - kExponentBias - kFractionBits);
-  return Real48(((bits >> 47) & 1) ? -magnitude : magnitude);
-}
-
-std::uint64_t Real48::Bits() const {
-  if (value_ == 0.0L) return 0;
-  int exponent = 0;
-  const Extended mantissa = std::frexp(std::fabs(value_), &exponent);
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(mantissa, kFractionBits + 1));
-  const auto biased = static_cast<std::uint64_t>(std::int64_t{exponent} - 1 + kExponentBias);
-  const std::uint64_t sign = value_ < 0 ? 1 : 0;
-  return biased | ((significand & kFractionMask) << 8) | (sign << 47);
+  return Real48(Compose(d.Negative, exponent, kept));
 }
 
 }  // namespace quorvel

@@ -4,8 +4,6 @@
 // behind a hidden leading one, so a 40-bit significand. Assignment rounds to
 // the nearest such value, halves away from zero; use widens exactly.
 
-#include <cstdint>
-
 #include "extended_arithmetic.h"
 
 namespace quorvel {
@@ -18,14 +16,8 @@ class Real48 {
   // small for the exponent become zero; values too large are an error.
   static Real48 FromExtended(Extended value);
 
-  // Rebuilds a value from its 48-bit pattern (bits 0-7 exponent, 8-46
-  // fraction, 47 sign).
-  static Real48 FromBits(std::uint64_t bits);
-
   // The exact value, widened to extended precision.
   Extended Widen() const { return value_; }
-
-  std::uint64_t Bits() const;
 
   friend bool operator==(Real48 a, Real48 b) { return a.value_ == b.value_; }
 
@@ -33,7 +25,7 @@ class Real48 {
   explicit Real48(Extended exact) : value_(exact) {}
 
   // Always a value the 48-bit format holds exactly; the pattern is derived.
-  Extended value_ = 0.0L;
+  Extended value_ = Extended(0);
 };
 
 }  // namespace quorvel

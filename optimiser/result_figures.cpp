@@ -1,9 +1,7 @@
 #include "result_figures.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
+#include "decimal_constants.h"
+#include "exact_decimal.h"
 #include "extended_arithmetic.h"
 
 namespace quorvel {
@@ -12,18 +10,6 @@ namespace {
 constexpr int kSignificantDigits = 15;
 constexpr std::size_t kRatioCharacters = 6;
 constexpr char kSeparatorMark = '\x01';  // stands for the separator until the cut
-
-// The digits of value rounded to 15 significant digits, trailing zeros
-// dropped, and the decimal exponent of the first digit.
-void SignificantDigits(long double value, std::string& digits, int& exponent) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, value);
-  const char* e = std::strchr(text, 'e');
-  exponent = std::atoi(e + 1);
-  digits.assign(1, text[0]);
-  digits.append(text + 2, static_cast<std::size_t>(e - (text + 2)));  // after "d."
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-}
 
 // Characters of the text, counting the separator mark as one.
 std::string CutAndPlaceSeparator(const std::string& marked, std::string_view separator) {
@@ -38,16 +24,14 @@ std::string CutAndPlaceSeparator(const std::string& marked, std::string_view sep
   return result;
 }
 
-std::string GeneralFormatMarked(long double value) {
-  if (value == 0.0L) return "0";
-  std::string sign;
-  if (value < 0) {
-    sign = "-";
-    value = -value;
-  }
-  std::string digits;
-  int exponent = 0;
-  SignificantDigits(value, digits, exponent);
+// The value rounded to 15 significant digits from its exact binary value,
+// a tie to the even digit, as the C library's printf rounds.
+std::string GeneralFormatMarked(Extended value) {
+  if (value == Extended(0)) return "0";
+  const DecimalDigits rounded = SignificantDigits(value, kSignificantDigits);
+  const std::string sign = rounded.Negative ? "-" : "";
+  const std::string& digits = rounded.Digits;
+  const int exponent = rounded.Exponent;
 
   if (exponent < -4 || exponent >= kSignificantDigits) {
     std::string text = sign + digits.substr(0, 1);
@@ -67,36 +51,23 @@ std::string GeneralFormatMarked(long double value) {
 }  // namespace
 
 std::int32_t ThousandsOfAcres(std::int32_t acres) {
-  return Round(static_cast<Extended>(acres) * 0.001L);
-}
-
-std::string GeneralFormat(long double value, std::string_view decimalSeparator) {
-  std::string marked = GeneralFormatMarked(value);
-  std::string result;
-  for (char c : marked) {
-    if (c == kSeparatorMark) {
-      result.append(decimalSeparator);
-    } else {
-      result.push_back(c);
-    }
-  }
-  return result;
+  return Round(Extended(acres) * nearest::k0_001);
 }
 
 std::string RatioText(std::int32_t power, std::int32_t acres, std::string_view decimalSeparator) {
   if (power == 0) return "0";  // also for a run that ended with no land to divide by
-  const long double ratio = Divide(static_cast<Extended>(power), static_cast<Extended>(acres));
+  const Extended ratio = Divide(Extended(power), Extended(acres));
   return CutAndPlaceSeparator(GeneralFormatMarked(ratio), decimalSeparator);
 }
 
 std::int32_t ShownLeyLines(std::int32_t leyLines, std::int32_t labs, ResearchMode scienceMode) {
   if (scienceMode != ResearchMode::HiddenAnswer) return leyLines;
-  return CheckedInt32(std::int64_t{leyLines} - Round(static_cast<Extended>(labs) * 1.5L));
+  return CheckedInt32(std::int64_t{leyLines} - Round(Extended(labs) * Extended(1.5)));
 }
 
 std::int32_t ShownLabs(std::int32_t labs, ResearchMode scienceMode) {
   if (scienceMode != ResearchMode::HiddenAnswer) return labs;
-  return Round(static_cast<Extended>(labs) * 2.5L);
+  return Round(Extended(labs) * Extended(2.5));
 }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "extended_arithmetic.h"
 #include "research_mode.h"
 
 namespace quorvel {
@@ -19,9 +20,6 @@ std::int32_t ThousandsOfAcres(std::int32_t acres);
 // digits and the given decimal separator, then cut (not rounded) to its first
 // 6 characters.
 std::string RatioText(std::int32_t power, std::int32_t acres, std::string_view decimalSeparator);
-
-// The ratio in general format before the cut, for callers that want it whole.
-std::string GeneralFormat(long double value, std::string_view decimalSeparator);
 
 // Ley lines and labs as shown: the hidden answer shows the ley lines less
 // one and a half labs and two and a half times the labs.

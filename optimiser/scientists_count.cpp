@@ -12,7 +12,7 @@ namespace {
 // Where the library factor is positive, a university factor of 0 or below
 // keeps every output at 0 or below: a positive demand is never reached.
 bool OutputNeverPositive(const ScientistsCountQuery& query) {
-  return LibraryFactorPositive(query) && query.UniversityFactor <= 0.0L;
+  return LibraryFactorPositive(query) && query.UniversityFactor <= Extended(0);
 }
 
 // The search of the fast count: a bracket (below, above] of counts, below
@@ -61,7 +61,7 @@ class CountBracket {
   // Moves above down to a count that reaches the demand.
   bool Reaches(std::int64_t count) {
     const Extended output =
-        UnroundedOutput(query_.Libraries, query_.UniversityFactor, static_cast<Extended>(count));
+        UnroundedOutput(query_.Libraries, query_.UniversityFactor, Extended(count));
     if (!reaches_(output)) return false;
     Reached(count, output);
     return true;
@@ -76,7 +76,7 @@ class CountBracket {
   ReachesDemand reaches_;
   std::int64_t below_;
   std::int64_t above_ = 0;
-  Extended aboveOutput_ = 0.0L;
+  Extended aboveOutput_ = Extended(0);
   std::int64_t limit_;
 };
 
@@ -85,24 +85,25 @@ class CountBracket {
 // With c = (demand − ½) ÷ (1.49 × the university factor) that is the root of
 // s × (1 + L ÷ (0.08 s + L + 99)) = c, a quadratic, raised to the next whole
 // number. Only a starting point for the exact search, so its own arithmetic
-// need not follow the model's; clamped to the counts the search may answer.
+// need not follow the model's: it is worked out in double precision, the
+// same with either extended type. Clamped to the counts the search may
+// answer.
 std::int64_t FirstGuess(const ScientistsCountQuery& query) {
-  const Extended c = (static_cast<Extended>(query.ScienceDemand) - 0.5L) /
-                     (kOutputPerPerson * query.UniversityFactor);
-  const Extended l = static_cast<Extended>(query.Libraries);
-  const Extended b = l + 99.0L;
-  const Extended linear = b + l - 0.08L * c;
-  Extended root = (std::sqrt(linear * linear + 0.32L * c * b) - linear) * 6.25L;
-  if (!(root >= 0.0L)) root = 0.0L;  // also for a root that is not a number
-  const Extended last = static_cast<Extended>(ScientistsCountLimit(query));
+  const double c = (query.ScienceDemand - 0.5) / (1.49 * ToDouble(query.UniversityFactor));
+  const double l = query.Libraries;
+  const double b = l + 99.0;
+  const double linear = b + l - 0.08 * c;
+  double root = (std::sqrt(linear * linear + 0.32 * c * b) - linear) * 6.25;
+  if (!(root >= 0.0)) root = 0.0;  // also for a root that is not a number
+  const auto last = static_cast<double>(ScientistsCountLimit(query));
   if (root > last) root = last;
-  return std::max<std::int64_t>(RoundToNearestEven(root + 0.5L), query.Start + 1);
+  return std::max<std::int64_t>(std::llrint(root + 0.5), query.Start + 1);
 }
 
 }  // namespace
 
 std::int32_t ScientistsStart(std::int32_t acres, bool research) {
-  return Round(static_cast<Extended>(acres) * (research ? kResearchStartShare : kOneTenth));
+  return Round(Extended(acres) * (research ? kResearchStartShare : kOneTenth));
 }
 
 ScientistsCount LiteralScientistsCount(const ScientistsCountQuery& query) {

@@ -3,7 +3,6 @@
 // whose research output reaches the demand.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -16,7 +15,7 @@ struct ScientistsCountQuery {
   std::int32_t Start = 0;  // never tested itself: the first count tried is Start + 1
   std::int32_t ScienceDemand = 0;
   std::int32_t Libraries = 0;
-  Extended UniversityFactor = 2.0L;
+  Extended UniversityFactor = Extended(2);
 };
 
 struct ScientistsCount {
@@ -55,11 +54,11 @@ std::optional<ScientistsCount> TryFastScientistsCount(const ScientistsCountQuery
 // units in the last place of its roundings, so the computed output grows with
 // every scientist too, and the fast count is exact.
 inline bool LibraryFactorPositive(const ScientistsCountQuery& query) {
-  return query.Libraries > -50 && query.Start >= 0 && std::isfinite(query.UniversityFactor);
+  return query.Libraries > -50 && query.Start >= 0 && IsFinite(query.UniversityFactor);
 }
 
 inline bool FastCountIsExact(const ScientistsCountQuery& query) {
-  return LibraryFactorPositive(query) && query.UniversityFactor > 0.0L;
+  return LibraryFactorPositive(query) && query.UniversityFactor > Extended(0);
 }
 
 // The counts a count may answer: up to the start plus the demand. With
@@ -74,7 +73,7 @@ inline std::int64_t ScientistsCountLimit(const ScientistsCountQuery& query) {
 // s given as a real holding a whole number.
 inline Extended UnroundedOutput(std::int32_t libraries, Extended universityFactor, Extended s) {
   const Extended l = Widen(libraries);
-  const Extended libraryFactor = l / (((s * kServedShare) + l) + kFactorDamping) + 1.0L;
+  const Extended libraryFactor = l / (((s * kServedShare) + l) + kFactorDamping) + Extended(1);
   return (libraryFactor * (s * kOutputPerPerson)) * universityFactor;
 }
 
@@ -85,7 +84,7 @@ inline Extended UnroundedOutput(std::int32_t libraries, Extended universityFacto
 class ReachesDemand {
  public:
   explicit ReachesDemand(std::int32_t demand)
-      : half_(static_cast<Extended>(demand) - 0.5L), evenDemand_(demand % 2 == 0) {}
+      : half_(Extended(demand) - Extended(0.5)), evenDemand_(demand % 2 == 0) {}
   bool operator()(Extended output) const {
     return output > half_ || (output == half_ && evenDemand_);
   }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds fuzz_run with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# in build-fuzz/ and fuzzes whole runs for SECONDS seconds (default 60).
+# Builds fuzz_run and fuzz_extended with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) in build-fuzz/ and fuzzes for SECONDS seconds in
+# all (default 60): two thirds of them whole runs, one third the software
+# extended type against the x87 unit on fuzzed operands.
 #
 #   bash scripts/fuzz.sh            # what the test command runs
 #   bash scripts/fuzz.sh 3600       # a longer local run
@@ -24,10 +26,13 @@ ensure_setup
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
+# Scratch directories, removed at the end; a corpus of the caller's stays.
+scratch=()
+trap 'rm -rf "${scratch[@]}"' EXIT
 corpus="${QUORVEL_FUZZ_CORPUS:-}"
 if [[ -z "$corpus" ]]; then
   corpus="$(mktemp -d)"
-  trap 'rm -rf "$corpus"' EXIT
+  scratch+=("$corpus")
 fi
 mkdir -p "$corpus" build-fuzz/findings
 cp fuzz/corpus/* "$corpus"/
@@ -37,9 +42,20 @@ cp fuzz/corpus/* "$corpus"/
 # its candidates one by one) must stay quick.
 ./build-fuzz/fuzz/fuzz_run -timeout=5 fuzz/corpus/*
 
+extended_seconds=$(( seconds / 3 > 0 ? seconds / 3 : 1 ))
+run_seconds=$(( seconds - extended_seconds > 0 ? seconds - extended_seconds : 1 ))
+
 # -timeout: a single run ends in well under a second even on a busy machine
 # (fuzz_case.h bounds the land for that); one that takes this long hangs.
 # -max_len: the layout of fuzz_case.h reads no more bytes than this.
 ./build-fuzz/fuzz/fuzz_run "$corpus" \
-  -max_total_time="$seconds" -timeout=30 -max_len=30 -rss_limit_mb=2048 \
+  -max_total_time="$run_seconds" -timeout=30 -max_len=30 -rss_limit_mb=2048 \
   -dict=fuzz/run.dict -artifact_prefix=build-fuzz/findings/ -print_final_stats=1
+
+# One operation per input, from an empty corpus of its own; -max_len: the
+# layout of fuzz_extended.cpp reads no more bytes than this.
+extended_corpus="$(mktemp -d)"
+scratch+=("$extended_corpus")
+./build-fuzz/fuzz/fuzz_extended "$extended_corpus" \
+  -max_total_time="$extended_seconds" -timeout=10 -max_len=29 -rss_limit_mb=2048 \
+  -artifact_prefix=build-fuzz/findings/ -print_final_stats=1

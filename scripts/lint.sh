@@ -19,5 +19,5 @@ echo "lint: ${#sources[@]} files formatted as .clang-format says"
 
 if [[ "${1:-}" == "--tidy" ]]; then
   # Every source the build compiles (the fuzzer's need clang's fuzzing flags).
-  run-clang-tidy -quiet -p build "$PWD/(app|bench|cli|optimiser|packaging|platform|tests)/"
+  run-clang-tidy -quiet -p build "$PWD/(app|bench|cli|differential|optimiser|packaging|platform|tests)/"
 fi

@@ -22,6 +22,8 @@ packages=(
   xvfb xauth x11-utils
   locales
   dpkg-dev file help2man man-db desktop-file-utils appstream lintian
+  # the ARM64 cross build and its emulator (scripts/aarch64_check.sh)
+  g++-aarch64-linux-gnu qemu-user
   # the web page: the optimiser in WebAssembly, and the browser its tests
   # drive (node and npm are the machine's own, not Debian's)
   emscripten chromium

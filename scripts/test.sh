@@ -20,6 +20,9 @@ if ctest --preset default -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4
   echo "test.sh: the test names above are not readable or change between builds" >&2
   exit 1
 fi
+# The optimiser and the command line cross-built for ARM64 (the software
+# extended type), tested under qemu, and its figures equal to this build's.
+bash scripts/aarch64_check.sh
 # The Debian package, made of the build above: installed, checked from PATH,
 # the menu entry, the metadata and the man pages, and removed again.
 bash scripts/package_check.sh

@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "optimiser/decimal_constants.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
 
@@ -109,7 +110,7 @@ TEST(CandidateEvaluator, GivesTheWorkedEvaluation) {
   s.Acres = 10000;
   s.FixedBuildings = 150;
   s.ScienceDemand = 9375;
-  s.MagePowerFactor = Real48::FromExtended(1.2L).Widen();
+  s.MagePowerFactor = Real48::FromExtended(nearest::k1_2).Widen();
   CandidateEvaluator evaluator(ScientistsCountMethod::Fast);
   const std::optional<Evaluation> e = evaluator.Evaluate(s, {2500, 1574, 57});
   ASSERT_TRUE(e.has_value());
@@ -126,7 +127,7 @@ TEST(CandidateEvaluator, AnUndefinedCandidateGivesNoFigures) {
   s.Acres = 10000;
   s.FixedBuildings = 150;
   s.ScienceDemand = 9375;
-  s.MagePowerFactor = 1.2L;
+  s.MagePowerFactor = nearest::k1_2;
   s.UseNonMagePeople = true;
   s.NonMagePeople = INT32_MAX;  // the mages leave the 32-bit range
   EXPECT_FALSE(CandidateEvaluator(ScientistsCountMethod::Fast).Evaluate(s, {2500, 1574, 57}));

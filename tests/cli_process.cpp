@@ -7,9 +7,29 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quorvel::testing_support {
+namespace {
+
+// The command that starts the program: the program itself, or on a cross
+// build the emulator with the program as its first argument.
+std::vector<std::string> Command(const std::string& program) {
+  std::vector<std::string> command;
+#ifdef QUORVEL_CHILD_LAUNCHER
+  const std::string launcher = QUORVEL_CHILD_LAUNCHER;  // words joined by '|'
+  for (std::size_t start = 0; start <= launcher.size();) {
+    const std::size_t end = std::min(launcher.find('|', start), launcher.size());
+    command.push_back(launcher.substr(start, end - start));
+    start = end + 1;
+  }
+#endif
+  command.push_back(program);
+  return command;
+}
+
+}  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                            ChildSetup setup) {
@@ -18,7 +38,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   if ((setup.Stdout == StdoutTo::Pipe && ::pipe(out) != 0) || ::pipe(err) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  const std::vector<std::string> command = Command(program);
+  std::vector<char*> argv;
+  argv.reserve(command.size() + arguments.size() + 1);
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_ = ::fork();
@@ -45,7 +68,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::signal(SIGINT, SIG_DFL);
     ::signal(SIGPIPE, setup.IgnoreSigpipe ? SIG_IGN : SIG_DFL);
-    ::execv(program.c_str(), argv.data());
+    ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
   if (setup.Stdout == StdoutTo::Pipe) {

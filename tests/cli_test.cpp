@@ -268,7 +268,8 @@ TEST(Cli, HelpAndVersionSucceed) {
       << help.Stdout;
   const ProcessResult version = Cli({"--version"});
   EXPECT_EQ(version.ExitCode, 0);
-  EXPECT_EQ(version.Stdout, "quorvel-magic-cli 1.0.0\n");
+  EXPECT_EQ(version.Stdout, std::string("quorvel-magic-cli 1.0.0 (80-bit extended arithmetic: ") +
+                                (QUORVEL_SOFT_EXTENDED ? "software" : "x87") + ")\n");
 }
 
 struct BadInput {

@@ -71,14 +71,14 @@ TEST(EvaluationModel, ScientistsCountStopsAtTheFirstCountReachingTheDemand) {
 
 TEST(EvaluationModel, StartValueIsNeverTestedItself) {
   // Even a demand of 0 is met by the start value plus one, never the start.
-  const ScientistsCount count = LiteralScientistsCount({1000, 0, 57, 2.0L});
+  const ScientistsCount count = LiteralScientistsCount({1000, 0, 57, Extended(2)});
   EXPECT_EQ(count.ScientistsNeeded, 1001);
-  EXPECT_EQ(FastScientistsCount({1000, 0, 57, 2.0L}).ScientistsNeeded, 1001);
+  EXPECT_EQ(FastScientistsCount({1000, 0, 57, Extended(2)}).ScientistsNeeded, 1001);
 }
 
 TEST(EvaluationModel, ResearchRaisesTheDemandAndTheStartingCount) {
-  EXPECT_EQ(ResearchDemand(10000, 1.0L, true), 19375);
-  EXPECT_EQ(ResearchDemand(10000, 1.0L, false), 9375);
+  EXPECT_EQ(ResearchDemand(10000, Extended(1), true), 19375);
+  EXPECT_EQ(ResearchDemand(10000, Extended(1), false), 9375);
   EXPECT_EQ(ScientistsStart(10000, true), 2500);  // the first count tried is 2,501
   EXPECT_EQ(ScientistsStart(10000, false), 1000);
 }

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "extended_printing.h"
 #include "row_names.h"
 
 namespace quorvel {
 namespace {
 
-Extended Held(Extended written) { return Real48::FromExtended(written).Widen(); }
-
+// The values as the race table of the coefficients holds them: the nearest
+// 48-bit reals, every one of them a double.
 struct RaceRowCase {
   const char* name;
   Race race;
-  Extended mage, science, acre, house;
+  double mage, science, acre, house;
 };
 
 QUORVEL_PRINT_ROWS_BY_NAME(RaceRowCase)
@@ -22,24 +23,28 @@ class RaceTable : public testing::TestWithParam<RaceRowCase> {};
 TEST_P(RaceTable, RowIsHeldAs48BitReals) {
   const RaceRowCase& row = GetParam();
   const RaceCoefficients c = AdjustedRaceCoefficients(row.race, Facilities{});
-  EXPECT_EQ(c.MagePowerFactor.Widen(), Held(row.mage));
-  EXPECT_EQ(c.ScienceFactor.Widen(), Held(row.science));
-  EXPECT_EQ(c.PeoplePerAcreBonus.Widen(), Held(row.acre));
-  EXPECT_EQ(c.PeoplePerHouseBonus.Widen(), Held(row.house));
+  EXPECT_EQ(c.MagePowerFactor.Widen(), Extended(row.mage));
+  EXPECT_EQ(c.ScienceFactor.Widen(), Extended(row.science));
+  EXPECT_EQ(c.PeoplePerAcreBonus.Widen(), Extended(row.acre));
+  EXPECT_EQ(c.PeoplePerHouseBonus.Widen(), Extended(row.house));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRaces, RaceTable,
-                         testing::Values(RaceRowCase{"Gin", Race::Gin, 1.2L, 1.0L, 0, 0},
-                                         RaceRowCase{"Broucek", Race::Broucek, 0.7L, 1.0L, 5.5L,
-                                                     -2.0L},
-                                         RaceRowCase{"Lid", Race::Lid, 1.0L, 1.2L, 0.5L, 0},
-                                         RaceRowCase{"Skret", Race::Skret, 0.8L, 1.0L, 0, 0},
-                                         RaceRowCase{"Trpos", Race::Trpos, 0.85L, 1.0L, 0, 0},
-                                         RaceRowCase{"Hobit", Race::Hobit, 0.75L, 1.0L, 0.5L, 0},
-                                         RaceRowCase{"Nekro", Race::Nekro, 1.1L, 1.0L, 0, 0},
-                                         RaceRowCase{"Obr", Race::Obr, 0.9L, 1.0L, -0.5L, -1.0L},
-                                         RaceRowCase{"Efl", Race::Efl, 1.15L, 1.1L, -0.2L, 0}),
-                         testing_support::NamedAfterRow());
+constexpr double k1_2 = 1.20000000000072759576;
+constexpr double k1_1 = 1.10000000000036379788;
+
+INSTANTIATE_TEST_SUITE_P(
+    AllRaces, RaceTable,
+    testing::Values(RaceRowCase{"Gin", Race::Gin, k1_2, 1.0, 0, 0},
+                    RaceRowCase{"Broucek", Race::Broucek, 0.69999999999981810106, 1.0, 5.5, -2.0},
+                    RaceRowCase{"Lid", Race::Lid, 1.0, k1_2, 0.5, 0},
+                    RaceRowCase{"Skret", Race::Skret, 0.80000000000018189894, 1.0, 0, 0},
+                    RaceRowCase{"Trpos", Race::Trpos, 0.85000000000036379788, 1.0, 0, 0},
+                    RaceRowCase{"Hobit", Race::Hobit, 0.75, 1.0, 0.5, 0},
+                    RaceRowCase{"Nekro", Race::Nekro, k1_1, 1.0, 0, 0},
+                    RaceRowCase{"Obr", Race::Obr, 0.89999999999963620212, 1.0, -0.5, -1.0},
+                    RaceRowCase{"Efl", Race::Efl, 1.14999999999963620212, k1_1,
+                                -0.20000000000004547474, 0}),
+    testing_support::NamedAfterRow());
 
 // Missing-facility sets in the column order of the house-bonus table.
 struct Missing {
@@ -55,7 +60,7 @@ constexpr Missing kColumns[] = {
 struct HouseBonusRow {
   const char* name;
   Race race;
-  Extended expected[8];
+  double expected[8];
 };
 
 QUORVEL_PRINT_ROWS_BY_NAME(HouseBonusRow)
@@ -69,7 +74,7 @@ TEST_P(HouseBonusTable, MissingFacilitiesLowerTheHouseBonus) {
     f.Norak = !kColumns[column].norak;
     f.Waterworks = !kColumns[column].waterworks;
     EXPECT_EQ(AdjustedRaceCoefficients(GetParam().race, f).PeoplePerHouseBonus.Widen(),
-              GetParam().expected[column])
+              Extended(GetParam().expected[column]))
         << "missing " << kColumns[column].name;
   }
 }
@@ -77,20 +82,19 @@ TEST_P(HouseBonusTable, MissingFacilitiesLowerTheHouseBonus) {
 INSTANTIATE_TEST_SUITE_P(
     ByStartingValue, HouseBonusTable,
     testing::Values(
-        HouseBonusRow{"Gin", Race::Gin, {0, -0.5L, -1.0L, -1.5L, -1.5L, -2.0L, -2.5L, -3.0L}},
-        HouseBonusRow{"Obr", Race::Obr, {-1.0L, -1.5L, -1.5L, -2.0L, -2.0L, -2.5L, -3.0L, -3.5L}},
-        HouseBonusRow{
-            "Broucek", Race::Broucek, {-2.0L, -2.5L, -3.0L, -3.5L, -3.5L, -4.0L, -4.5L, -5.0L}}),
+        HouseBonusRow{"Gin", Race::Gin, {0, -0.5, -1.0, -1.5, -1.5, -2.0, -2.5, -3.0}},
+        HouseBonusRow{"Obr", Race::Obr, {-1.0, -1.5, -1.5, -2.0, -2.0, -2.5, -3.0, -3.5}},
+        HouseBonusRow{"Broucek", Race::Broucek, {-2.0, -2.5, -3.0, -3.5, -3.5, -4.0, -4.5, -5.0}}),
     testing_support::NamedAfterRow());
 
 TEST(RaceCoefficients, MissingWatercourseLowersTheAcreBonus) {
   Facilities f;
   f.Watercourse = false;
-  const std::pair<Race, Extended> expected[] = {
-      {Race::Broucek, 3.5L}, {Race::Lid, 0.0L},  {Race::Hobit, 0.0L},
-      {Race::Obr, -1.0L},    {Race::Gin, -0.5L}, {Race::Efl, -0.69999999999981810106L}};
+  const std::pair<Race, double> expected[] = {
+      {Race::Broucek, 3.5}, {Race::Lid, 0.0},  {Race::Hobit, 0.0},
+      {Race::Obr, -1.0},    {Race::Gin, -0.5}, {Race::Efl, -0.69999999999981810106}};
   for (const auto& [race, acreBonus] : expected) {
-    EXPECT_EQ(AdjustedRaceCoefficients(race, f).PeoplePerAcreBonus.Widen(), Held(acreBonus));
+    EXPECT_EQ(AdjustedRaceCoefficients(race, f).PeoplePerAcreBonus.Widen(), Extended(acreBonus));
   }
 }
 

@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <limits>
 #include <string>
 
+#include "extended_printing.h"
+#include "optimiser/decimal_constants.h"
 #include "row_names.h"
 
 namespace quorvel {
 namespace {
 
-std::string Digits(Extended value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.20Lf", value);
-  return text;
-}
+std::string Digits(Extended value) { return FixedDecimals(value, 20); }
 
 struct HeldValue {
   const char* name;
@@ -32,48 +30,40 @@ TEST_P(Real48HeldValue, AssignmentRoundsToTheNearest40BitSignificand) {
 
 INSTANTIATE_TEST_SUITE_P(
     CoefficientTable, Real48HeldValue,
-    testing::Values(HeldValue{"OnePointTwo", 1.2L, "1.20000000000072759576"},
-                    HeldValue{"OnePointOneFive", 1.15L, "1.14999999999963620212"},
-                    HeldValue{"OnePointOne", 1.1L, "1.10000000000036379788"},
-                    HeldValue{"PointNine", 0.9L, "0.89999999999963620212"},
-                    HeldValue{"PointEightFive", 0.85L, "0.85000000000036379788"},
-                    HeldValue{"PointEight", 0.8L, "0.80000000000018189894"},
-                    HeldValue{"PointSeven", 0.7L, "0.69999999999981810106"},
-                    HeldValue{"MinusPointTwo", -0.2L, "-0.20000000000004547474"},
-                    HeldValue{"PointThree", 0.3L, "0.30000000000018189894"},
-                    HeldValue{"PointOneFive", 0.15L, "0.15000000000009094947"},
-                    HeldValue{"PointThreeFive", 0.35L, "0.34999999999990905053"},
-                    HeldValue{"PointTwo", 0.2L, "0.20000000000004547474"},
-                    HeldValue{"FivePointFiveExactly", 5.5L, "5.50000000000000000000"},
-                    HeldValue{"MinusOneExactly", -1.0L, "-1.00000000000000000000"},
-                    HeldValue{"ZeroExactly", 0.0L, "0.00000000000000000000"}),
+    testing::Values(HeldValue{"OnePointTwo", nearest::k1_2, "1.20000000000072759576"},
+                    HeldValue{"OnePointOneFive", nearest::k1_15, "1.14999999999963620212"},
+                    HeldValue{"OnePointOne", nearest::k1_1, "1.10000000000036379788"},
+                    HeldValue{"PointNine", nearest::k0_9, "0.89999999999963620212"},
+                    HeldValue{"PointEightFive", nearest::k0_85, "0.85000000000036379788"},
+                    HeldValue{"PointEight", nearest::k0_8, "0.80000000000018189894"},
+                    HeldValue{"PointSeven", nearest::k0_7, "0.69999999999981810106"},
+                    HeldValue{"MinusPointTwo", -nearest::k0_2, "-0.20000000000004547474"},
+                    HeldValue{"PointThree", nearest::k0_3, "0.30000000000018189894"},
+                    HeldValue{"PointOneFive", nearest::k0_15, "0.15000000000009094947"},
+                    HeldValue{"PointThreeFive", nearest::k0_35, "0.34999999999990905053"},
+                    HeldValue{"PointTwo", nearest::k0_2, "0.20000000000004547474"},
+                    HeldValue{"FivePointFiveExactly", Extended(5.5), "5.50000000000000000000"},
+                    HeldValue{"MinusOneExactly", Extended(-1), "-1.00000000000000000000"},
+                    HeldValue{"ZeroExactly", Extended(0), "0.00000000000000000000"}),
     testing_support::NamedAfterRow());
 
 TEST(Real48, HalfwayValuesRoundAwayFromZero) {
-  const Extended ulp = 0x1p-39L;  // spacing of 40-bit significands in [1, 2)
-  EXPECT_EQ(Real48::FromExtended(1.0L + ulp / 2).Widen(), 1.0L + ulp);
-  EXPECT_EQ(Real48::FromExtended(-(1.0L + ulp / 2)).Widen(), -(1.0L + ulp));
-  EXPECT_EQ(Real48::FromExtended(1.0L + 3 * ulp / 2).Widen(), 1.0L + 2 * ulp);
+  const Extended ulp = Extended(0x1p-39);  // spacing of 40-bit significands in [1, 2)
+  EXPECT_EQ(Real48::FromExtended(Extended(1) + ulp / Extended(2)).Widen(), Extended(1) + ulp);
+  EXPECT_EQ(Real48::FromExtended(-(Extended(1) + ulp / Extended(2))).Widen(), -(Extended(1) + ulp));
+  EXPECT_EQ(Real48::FromExtended(Extended(1) + Extended(3) * ulp / Extended(2)).Widen(),
+            Extended(1) + Extended(2) * ulp);
 }
 
 TEST(Real48, RoundingUpCarriesIntoTheExponent) {
-  EXPECT_EQ(Real48::FromExtended(2.0L - 0x1p-41L).Widen(), 2.0L);
-}
-
-TEST(Real48, BitPatternHasExponentBiasedBy129AndSignInBit47) {
-  EXPECT_EQ(Real48::FromExtended(1.0L).Bits(), 129u);
-  EXPECT_EQ(Real48::FromExtended(-1.0L).Bits(), (std::uint64_t{1} << 47) | 129u);
-  EXPECT_EQ(Real48::FromExtended(1.5L).Bits(), (std::uint64_t{1} << 46) | 129u);
-  EXPECT_EQ(Real48::FromExtended(0.0L).Bits(), 0u);
-  const Real48 value = Real48::FromExtended(-0.2L);
-  EXPECT_EQ(Real48::FromBits(value.Bits()), value);
+  EXPECT_EQ(Real48::FromExtended(Extended(2) - Extended(0x1p-41)).Widen(), Extended(2));
 }
 
 TEST(Real48, OverflowIsAnErrorAndTinyValuesBecomeZero) {
-  EXPECT_THROW(Real48::FromExtended(0x1p130L), ArithmeticError);
-  EXPECT_THROW(Real48::FromExtended(__builtin_nanl("")), ArithmeticError);
-  EXPECT_EQ(Real48::FromExtended(0x1p-140L).Widen(), 0.0L);
-  EXPECT_EQ(Real48::FromExtended(0x1p-128L).Widen(), 0x1p-128L);
+  EXPECT_THROW(Real48::FromExtended(Extended(0x1p130)), ArithmeticError);
+  EXPECT_THROW(Real48::FromExtended(std::numeric_limits<Extended>::quiet_NaN()), ArithmeticError);
+  EXPECT_EQ(Real48::FromExtended(Extended(0x1p-140)).Widen(), Extended(0));
+  EXPECT_EQ(Real48::FromExtended(Extended(0x1p-128)).Widen(), Extended(0x1p-128));
 }
 
 }  // namespace

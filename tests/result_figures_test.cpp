@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "extended_printing.h"
+#include "optimiser/decimal_constants.h"
 #include "row_names.h"
 
 namespace quorvel {
@@ -58,22 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RatioCase{"BelowTen", 493827, 50000, "9,8765", "9.8765"},
                     RatioCase{"Whole", 5000000, 40000, "125", "125"},
                     RatioCase{"Zero", 0, 10000, "0", "0"},
-                    RatioCase{"Single", 90000, 10000, "9", "9"}),
+                    RatioCase{"Single", 90000, 10000, "9", "9"},
+                    RatioCase{"OneThird", 1, 3, "0,3333", "0.3333"},
+                    RatioCase{"AHalf", 5, 2, "2,5", "2.5"},
+                    RatioCase{"FourthDecimalPlace", 10, 100000, "0,0001", "0.0001"},
+                    // Below a ten-thousandth the general format turns to an exponent.
+                    RatioCase{"Exponent", 1, 100000, "1E-5", "1E-5"},
+                    RatioCase{"ExponentWithDecimals", 3, 200000, "1,5E-5", "1.5E-5"}),
     testing_support::NamedAfterRow());
 
 TEST(Ratio, AMultiByteSeparatorCountsAsOneCharacter) {
   EXPECT_EQ(RatioText(493827, 50000, "\u066B"), "9\u066B8765");
-}
-
-TEST(GeneralFormat, UsesFifteenSignificantDigitsAndExponentsOutsideTheFixedRange) {
-  EXPECT_EQ(GeneralFormat(1.0L / 3.0L, "."), "0.333333333333333");
-  EXPECT_EQ(GeneralFormat(0.0001L, "."), "0.0001");
-  EXPECT_EQ(GeneralFormat(0.00001L, "."), "1E-5");
-  EXPECT_EQ(GeneralFormat(0.000015L, ","), "1,5E-5");
-  EXPECT_EQ(GeneralFormat(1e15L, "."), "1E15");
-  EXPECT_EQ(GeneralFormat(999999999999999.0L, "."), "999999999999999");
-  EXPECT_EQ(GeneralFormat(2.5L, "."), "2.5");
-  EXPECT_EQ(GeneralFormat(-2.5L, "."), "-2.5");
 }
 
 struct HiddenAnswerCase {

@@ -106,12 +106,12 @@ TEST(ScientistsCountEquivalence, FallsBackToTheLiteralCountOutsideTheIncreasingD
   // Negative libraries or a university factor below 2 (negative universities)
   // do not guarantee a growing output: both counts give up or agree.
   for (std::int32_t libraries : {-1, -99, -100, -5000}) {
-    for (Extended uf : {2.5L, 1.0L, -0.5L, 0.0L}) {
+    for (double uf : {2.5, 1.0, -0.5, 0.0}) {
       ExpectSameCount({1000, 9375, libraries, uf});
     }
   }
-  ExpectSameCount({1000, 9375, 57, 1.5L});
-  ExpectSameCount({-50, 9375, 57, 2.5L});
+  ExpectSameCount({1000, 9375, 57, Extended(1.5)});
+  ExpectSameCount({-50, 9375, 57, Extended(2.5)});
 }
 
 TEST(ScientistsCountEquivalence, FastEqualsLiteralOnOddCandidatesOfNonsenseSettings) {
@@ -121,7 +121,7 @@ TEST(ScientistsCountEquivalence, FastEqualsLiteralOnOddCandidatesOfNonsenseSetti
   auto uniform = [&](std::int32_t low, std::int32_t high) {
     return std::uniform_int_distribution<std::int32_t>(low, high)(random);
   };
-  const Extended factors[] = {1e-9L, 0.001L, 0.5L, 1.0L, 1.999L, 2.0L, 2.75L, -0.25L, 0.0L};
+  const double factors[] = {1e-9, 0.001, 0.5, 1.0, 1.999, 2.0, 2.75, -0.25, 0.0};
   for (int i = 0; i < 1500; ++i) {
     const ScientistsCountQuery query{uniform(0, 50000), uniform(-100, 20000), uniform(-60, 3000),
                                      factors[uniform(0, 8)]};

@@ -15,6 +15,7 @@
 #include "platform/panel.h"
 #include "platform/spin_edit.h"
 #include "polling.h"
+#include "session_locale.h"
 #include "window_fixture.h"
 
 namespace {
@@ -25,29 +26,12 @@ using quorvel::testing_support::LocaleVariables;
 constexpr const char* kCzech = quorvel::testing_support::kCzechLocale;
 constexpr const char* kPlain = "C.UTF-8";
 
-class RealLocale : public testing::Test {
+class RealLocale : public quorvel::testing_support::SessionLocaleTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(CzechLocaleMissing(), "");
     // The separator comes from the session's locale, as in the program.
     platform::SetDecimalSeparatorSource({});
-  }
-
-  void TearDown() override {
-    variables_.reset();
-    AnnounceLocaleChange();
-  }
-
-  // The session's locale becomes the one named, and the system says so.
-  void SwitchTo(const char* locale) {
-    variables_.reset();
-    variables_.emplace(LocaleVariables::Assignments{{"LC_ALL", locale}});
-    AnnounceLocaleChange();
-  }
-
-  static void AnnounceLocaleChange() {
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
   }
 
   // Runs the worked 10,000-acre gub with 150 lairs from the window and
@@ -60,9 +44,6 @@ class RealLocale : public testing::Test {
     EXPECT_EVENTUALLY(form.RunsUnderWay() == 0);
     return form.Label36->Caption().toStdString();
   }
-
- private:
-  std::optional<LocaleVariables> variables_;
 };
 
 TEST_F(RealLocale, ARunUnderCzechShowsTheRatioWithADecimalComma) {

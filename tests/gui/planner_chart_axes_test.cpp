@@ -13,28 +13,13 @@
 #include <vector>
 
 #include "app/planner/planner_chart.h"
+#include "chart_rows.h"
 #include "row_names.h"
 
 namespace {
 
 using quorvel::LandRange;
-using quorvel::ResultRow;
-
-// Rows that grow with the land as a plan's do.
-std::vector<ResultRow> GrowingRows(const LandRange& range) {
-  std::vector<ResultRow> rows;
-  for (std::int64_t i = 0; i < range.Count(); ++i) {
-    ResultRow row;
-    row.Acres = range.At(i);
-    row.Power = row.Acres * 37;
-    row.LeyLines = row.Acres / 4;
-    row.Universities = row.Acres / 6;
-    row.Libraries = row.Acres / 100;
-    row.Houses = row.Acres / 2;
-    rows.push_back(row);
-  }
-  return rows;
-}
+using testing_support::GrowingRows;
 
 void Plan(PlannerChart& chart, const LandRange& range, std::int32_t land) {
   chart.StartPlan(range, land);

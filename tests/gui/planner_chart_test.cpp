@@ -8,28 +8,14 @@
 #include <vector>
 
 #include "app/planner/planner_chart.h"
+#include "chart_rows.h"
 #include "row_names.h"
 
 namespace {
 
 using quorvel::LandRange;
 using quorvel::ResultRow;
-
-// Rows whose figures tell their land apart; one row's power stands out.
-std::vector<ResultRow> RowsOf(const LandRange& range, std::int64_t highestAt) {
-  std::vector<ResultRow> rows;
-  for (std::int64_t i = 0; i < range.Count(); ++i) {
-    ResultRow row;
-    row.Acres = range.At(i);
-    row.Power = row.Acres * 37 + (i == highestAt ? 50000000 : 0);
-    row.LeyLines = row.Acres / 4;
-    row.Universities = row.Acres / 6;
-    row.Libraries = row.Acres / 100;
-    row.Houses = row.Acres / 2;
-    rows.push_back(row);
-  }
-  return rows;
-}
+using testing_support::GrowingRows;
 
 // Hands the rows over in batches, as the window's deliveries do.
 void AddInBatches(PlannerChart& chart, const std::vector<ResultRow>& rows) {
@@ -55,7 +41,7 @@ class PlannerChartThinning : public testing::TestWithParam<ThinningRow> {};
 
 TEST_P(PlannerChartThinning, DrawsEvenlySpacedRowsFirstAndLastIncluded) {
   const LandRange range = GetParam().range;
-  const std::vector<ResultRow> rows = RowsOf(range, 1);  // the highest power is not drawn
+  const std::vector<ResultRow> rows = GrowingRows(range, 1);  // the highest power is not drawn
   PlannerChart chart;
   chart.StartPlan(range, 50000);
   AddInBatches(chart, rows);
@@ -83,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlannerChart, EveryLineHoldsTheSameRowsAndTheMarkIsThePlayersLand) {
   const LandRange range{10000, 60000, 1000};
-  const std::vector<ResultRow> rows = RowsOf(range, 3);
+  const std::vector<ResultRow> rows = GrowingRows(range, 3);
   PlannerChart chart;
   chart.StartPlan(range, 42000);
   AddInBatches(chart, rows);

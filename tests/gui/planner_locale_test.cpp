@@ -16,6 +16,7 @@
 #include "locale_environment.h"
 #include "optimiser/result_figures.h"
 #include "planner_fixture.h"
+#include "session_locale.h"
 #include "window_fixture.h"
 
 namespace {
@@ -27,25 +28,8 @@ using testing_support::OpenPlanner;
 // A narrow no-break space, with which Czech groups thousands.
 const QString kGroup = QString(QChar(0x202F));
 
-class PlannerUnderLocale : public testing::Test {
+class PlannerUnderLocale : public quorvel::testing_support::SessionLocaleTest {
  protected:
-  void TearDown() override {
-    variables_.reset();
-    AnnounceLocaleChange();
-  }
-
-  // The session's locale becomes the one named, and the system says so.
-  void SwitchTo(const char* locale) {
-    variables_.reset();
-    variables_.emplace(LocaleVariables::Assignments{{"LC_ALL", locale}});
-    AnnounceLocaleChange();
-  }
-
-  static void AnnounceLocaleChange() {
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-  }
-
   // A plan of one size at the land, with 150 lairs and what to build to
   // grow to 60,000 acres.
   PlannerWindow& PlanAt(std::int32_t acres) {
@@ -70,9 +54,6 @@ class PlannerUnderLocale : public testing::Test {
   }
 
   TForm1 form_;
-
- private:
-  std::optional<LocaleVariables> variables_;
 };
 
 TEST_F(PlannerUnderLocale, CzechGroupsDigitsAndWritesTheRatioWithAComma) {

@@ -28,25 +28,25 @@ void Click(TForm1& form, const std::string& name) {
   static_cast<QAbstractButton*>(ControlNamed(form, name))->click();
 }
 
-// The race rows as they are held: the 48-bit value nearest the written one.
+// The race rows as they are held: the 48-bit value nearest the written one,
+// every one of them a double.
 struct RaceRow {
   const char* button;
-  long double magePowerFactor, scienceFactor, peoplePerAcreBonus, peoplePerHouseBonus;
+  double magePowerFactor, scienceFactor, peoplePerAcreBonus, peoplePerHouseBonus;
 };
 
 void PrintTo(const RaceRow& row, std::ostream* out) { *out << row.button; }
 
 const RaceRow kRaces[] = {
-    {"RadioButton1", 1.20000000000072759576L, 1.0L, 0.0L, 0.0L},
-    {"RadioButton2", 0.69999999999981810106L, 1.0L, 5.5L, -2.0L},
-    {"RadioButton3", 1.0L, 1.20000000000072759576L, 0.5L, 0.0L},
-    {"RadioButton4", 0.80000000000018189894L, 1.0L, 0.0L, 0.0L},
-    {"RadioButton5", 0.85000000000036379788L, 1.0L, 0.0L, 0.0L},
-    {"RadioButton6", 0.75L, 1.0L, 0.5L, 0.0L},
-    {"RadioButton7", 1.10000000000036379788L, 1.0L, 0.0L, 0.0L},
-    {"RadioButton8", 0.89999999999963620212L, 1.0L, -0.5L, -1.0L},
-    {"RadioButton9", 1.14999999999963620212L, 1.10000000000036379788L, -0.20000000000004547474L,
-     0.0L},
+    {"RadioButton1", 1.20000000000072759576, 1.0, 0.0, 0.0},
+    {"RadioButton2", 0.69999999999981810106, 1.0, 5.5, -2.0},
+    {"RadioButton3", 1.0, 1.20000000000072759576, 0.5, 0.0},
+    {"RadioButton4", 0.80000000000018189894, 1.0, 0.0, 0.0},
+    {"RadioButton5", 0.85000000000036379788, 1.0, 0.0, 0.0},
+    {"RadioButton6", 0.75, 1.0, 0.5, 0.0},
+    {"RadioButton7", 1.10000000000036379788, 1.0, 0.0, 0.0},
+    {"RadioButton8", 0.89999999999963620212, 1.0, -0.5, -1.0},
+    {"RadioButton9", 1.14999999999963620212, 1.10000000000036379788, -0.20000000000004547474, 0.0},
 };
 
 class RaceButton : public testing::TestWithParam<RaceRow> {};
@@ -57,10 +57,13 @@ TEST_P(RaceButton, GivesTheRacesRow) {
   // From another race, so that every button's click is seen to act.
   Click(form, row.button == std::string("RadioButton9") ? "RadioButton1" : "RadioButton9");
   Click(form, row.button);
-  EXPECT_EQ(form.RaceCoefficients().MagePowerFactor.Widen(), row.magePowerFactor);
-  EXPECT_EQ(form.RaceCoefficients().ScienceFactor.Widen(), row.scienceFactor);
-  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(), row.peoplePerAcreBonus);
-  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(), row.peoplePerHouseBonus);
+  EXPECT_EQ(form.RaceCoefficients().MagePowerFactor.Widen(),
+            quorvel::Extended(row.magePowerFactor));
+  EXPECT_EQ(form.RaceCoefficients().ScienceFactor.Widen(), quorvel::Extended(row.scienceFactor));
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(),
+            quorvel::Extended(row.peoplePerAcreBonus));
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(),
+            quorvel::Extended(row.peoplePerHouseBonus));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRace, RaceButton, testing::ValuesIn(kRaces),
@@ -69,33 +72,33 @@ INSTANTIATE_TEST_SUITE_P(EveryRace, RaceButton, testing::ValuesIn(kRaces),
 struct FacilityRow {
   const char* name;
   std::vector<const char*> clicks;  // in this order
-  long double peoplePerAcreBonus, peoplePerHouseBonus;
+  double peoplePerAcreBonus, peoplePerHouseBonus;
 };
 
 QUORVEL_PRINT_ROWS_BY_NAME(FacilityRow)
 
 const FacilityRow kFacilities[] = {
-    {"GiantWithoutCanals", {"RadioButton8", "CheckBox2"}, -0.5L, -2.0L},
-    {"GiantWithoutCanalsAndNorak", {"RadioButton8", "CheckBox2", "CheckBox3"}, -0.5L, -3.0L},
-    {"GiantWithoutNorak", {"RadioButton8", "CheckBox3"}, -0.5L, -1.5L},
-    {"GiantWithoutWaterworks", {"RadioButton8", "CheckBox4"}, -0.5L, -1.5L},
+    {"GiantWithoutCanals", {"RadioButton8", "CheckBox2"}, -0.5, -2.0},
+    {"GiantWithoutCanalsAndNorak", {"RadioButton8", "CheckBox2", "CheckBox3"}, -0.5, -3.0},
+    {"GiantWithoutNorak", {"RadioButton8", "CheckBox3"}, -0.5, -1.5},
+    {"GiantWithoutWaterworks", {"RadioButton8", "CheckBox4"}, -0.5, -1.5},
     {"GiantWithoutAnyFacility",
      {"RadioButton8", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"},
-     -1.0L,
-     -3.5L},
-    {"BeetleWithoutWatercourse", {"RadioButton2", "CheckBox5"}, 3.5L, -2.0L},
+     -1.0,
+     -3.5},
+    {"BeetleWithoutWatercourse", {"RadioButton2", "CheckBox5"}, 3.5, -2.0},
     {"BeetleWithoutCanalsNorakAndWaterworks",
      {"RadioButton2", "CheckBox2", "CheckBox3", "CheckBox4"},
-     5.5L,
-     -5.0L},
-    {"GinWithoutWatercourse", {"CheckBox5"}, -0.5L, 0.0L},
-    {"GinWithoutNorakAndWaterworks", {"CheckBox3", "CheckBox4"}, 0.0L, -1.5L},
-    {"FolkWithoutWatercourse", {"RadioButton3", "CheckBox5"}, 0.0L, 0.0L},
-    {"HobbitWithoutWatercourse", {"RadioButton6", "CheckBox5"}, 0.0L, 0.0L},
-    {"ElfWithoutWatercourse", {"RadioButton9", "CheckBox5"}, -0.69999999999981810106L, 0.0L},
-    {"GinWithoutCanals", {"CheckBox2"}, 0.0L, -1.5L},
-    {"GinWithoutCanalsThenGiant", {"CheckBox2", "RadioButton8"}, -0.5L, -2.0L},
-    {"CanalsUntickedAndTickedAgain", {"RadioButton8", "CheckBox2", "CheckBox2"}, -0.5L, -1.0L},
+     5.5,
+     -5.0},
+    {"GinWithoutWatercourse", {"CheckBox5"}, -0.5, 0.0},
+    {"GinWithoutNorakAndWaterworks", {"CheckBox3", "CheckBox4"}, 0.0, -1.5},
+    {"FolkWithoutWatercourse", {"RadioButton3", "CheckBox5"}, 0.0, 0.0},
+    {"HobbitWithoutWatercourse", {"RadioButton6", "CheckBox5"}, 0.0, 0.0},
+    {"ElfWithoutWatercourse", {"RadioButton9", "CheckBox5"}, -0.69999999999981810106, 0.0},
+    {"GinWithoutCanals", {"CheckBox2"}, 0.0, -1.5},
+    {"GinWithoutCanalsThenGiant", {"CheckBox2", "RadioButton8"}, -0.5, -2.0},
+    {"CanalsUntickedAndTickedAgain", {"RadioButton8", "CheckBox2", "CheckBox2"}, -0.5, -1.0},
 };
 
 class FacilityBoxes : public testing::TestWithParam<FacilityRow> {};
@@ -104,8 +107,10 @@ TEST_P(FacilityBoxes, LowerTheBonusesOfTheMissingFacilities) {
   const FacilityRow& row = GetParam();
   TForm1 form;
   for (const char* control : row.clicks) Click(form, control);
-  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(), row.peoplePerAcreBonus);
-  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(), row.peoplePerHouseBonus);
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(),
+            quorvel::Extended(row.peoplePerAcreBonus));
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(),
+            quorvel::Extended(row.peoplePerHouseBonus));
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FacilityBoxes, testing::ValuesIn(kFacilities),
@@ -248,12 +253,12 @@ TEST(SettingsChangedNot, ForLayoutOrTheFooter) {
 
 TEST(SettingsChangedAfter, TheCoefficientsAreRebuilt) {
   TForm1 form;
-  long double lastSeen = 0.0L;
+  quorvel::Extended lastSeen(0.0);
   QObject::connect(&form, &TForm1::settingsChanged,
                    [&] { lastSeen = form.RaceCoefficients().PeoplePerHouseBonus.Widen(); });
   form.RadioButton8->click();
   form.CheckBox2->click();
-  EXPECT_EQ(lastSeen, -2.0L);
+  EXPECT_EQ(lastSeen, quorvel::Extended(-2.0));
 }
 
 }  // namespace

@@ -107,10 +107,11 @@ TEST(StartUp, CoefficientsAreGinsWithEveryFacility) {
   TForm1 form;
   EXPECT_EQ(form.RaceCoefficients(),
             quorvel::AdjustedRaceCoefficients(quorvel::Race::Gin, quorvel::Facilities{}));
-  EXPECT_EQ(form.RaceCoefficients().MagePowerFactor.Widen(), 1.20000000000072759576L);
-  EXPECT_EQ(form.RaceCoefficients().ScienceFactor.Widen(), 1.0L);
-  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(), 0.0L);
-  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(), 0.0L);
+  EXPECT_EQ(form.RaceCoefficients().MagePowerFactor.Widen(),
+            quorvel::Extended(1.20000000000072759576));
+  EXPECT_EQ(form.RaceCoefficients().ScienceFactor.Widen(), quorvel::Extended(1.0));
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerAcreBonus.Widen(), quorvel::Extended(0.0));
+  EXPECT_EQ(form.RaceCoefficients().PeoplePerHouseBonus.Widen(), quorvel::Extended(0.0));
 }
 
 TEST(StartUp, SwitchesStartAsStored) {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The figures on a machine without the x87 unit: cross-builds the optimiser,
+# the command line and their tests for ARM64 Linux (the "aarch64" preset, the
+# software extended type), runs the tests under qemu-aarch64, and compares the
+# ARM64 command line with this machine's (build/, from scripts/build.sh) field
+# by field on a table of runs (tests/cli_cross_check.cpp).
+#
+#   bash scripts/aarch64_check.sh
+#
+# The test binaries run whole under the emulator, one process each: ctest
+# --preset aarch64 runs the same tests one process apiece, which the
+# emulator's start-up makes twice as long. Left out, as in that preset: the
+# two tests that count scientists one at a time over whole runs (minutes
+# under the emulator; the native builds run them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ ! -x build/cli/quorvel-magic-cli ]]; then
+  echo "aarch64_check: build/cli/quorvel-magic-cli is missing; run scripts/build.sh first" >&2
+  exit 1
+fi
+
+start=$SECONDS
+cmake --preset aarch64 > /dev/null
+cmake --build --preset aarch64 -j "$(nproc)"
+built=$SECONDS
+
+emulator=(qemu-aarch64 -L /usr/aarch64-linux-gnu)
+version="$("${emulator[@]}" build-aarch64/cli/quorvel-magic-cli --version)"
+if [[ "$version" != *"(80-bit extended arithmetic: software)" ]]; then
+  echo "aarch64_check: the ARM64 command line says \"$version\", not the software arithmetic" >&2
+  exit 1
+fi
+"${emulator[@]}" build-aarch64/tests/optimiser_tests --gtest_brief=1 \
+  --gtest_filter='-*FullRunEquivalence*:*FastEqualsLiteralOnARandomSampleOfCandidates*'
+"${emulator[@]}" build-aarch64/tests/cli_tests --gtest_brief=1
+tested=$SECONDS
+
+cmake --build build --target cli_cross_check -j "$(nproc)"
+QUORVEL_FOREIGN_CLI="${emulator[*]} $PWD/build-aarch64/cli/quorvel-magic-cli" \
+  ./build/tests/cli_cross_check --gtest_brief=1
+
+echo "aarch64_check: built in $((built - start)) s, tests under qemu in $((tested - built)) s," \
+  "the ARM64 command line equal to this machine's in $((SECONDS - tested)) s"

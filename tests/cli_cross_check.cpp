@@ -1,0 +1,163 @@
+// The command line of another build against this one, field by field on the
+// --json output of a table of runs: an ARM64 build under qemu-aarch64, or a
+// build with the software extended type, must give this build's figures to
+// the last digit. The other command line comes as a command, its words split
+// at blanks, in the environment variable QUORVEL_FOREIGN_CLI: for example
+// "qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/cli/quorvel-magic-cli".
+// Without it every row fails: a check that was not made must not pass.
+// scripts/aarch64_check.sh runs it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "row_names.h"
+#include "run_process.h"
+
+namespace quorvel {
+namespace {
+
+using testing_support::ProcessResult;
+using testing_support::RunProcess;
+
+constexpr const char* kForeignVariable = "QUORVEL_FOREIGN_CLI";
+
+std::vector<std::string> ForeignCommand() {
+  const char* value = std::getenv(kForeignVariable);
+  std::vector<std::string> words;
+  std::istringstream stream(value == nullptr ? "" : value);
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+ProcessResult Foreign(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command = ForeignCommand();
+  const std::string program = command.front();
+  command.erase(command.begin());
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunProcess(program, command, std::chrono::seconds(300));
+}
+
+// One JSON document a line: a run, a growth from one land to another, or a
+// sweep's lines.
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+  }
+  return lines;
+}
+
+struct CrossRun {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(CrossRun)
+
+class OtherBuild : public testing::TestWithParam<CrossRun> {};
+
+TEST_P(OtherBuild, GivesThisBuildsJsonFieldByField) {
+  ASSERT_FALSE(ForeignCommand().empty())
+      << kForeignVariable << " names no command line to compare with this build's";
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.push_back("--json");
+  const ProcessResult native = RunProcess(QUORVEL_CLI_PATH, arguments);
+  const ProcessResult foreign = Foreign(arguments);
+  // A run with no mix exits with 3 and says so in its JSON: the other build
+  // must come to the same end.
+  ASSERT_TRUE(native.ExitCode == 0 || native.ExitCode == 3) << native.Stderr;
+  ASSERT_EQ(foreign.ExitCode, native.ExitCode) << foreign.Stderr;
+  EXPECT_EQ(foreign.Stderr, native.Stderr);
+  const std::vector<nlohmann::json> expected = JsonLines(native.Stdout);
+  const std::vector<nlohmann::json> actual = JsonLines(foreign.Stdout);
+  ASSERT_EQ(actual.size(), expected.size());
+  ASSERT_FALSE(expected.empty());
+  for (std::size_t line = 0; line < expected.size(); ++line) {
+    const nlohmann::json want = expected[line].flatten();
+    const nlohmann::json got = actual[line].flatten();
+    EXPECT_EQ(got.size(), want.size()) << "line " << line;
+    for (const auto& [field, value] : want.items()) {
+      EXPECT_EQ(got.value(field, nlohmann::json()), value) << "line " << line << ", " << field;
+    }
+  }
+}
+
+std::vector<std::string> Args(std::initializer_list<const char*> words) {
+  return {words.begin(), words.end()};
+}
+
+std::vector<CrossRun> Rows() {
+  std::vector<CrossRun> rows;
+  // Every race on the smallest and the largest land.
+  const char* races[] = {"gin", "broucek", "lid", "skret", "trpos", "hobit", "nekro", "obr", "efl"};
+  const char* small[] = {"Gin10k",   "Broucek10k", "Lid10k", "Skret10k", "Trpos10k",
+                         "Hobit10k", "Nekro10k",   "Obr10k", "Efl10k"};
+  const char* large[] = {"Gin500k",   "Broucek500k", "Lid500k", "Skret500k", "Trpos500k",
+                         "Hobit500k", "Nekro500k",   "Obr500k", "Efl500k"};
+  for (int i = 0; i < 9; ++i) {
+    rows.push_back({small[i], Args({"--acres", "10000", "--race", races[i]})});
+    rows.push_back({large[i], Args({"--acres", "500000", "--race", races[i]})});
+  }
+  const std::vector<CrossRun> more{
+      // Sizes ending in 500, where the land in thousands rounds either way.
+      {"Gin10500", Args({"--acres", "10500"})},
+      {"Gin11500", Args({"--acres", "11500"})},
+      {"Gin17500", Args({"--acres", "17500"})},
+      {"Gin19500", Args({"--acres", "19500"})},
+      {"Gin20500", Args({"--acres", "20500"})},
+      {"Gin123457", Args({"--acres", "123457", "--lairs", "0"})},
+      // Missing facilities, alone and together.
+      {"ObrWithoutCanals", Args({"--acres", "23456", "--race", "obr", "--without", "kanaly"})},
+      {"ObrWithoutCanalsAndNorak",
+       Args({"--acres", "23456", "--race", "obr", "--without", "kanaly,norak"})},
+      {"BroucekWithoutWatercourse",
+       Args({"--acres", "14550", "--race", "broucek", "--without", "vodotok"})},
+      {"EflWithoutEverything",
+       Args({"--acres", "50000", "--race", "efl", "--without", "kanaly,norak,vodarna,vodotok"})},
+      {"HobitWithoutWaterworks",
+       Args({"--acres", "77777", "--race", "hobit", "--without", "vodarna"})},
+      // Research points.
+      {"GinResearch", Args({"--acres", "10000", "--research", "yes"})},
+      {"LidResearch31000", Args({"--acres", "31000", "--race", "lid", "--research", "yes"})},
+      {"EflResearch500k", Args({"--acres", "500000", "--race", "efl", "--research", "yes"})},
+      {"ObrResearchNoFacilities", Args({"--acres", "23456", "--race", "obr", "--research", "yes",
+                                        "--without", "kanaly,norak,vodarna,vodotok"})},
+      // Preset houses and economic buildings: the search with preset houses.
+      {"PresetGin50k",
+       Args({"--acres", "50000", "--preset-houses", "20000", "--preset-economic", "1000"})},
+      {"PresetBroucek10k", Args({"--acres", "10000", "--race", "broucek", "--preset-houses", "3000",
+                                 "--preset-economic", "200"})},
+      {"PresetEflResearch", Args({"--acres", "120000", "--race", "efl", "--research", "yes",
+                                  "--preset-houses", "40000", "--preset-economic", "5000"})},
+      // People who are neither mages nor scientists.
+      {"NonMagePeople", Args({"--acres", "10000", "--non-mage-people", "5000"})},
+      {"NonMagePeopleLarge", Args({"--acres", "500000", "--non-mage-people", "1000000"})},
+      {"NonMagePeopleMostOfThePopulation",
+       Args({"--acres", "10000", "--non-mage-people", "60000"})},
+      // Beyond the population: candidates whose arithmetic is undefined.
+      {"NonMagePeopleBeyondThePopulation",
+       Args({"--acres", "10000", "--non-mage-people", "100000000"})},
+      {"PresetWithNonMagePeople", Args({"--acres", "60000", "--preset-houses", "25000",
+                                        "--preset-economic", "800", "--non-mage-people", "3000"})},
+      // A growth from one land to another, and a short sweep.
+      {"GrowTo50k", Args({"--acres", "10000", "--grow-to", "50000"})},
+      {"GrowDownToEfl", Args({"--acres", "300000", "--grow-to", "17500", "--race", "efl"})},
+      {"Sweep", Args({"--sweep", "10000:13000:500"})},
+      {"SweepObrResearch",
+       Args({"--sweep", "19000:21000:500", "--race", "obr", "--research", "yes"})},
+  };
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(CrossTable, OtherBuild, testing::ValuesIn(Rows()),
+                         ::testing_support::NamedAfterRow());
+
+}  // namespace
+}  // namespace quorvel
