@@ -9,6 +9,7 @@
 #include "printable_text.h"
 #include "quorvel/version.h"
 #include "vocabulary/land_limits.h"
+#include "vocabulary/option_names.h"
 
 namespace quorvel::cli {
 namespace {
@@ -21,29 +22,30 @@ constexpr std::string_view kSweepAccepts =
 
 // Help lines are wrapped by hand at "\n" to stay within 80 columns.
 constexpr std::array kOptions{
-    OptionSpec{"--acres", "N", "a whole number from 10000 to 500000",
+    OptionSpec{options::kAcres, "N", "a whole number from 10000 to 500000",
                "land of the gub, 10000..500000 acres"},
-    OptionSpec{"--grow-to", "B", "a whole number from 10000 to 500000",
+    OptionSpec{options::kGrowTo, "B", "a whole number from 10000 to 500000",
                "with --acres A: the best mix at A and at B, and\n"
                "what to build more (or less) to grow from A to B"},
-    OptionSpec{"--sweep", "FROM:TO:STEP", kSweepAccepts,
+    OptionSpec{options::kSweep, "FROM:TO:STEP", kSweepAccepts,
                "a run per land size FROM, FROM+STEP, ... TO, as CSV"},
-    OptionSpec{"--lairs", "N", "a whole number from 0 to 1000",
+    OptionSpec{options::kLairs, "N", "a whole number from 0 to 1000",
                "dragon lairs, 0..1000 (default 150)"},
-    OptionSpec{"--race", "NAME", "one of gin, broucek, lid, skret, trpos, hobit, nekro, obr, efl",
+    OptionSpec{options::kRace, "NAME",
+               "one of gin, broucek, lid, skret, trpos, hobit, nekro, obr, efl",
                "gin broucek lid skret trpos hobit nekro obr efl,\n"
                "or the Czech name (default gin)"},
-    OptionSpec{"--without", "LIST", "a comma list of kanaly, norak, vodarna, vodotok",
+    OptionSpec{options::kWithout, "LIST", "a comma list of kanaly, norak, vodarna, vodotok",
                "missing facilities, a comma list of\nkanaly norak vodarna vodotok"},
-    OptionSpec{"--research", "yes|no", "yes or no",
+    OptionSpec{options::kResearch, "yes|no", "yes or no",
                "yes if the gub must produce research (default no)"},
-    OptionSpec{"--preset-houses", "N", "a whole number from 0 to 2147483647",
+    OptionSpec{options::kPresetHouses, "N", "a whole number from 0 to 2147483647",
                "preset houses: the search with preset houses"},
-    OptionSpec{"--preset-economic", "N", "a whole number from 0 to 2147483647",
+    OptionSpec{options::kPresetEconomic, "N", "a whole number from 0 to 2147483647",
                "preset number of economic buildings (the same)"},
-    OptionSpec{"--non-mage-people", "N", "a whole number from 0 to 2147483647",
+    OptionSpec{options::kNonMagePeople, "N", "a whole number from 0 to 2147483647",
                "people who are neither mages nor scientists"},
-    OptionSpec{"--json", "", "a switch without a value",
+    OptionSpec{options::kJson, "", "a switch without a value",
                "one JSON object instead of the result panel's\nlines (JSON lines with --sweep)"},
 };
 
@@ -146,22 +148,23 @@ std::optional<std::int32_t> WholeNumberOption(const ScannedArguments& scanned,
 }
 
 void ReadLand(const ScannedArguments& scanned, CliOptions& options) {
-  const bool acres = scanned.Has("--acres");
-  if (scanned.Has("--grow-to") && !acres) {
+  const bool acres = scanned.Has(options::kAcres);
+  if (scanned.Has(options::kGrowTo) && !acres) {
     throw UsageError(
         "--grow-to B goes with --acres A, the land to grow from, and not with --sweep");
   }
-  if (acres == scanned.Has("--sweep")) {
+  if (acres == scanned.Has(options::kSweep)) {
     throw UsageError(acres ? "--acres and --sweep do not go together: give --acres N for one "
                              "run or --sweep FROM:TO:STEP for a range"
                            : "give --acres N (10000..500000) for one run or --sweep "
                              "FROM:TO:STEP for a range");
   }
   if (acres) {
-    options.Settings.Acres = *WholeNumberOption(scanned, "--acres", kSmallestLand, kLargestLand);
-    options.GrowTo = WholeNumberOption(scanned, "--grow-to", kSmallestLand, kLargestLand);
+    options.Settings.Acres =
+        *WholeNumberOption(scanned, options::kAcres, kSmallestLand, kLargestLand);
+    options.GrowTo = WholeNumberOption(scanned, options::kGrowTo, kSmallestLand, kLargestLand);
   } else {
-    options.Sweep = ParseSweep(scanned.ValueOr("--sweep", ""));
+    options.Sweep = ParseSweep(scanned.ValueOr(options::kSweep, ""));
     options.Settings.Acres = options.Sweep->From;
   }
 }
@@ -170,13 +173,13 @@ void ReadPresets(const ScannedArguments& scanned, OptimiserSettings& s) {
   // A missing one of the two preset counts counts as 0.
   // A count of buildings below zero is no count: refused as negative
   // non-mage people are, rather than run into a result of zeros.
-  const auto houses = WholeNumberOption(scanned, "--preset-houses", 0, kInt32Max);
-  const auto economic = WholeNumberOption(scanned, "--preset-economic", 0, kInt32Max);
+  const auto houses = WholeNumberOption(scanned, options::kPresetHouses, 0, kInt32Max);
+  const auto economic = WholeNumberOption(scanned, options::kPresetEconomic, 0, kInt32Max);
   s.UsePresetBuildings = houses || economic;
   s.PresetHouses = houses.value_or(0);
   s.PresetEconomicBuildings = economic.value_or(0);
   // Fewer than no people cannot be taken away from the mages.
-  const auto nonMagePeople = WholeNumberOption(scanned, "--non-mage-people", 0, kInt32Max);
+  const auto nonMagePeople = WholeNumberOption(scanned, options::kNonMagePeople, 0, kInt32Max);
   s.UseNonMagePeople = nonMagePeople.has_value();
   s.NonMagePeople = nonMagePeople.value_or(0);
 }
@@ -185,18 +188,18 @@ CliOptions Interpret(const ScannedArguments& scanned) {
   CliOptions options;
   OptimiserSettings& s = options.Settings;
   ReadLand(scanned, options);
-  s.DragonLairs =
-      scanned.Has("--lairs")
-          ? ParseNumberOption("--lairs", scanned.ValueOr("--lairs", ""), 0, kMostDragonLairs)
-          : kDefaultDragonLairs;
-  const Facilities facilities = scanned.Has("--without")
-                                    ? ParseMissingFacilities(scanned.ValueOr("--without", ""))
+  s.DragonLairs = scanned.Has(options::kLairs)
+                      ? ParseNumberOption(options::kLairs, scanned.ValueOr(options::kLairs, ""), 0,
+                                          kMostDragonLairs)
+                      : kDefaultDragonLairs;
+  const Facilities facilities = scanned.Has(options::kWithout)
+                                    ? ParseMissingFacilities(scanned.ValueOr(options::kWithout, ""))
                                     : Facilities{};
   s.Coefficients =
-      AdjustedRaceCoefficients(ParseRace(scanned.ValueOr("--race", "gin")), facilities);
-  s.ScienceMode = ParseResearch(scanned.ValueOr("--research", "no"));
+      AdjustedRaceCoefficients(ParseRace(scanned.ValueOr(options::kRace, "gin")), facilities);
+  s.ScienceMode = ParseResearch(scanned.ValueOr(options::kResearch, options::kResearchNo));
   ReadPresets(scanned, s);
-  options.Json = scanned.Has("--json");
+  options.Json = scanned.Has(options::kJson);
   return options;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "printable_text.h"
+#include "vocabulary/option_names.h"
 #include "vocabulary/race_names.h"
 
 namespace quorvel::cli {
@@ -68,8 +69,8 @@ Facilities ParseMissingFacilities(std::string_view text) {
 }
 
 ResearchMode ParseResearch(std::string_view text) {
-  if (text == "yes") return ResearchMode::ProducePoints;
-  if (text == "no") return ResearchMode::NoPoints;
+  if (text == options::kResearchYes) return ResearchMode::ProducePoints;
+  if (text == options::kResearchNo) return ResearchMode::NoPoints;
   throw UsageError("--research takes yes or no, not " + Quoted(text));
 }
 

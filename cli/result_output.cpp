@@ -2,6 +2,7 @@
 
 #include "optimiser/result_figures.h"
 #include "vocabulary/figure_names.h"
+#include "vocabulary/panel_sentences.h"
 
 namespace quorvel::cli {
 namespace {
@@ -16,12 +17,15 @@ std::string PanelLine(std::string_view name, std::string_view value) {
   return words::Captioned(name) + " " + std::string(value) + "\n";
 }
 
-std::string PowerLine(std::string_view power) { return "sílu " + std::string(power) + " .\n"; }
+std::string PowerLine(std::string_view power) {
+  return std::string(words::kBeforePower) + std::string(power) + std::string(words::kSentenceEnd) +
+         "\n";
+}
 
 std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
                             std::string_view decimalSeparator) {
-  return "Takže ideální nastavení Tvýho " + std::to_string(ThousandsOfAcres(outcome.Acres)) +
-         "k gubíku pro nejvěčí magickou sílu :\n" +
+  return std::string(words::kHeadingBeforeLand) + std::to_string(ThousandsOfAcres(outcome.Acres)) +
+         std::string(words::kHeadingAfterLand) + "\n" +
          ResultPanelFigures(outcome, scienceMode, decimalSeparator);
 }
 
@@ -38,8 +42,9 @@ std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMo
   text += Line(words::kLabs, ShownLabs(r.BestLabs, scienceMode));
   text += Line(words::kDragonLairs, r.BestFixedBuildings);
   text += PowerLine(std::to_string(r.BestPower));
-  text += "Tato síla odpovídá poměru nazbrojení 1:" +
-          RatioText(r.BestPower, outcome.Acres, decimalSeparator) + " .\n";
+  text += std::string(words::kBeforeRatio) + std::string(words::kRatioPrefix) +
+          RatioText(r.BestPower, outcome.Acres, decimalSeparator) +
+          std::string(words::kSentenceEnd) + "\n";
   return text;
 }
 

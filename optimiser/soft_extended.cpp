@@ -119,30 +119,29 @@ double SoftExtended::ToDouble() const {
   constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
   const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
   if (IsNaN()) {
-    return std::bit_cast<double>(sign | 0x7FF8000000000000u |
-                                 ((significand_ >> 11) & kFractionMask));
+    return BitCast<double>(sign | 0x7FF8000000000000u | ((significand_ >> 11) & kFractionMask));
   }
   const std::uint64_t infinity = sign | 0x7FF0000000000000u;
-  if (!IsFinite()) return std::bit_cast<double>(infinity);
-  if (IsZero()) return std::bit_cast<double>(sign);
+  if (!IsFinite()) return BitCast<double>(infinity);
+  if (IsZero()) return BitCast<double>(sign);
 
   const Decomposition d = Decompose();
   std::int32_t leading = d.Exponent + 63;  // the binary exponent of the top bit
-  if (leading > 1023) return std::bit_cast<double>(infinity);
+  if (leading > 1023) return BitCast<double>(infinity);
   // A normal double keeps 53 bits; a subnormal one fewer, down to the unit 2^-1074.
   const std::int32_t dropped = leading >= -1022 ? 11 : -1074 - d.Exponent;
-  if (dropped > 64) return std::bit_cast<double>(sign);  // below half the smallest subnormal
+  if (dropped > 64) return BitCast<double>(sign);  // below half the smallest subnormal
   std::uint64_t kept = dropped == 64 ? 0 : d.Significand >> dropped;
   const std::uint64_t rest = dropped == 64 ? d.Significand : d.Significand << (64 - dropped);
   if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
-  if (leading < -1022) return std::bit_cast<double>(sign | kept);  // carries into the normals
+  if (leading < -1022) return BitCast<double>(sign | kept);  // carries into the normals
   if (kept >> 53) {
     kept >>= 1;
     ++leading;
-    if (leading > 1023) return std::bit_cast<double>(infinity);
+    if (leading > 1023) return BitCast<double>(infinity);
   }
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(leading + 1023) << 52) |
-                               (kept & kFractionMask));
+  return BitCast<double>(sign | (static_cast<std::uint64_t>(leading + 1023) << 52) |
+                         (kept & kFractionMask));
 }
 
 }  // namespace quorvel

@@ -38,6 +38,15 @@
 
 namespace quorvel {
 
+// std::bit_cast, also where the standard library has none yet: the libc++
+// of Debian's emscripten (3.1.6), which builds the web page's module, lacks
+// it. The compilers' builtin is what the standard libraries' own is made of.
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From), "a bit cast keeps every bit");
+  return __builtin_bit_cast(To, from);
+}
+
 // ±Significand × 2^Exponent, the significand's top bit set unless it is 0.
 struct Decomposition {
   bool Negative = false;
@@ -302,7 +311,7 @@ class SoftExtended {
 };
 
 constexpr SoftExtended::SoftExtended(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const auto sign = static_cast<SignBit>(bits >> 48) & kSignBit;
   const auto exponent = static_cast<std::uint32_t>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -28,3 +28,18 @@ in_x_display() {
   shift
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${screen}x24" "$@"
 }
+
+# The web page's tools come from the machine's node (20, from nodesource),
+# not from Debian's older nodejs and npm: says so and stops when it is missing.
+require_node() {
+  local major
+  if ! command -v node > /dev/null || ! command -v npm > /dev/null; then
+    echo "node and npm are needed for the web page (node 20 from nodesource)" >&2
+    exit 1
+  fi
+  major=$(node -p 'process.versions.node.split(".")[0]')
+  if ((major < 18)); then
+    echo "node $(node --version) is too old for the web page: node 20 is needed" >&2
+    exit 1
+  fi
+}

@@ -24,6 +24,9 @@ packages=(
   dpkg-dev file help2man man-db desktop-file-utils appstream lintian
   # the ARM64 cross build and its emulator (scripts/aarch64_check.sh)
   g++-aarch64-linux-gnu qemu-user
+  # the web page: the optimiser in WebAssembly, and the browser its tests
+  # drive (node and npm are the machine's own, not Debian's)
+  emscripten chromium
 )
 
 # The ratio's decimal comma is seen only under a real Czech locale: the tests

@@ -11,6 +11,9 @@ bash scripts/build.sh
 # The window's tests need no display: the preset runs them offscreen, each in
 # a process of its own and all together in one, shuffled.
 ctest --preset default -j "$(nproc)"
+# The web page in headless Chromium: its figures, plans and links against
+# the command line just built.
+bash scripts/web.sh test
 # Every test has a readable name, the same on every build: no parameter
 # printed as bytes, no GetParam() text, no address.
 if ctest --preset default -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4,}'; then

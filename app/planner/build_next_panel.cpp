@@ -11,7 +11,9 @@
 #include "platform/spin_edit.h"
 #include "vocabulary/figure_names.h"
 #include "vocabulary/land_limits.h"
+#include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
+#include "vocabulary_text.h"
 
 namespace {
 
@@ -29,13 +31,13 @@ QString Grouped(const std::string& number) {
 }  // namespace
 
 BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
-    : QGroupBox(QStringLiteral("Co postavit"), parent) {
+    : QGroupBox(VocabularyText(quorvel::words::kBuildNextTitle), parent) {
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("Tvůj gub :"), this), 0, 0);
+  grid->addWidget(new QLabel(VocabularyText(quorvel::words::kYourLandCaption), this), 0, 0);
   CurrentLand = new QLabel(kNothingYet, this);
   grid->addWidget(CurrentLand, 0, 1, Qt::AlignRight);
 
-  grid->addWidget(new QLabel(QStringLiteral("Cílová rozloha :"), this), 1, 0);
+  grid->addWidget(new QLabel(VocabularyText(quorvel::words::kTargetLandCaption), this), 1, 0);
   TargetEdit = PlannerLandField(this, quorvel::kSmallestLand, target);
   grid->addWidget(TargetEdit, 1, 1, Qt::AlignRight);
 

@@ -14,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
 #include "vocabulary/figure_names.h"
+#include "vocabulary/planner_words.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
 
   AcresAxis = MakeAxis(Name(words::kAcres));
   PowerAxis = MakeAxis(Name(words::kPower));
-  BuildingsAxis = MakeAxis(QStringLiteral("Budovy"));
+  BuildingsAxis = MakeAxis(Name(words::kBuildingsAxis));
   chart->addAxis(AcresAxis, Qt::AlignBottom);
   chart->addAxis(PowerAxis, Qt::AlignLeft);
   chart->addAxis(BuildingsAxis, Qt::AlignRight);
@@ -108,7 +109,7 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
   UniversitiesLine = AddLine(Name(words::kUniversities), UniversitiesColour(), 2, BuildingsAxis);
   LibrariesLine = AddLine(Name(words::kLibraries), LibrariesColour(), 2, BuildingsAxis);
   HousesLine = AddLine(Name(words::kHouses), HousesColour(), 2, BuildingsAxis);
-  CurrentLandLine = AddLine(QStringLiteral("Tvůj gub"), platform::clWhite(), 3, PowerAxis);
+  CurrentLandLine = AddLine(Name(words::kYourLandLine), platform::clWhite(), 3, PowerAxis);
   QPen dashed = CurrentLandLine->pen();
   dashed.setStyle(Qt::DashLine);
   CurrentLandLine->setPen(dashed);

@@ -6,10 +6,13 @@
 #include <QMenu>
 #include <utility>
 
+#include "vocabulary/planner_words.h"
+#include "vocabulary_text.h"
+
 GrowthPlannerLauncher::GrowthPlannerLauncher(QWidget& owner, QWidget& menuArea,
                                              PlannerWindow::SettingsSource settingsNow)
     : QObject(&owner), owner_(owner), menuArea_(menuArea), settingsNow_(std::move(settingsNow)) {
-  openAction_ = new QAction(QStringLiteral("Plán růstu…"), this);
+  openAction_ = new QAction(VocabularyText(quorvel::words::kPlannerOpen), this);
   openAction_->setShortcut(QKeySequence(Qt::Key_F2));
   // Wherever the focus is in the owning window, F2 opens the planner.
   openAction_->setShortcutContext(Qt::WindowShortcut);

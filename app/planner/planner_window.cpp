@@ -25,7 +25,9 @@
 #include "platform/spin_edit.h"
 #include "platform/system_colours.h"
 #include "vocabulary/land_limits.h"
+#include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
+#include "vocabulary_text.h"
 
 namespace {
 
@@ -36,8 +38,12 @@ constexpr int kDeliveryMilliseconds = 50;
 
 // What the progress bar says besides the percent, by how the plan ended.
 QString ProgressText(std::optional<quorvel::PlanState> end) {
-  if (end == quorvel::PlanState::Cancelled) return QStringLiteral("Zrušeno ( %p % )");
-  if (end == quorvel::PlanState::Failed) return QStringLiteral("Nepovedlo se ( %p % )");
+  if (end == quorvel::PlanState::Cancelled) {
+    return VocabularyText(quorvel::words::kCancelled) + QStringLiteral(" ( %p % )");
+  }
+  if (end == quorvel::PlanState::Failed) {
+    return VocabularyText(quorvel::words::kFailed) + QStringLiteral(" ( %p % )");
+  }
   return QStringLiteral("%p %");
 }
 
@@ -45,7 +51,7 @@ QString ProgressText(std::optional<quorvel::PlanState> end) {
 
 PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
     : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
-  setWindowTitle(QStringLiteral("Plán růstu"));
+  setWindowTitle(VocabularyText(quorvel::words::kPlannerTitle));
   platform::SetColor(this, platform::clBlue());
   platform::SetFontColor(this, platform::clWhite());
   setFont(platform::WindowFont(kTextPixels));
@@ -66,20 +72,20 @@ PlannerWindow::~PlannerWindow() = default;  // the plan stops and waits as it go
 
 void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
   auto* row = new QHBoxLayout;
-  const auto caption = [&](const char* text) {
-    row->addWidget(new QLabel(QString::fromUtf8(text), this));
+  const auto caption = [&](std::string_view text) {
+    row->addWidget(new QLabel(VocabularyText(text), this));
   };
-  caption("Od :");
+  caption(quorvel::words::kFromCaption);
   FromEdit = PlannerLandField(this, quorvel::kSmallestLand, land);
   row->addWidget(FromEdit);
-  caption("Do :");
+  caption(quorvel::words::kToCaption);
   ToEdit = PlannerLandField(this, quorvel::kSmallestLand, quorvel::DefaultGrowthTarget(land));
   row->addWidget(ToEdit);
-  caption("Krok :");
+  caption(quorvel::words::kStepCaption);
   StepEdit = PlannerLandField(this, quorvel::kSmallestLandStep, quorvel::kDefaultLandStep);
   row->addWidget(StepEdit);
-  ComputeButton = new QPushButton(QStringLiteral("Spočítat"), this);
-  CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+  ComputeButton = new QPushButton(VocabularyText(quorvel::words::kCompute), this);
+  CancelButton = new QPushButton(VocabularyText(quorvel::words::kCancel), this);
   StylePushButton(*ComputeButton);
   StylePushButton(*CancelButton);
   for (platform::TSpinEdit* field : {FromEdit, ToEdit, StepEdit}) {
@@ -108,8 +114,8 @@ void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   BuildNext = new BuildNextPanel(quorvel::DefaultGrowthTarget(land), this);
-  SaveTableButton = new QPushButton(QStringLiteral("Uložit tabulku…"), this);
-  SaveChartButton = new QPushButton(QStringLiteral("Uložit graf…"), this);
+  SaveTableButton = new QPushButton(VocabularyText(quorvel::words::kSaveTable), this);
+  SaveChartButton = new QPushButton(VocabularyText(quorvel::words::kSaveChart), this);
   StylePushButton(*SaveTableButton);
   StylePushButton(*SaveChartButton);
   auto* right = new QVBoxLayout;
@@ -146,7 +152,7 @@ std::optional<quorvel::LandRange> PlannerWindow::TypedRange() const {
 void PlannerWindow::Compute() {
   const auto range = TypedRange();
   if (!range) {
-    platform::ShowMessage(QStringLiteral("Chybné zadání , zadej znova !"));
+    platform::ShowMessage(VocabularyText(quorvel::words::kBadRange));
     return;
   }
   StopPlan();
@@ -229,13 +235,13 @@ void PlannerWindow::UpdateButtons() {
 }
 
 void PlannerWindow::SaveTable() {
-  SaveFinishedPlan(QStringLiteral("Uložit tabulku"), QStringLiteral("plan-rustu.csv"),
+  SaveFinishedPlan(QStringLiteral("Uložit tabulku"), VocabularyText(quorvel::words::kTableFileName),
                    QStringLiteral("CSV (*.csv)"), QStringLiteral("Tabulku se nepodařilo uložit"),
                    [this] { return PlanCsv(Rows()); });
 }
 
 void PlannerWindow::SaveChart() {
-  SaveFinishedPlan(QStringLiteral("Uložit graf"), QStringLiteral("plan-rustu.png"),
+  SaveFinishedPlan(QStringLiteral("Uložit graf"), VocabularyText(quorvel::words::kChartFileName),
                    QStringLiteral("PNG (*.png)"), QStringLiteral("Graf se nepodařilo uložit"),
                    [this] { return PngBytes(Chart->Picture(kPictureSize)); });
 }

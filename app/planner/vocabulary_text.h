@@ -1,0 +1,9 @@
+#pragma once
+// The vocabulary's UTF-8 words as the planner's widgets take them.
+
+#include <QString>
+#include <string_view>
+
+inline QString VocabularyText(std::string_view words) {
+  return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}

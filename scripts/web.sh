@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The web page: builds the WebAssembly module with emscripten (the "web"
+# preset, into build-web/) and assembles the static site in build-web/site/.
+#   bash scripts/web.sh          build, then serve on http://127.0.0.1:8080/ until Ctrl-C
+#   bash scripts/web.sh build    build only
+#   bash scripts/web.sh test     build, then the browser tests (they compare with
+#                                build/cli/quorvel-magic-cli, which must be built)
+#   bash scripts/web.sh bench    build, then a 500,000-acre run in Chromium and the
+#                                site's size as transferred
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+
+site=build-web/site
+
+# emcc of Debian's emscripten finds its acorn only here under the machine's node.
+export NODE_PATH=/usr/share/nodejs
+
+npm_packages() {
+  require_node
+  # The lockfile decides; an unchanged lockfile installs nothing again.
+  if [[ ! -d web/node_modules || web/package-lock.json -nt web/node_modules/.package-lock.json ]]; then
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+build_site() {
+  npm_packages
+  cmake --preset web > /dev/null
+  cmake --build --preset web -j 2
+  rm -rf "$site"
+  mkdir -p "$site/js"
+  cp web/site/index.html web/site/style.css web/site/manifest.webmanifest "$site/"
+  cp web/site/js/*.js "$site/js/"
+  cp build-web/web/quorvel-magic.js build-web/web/quorvel-magic.wasm "$site/"
+  cp web/node_modules/uplot/dist/uPlot.esm.js web/node_modules/uplot/dist/uPlot.min.css "$site/"
+  # The wizard's hat of the desktop entry, one drawing for both.
+  cp packaging/quorvel-magic.svg "$site/icon.svg"
+  write_service_worker
+  echo "web.sh: the site is in $site"
+}
+
+# The service worker with the list of the site's files and a version made of
+# their contents: a new build is a new offline copy.
+write_service_worker() {
+  local files version
+  files=$(cd "$site" && find . -type f ! -name sw.js | sort | sed 's|^\./||')
+  version=$(cd "$site" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-16)
+  local list
+  list=$(printf '%s\n' "./" $files | sed 's/.*/  "&"/' | paste -sd, -)
+  sed -e "s|__VERSION__|$version|" -e "s|__FILES__|[\n$list\n]|" web/site/sw.js > "$site/sw.js"
+}
+
+case "${1:-serve}" in
+  build)
+    build_site
+    ;;
+  serve)
+    build_site
+    exec node web/serve.mjs "$site" 8080
+    ;;
+  test)
+    build_site
+    if [[ ! -x build/cli/quorvel-magic-cli ]]; then
+      echo "web.sh: build/cli/quorvel-magic-cli is missing: build the native tree first" >&2
+      exit 1
+    fi
+    (cd web && node --test --test-concurrency=1 test/)
+    ;;
+  bench)
+    build_site
+    node web/bench/web_bench.mjs "$site"
+    ;;
+  *)
+    echo "usage: bash scripts/web.sh [build|serve|test|bench]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,106 @@
+// The page: the settings, the result, the planner and the link, wired
+// together. The address's fragment always holds the settings; a change
+// replaces it (no history entry per keystroke), and a link opened shows its
+// figures at once.
+import { loadVocabulary } from './vocabulary.js';
+import { readFragment, writeFragment, moduleSettings, defaultSweep } from './link.js';
+import { SettingsForm } from './settings_form.js';
+import { renderResult } from './result_panel.js';
+import { RunControl } from './run_control.js';
+import { Planner } from './planner.js';
+import { showCorrections } from './corrections.js';
+
+const $ = (id) => document.getElementById(id);
+
+function registerServiceWorker() {
+  // Offline after one visit; a page served from a file or an old browser
+  // computes all the same, only not offline.
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error));
+  }
+}
+
+async function start() {
+  let loaded;
+  try {
+    loaded = await loadVocabulary();
+  } catch (error) {
+    document.body.dataset.state = 'error';
+    $('corrections').textContent = `Výpočet se nepovedl , zkus to znova . ( ${error.message} )`;
+    $('corrections').hidden = false;
+    return;
+  }
+  const { vocabulary, module } = loaded;
+  document.title = vocabulary.captions.title;
+  $('title').textContent = vocabulary.captions.title;
+  $('running-text').textContent = vocabulary.captions.running;
+
+  let settings;
+  let writtenFragment = '';
+  const writeLink = () => {
+    writtenFragment = writeFragment(settings, vocabulary);
+    history.replaceState(null, '', writtenFragment);
+  };
+  const growToOf = (s) => s.growTo ?? module.defaultGrowthTarget(s.acres);
+
+  const runs = new RunControl({
+    indicator: $('running'),
+    onResult: (answer) => {
+      renderResult($('panel'), answer, vocabulary);
+      $('panel').hidden = false;
+      planner.showGrowth(growToOf(settings));
+    },
+    onError: (message) => { $('panel').hidden = false; $('panel').textContent = message; },
+  });
+  let growthAsked = 0;
+  const planner = new Planner($('planner'), vocabulary, module, {
+    settings: () => moduleSettings(settings),
+    onRange: (sweep) => { settings.sweep = sweep; writeLink(); },
+    onGrowTo: (land) => { settings.growTo = land; writeLink(); },
+    growTo: async (to) => {
+      const asked = ++growthAsked;
+      const answer = await runs.growTo(moduleSettings(settings), to);
+      return asked === growthAsked ? answer : null;
+    },
+  });
+  const form = new SettingsForm($('settings'), vocabulary, (read) => {
+    settings = { ...settings, ...read };
+    writeLink();
+    planner.showLand(settings.acres, growToOf(settings));
+    runs.request(moduleSettings(settings));
+  });
+
+  // Opens the settings of a link: figures at once, the plan and the growth
+  // step too when the link asks for them.
+  const open = (fragment) => {
+    const read = readFragment(fragment, vocabulary, module);
+    settings = read.settings;
+    showCorrections($('corrections'), read.corrections);
+    form.show(settings);
+    planner.showRange(settings.sweep ?? defaultSweep(settings.acres, vocabulary, module));
+    planner.showLand(settings.acres, growToOf(settings));
+    writeLink();
+    runs.now(moduleSettings(settings));
+    if (settings.sweep) planner.run(settings.sweep);
+  };
+  open(location.hash);
+  // A link pasted into the address bar of the open page.
+  addEventListener('hashchange', () => {
+    if (location.hash !== writtenFragment) open(location.hash);
+  });
+
+  form.copyLink.addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(location.href);
+      form.copyLink.dataset.copied = 'true';
+    } catch (error) {
+      // Without the clipboard (an insecure origin, a refused permission) the
+      // link is still in the address bar; say why it was not copied.
+      form.copyLink.dataset.copied = 'false';
+      form.copyLink.title = String(error.message);
+    }
+  });
+  registerServiceWorker();
+}
+
+start();

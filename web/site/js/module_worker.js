@@ -1,0 +1,29 @@
+// A Web Worker with an instance of the optimiser's module of its own. It
+// answers one question at a time: { id, kind, ... } -> { id, answer } or
+// { id, error }. A run is a call into WebAssembly that cannot be broken off;
+// whoever no longer wants the answer ends the whole worker.
+import createQuorvelModule from '../quorvel-magic.js';
+
+const ready = createQuorvelModule();
+
+function ask(module, question) {
+  switch (question.kind) {
+    case 'run':
+      return module.runJson(question.settings);
+    case 'growTo':
+      return module.growToJson(question.settings, question.to);
+    case 'planRows':
+      return module.planRowsJson(question.settings, question.first, question.step, question.count);
+    default:
+      throw new Error(`no question is called ${question.kind}`);
+  }
+}
+
+self.onmessage = async ({ data: question }) => {
+  try {
+    const module = await ready;
+    self.postMessage({ id: question.id, answer: JSON.parse(ask(module, question)) });
+  } catch (error) {
+    self.postMessage({ id: question.id, error: String(error?.message ?? error) });
+  }
+};

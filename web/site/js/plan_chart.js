@@ -1,0 +1,101 @@
+// The plan's chart: the mages' power (its own scale, right) and the ley
+// lines, universities, libraries and houses (left) against acres, with the
+// player's land marked by a vertical line. uPlot draws it on a canvas, which
+// is also what the PNG download saves.
+import uPlot from '../uPlot.esm.js';
+import { figureName } from './vocabulary.js';
+
+export const CHART_KEYS = ['power', 'ley_lines', 'universities', 'libraries', 'houses'];
+const plainNumbers = (plot, ticks) => ticks.map((tick) => String(tick));
+const COLOURS = ['#d00000', '#0000c8', '#008000', '#a000a0', '#c08000'];
+
+export class PlanChart {
+  constructor(container, vocabulary) {
+    this.container = container;
+    this.vocabulary = vocabulary;
+    this.playerLand = null;
+    this.plot = null;
+  }
+
+  width() {
+    return Math.max(280, this.container.clientWidth || 600);
+  }
+
+  options() {
+    const { vocabulary } = this;
+    const buildings = vocabulary.planner.buildingsAxis;
+    return {
+      width: this.width(),
+      height: 300,
+      scales: { x: { time: false } },
+      // Whole numbers as the window writes them: plain digits, no separators.
+      axes: [
+        { label: figureName(vocabulary, 'acres'), values: plainNumbers },
+        { scale: 'count', label: buildings, size: 60, values: plainNumbers },
+        { scale: 'power', side: 1, label: vocabulary.captions.magesPower, size: 70, grid: { show: false }, values: plainNumbers },
+      ],
+      series: [
+        { label: figureName(vocabulary, 'acres') },
+        ...CHART_KEYS.map((key, i) => ({
+          label: key === 'power' ? vocabulary.captions.magesPower : figureName(vocabulary, key),
+          scale: key === 'power' ? 'power' : 'count',
+          stroke: COLOURS[i],
+          width: key === 'power' ? 2.5 : 1.5,
+          points: { show: false },
+        })),
+      ],
+      hooks: { draw: [(plot) => this.markPlayerLand(plot)] },
+    };
+  }
+
+  // The player's land as a vertical line, where it lies in the plan's range.
+  markPlayerLand(plot) {
+    const land = this.playerLand;
+    const [min, max] = [plot.scales.x.min, plot.scales.x.max];
+    if (land === null || min === undefined || land < min || land > max) return;
+    const x = Math.round(plot.valToPos(land, 'x', true));
+    const { ctx, bbox } = plot;
+    ctx.save();
+    ctx.strokeStyle = '#000000';
+    ctx.lineWidth = 2 * devicePixelRatio;
+    ctx.setLineDash([6 * devicePixelRatio, 4 * devicePixelRatio]);
+    ctx.beginPath();
+    ctx.moveTo(x, bbox.top);
+    ctx.lineTo(x, bbox.top + bbox.height);
+    ctx.stroke();
+    ctx.fillStyle = '#000000';
+    ctx.font = `${12 * devicePixelRatio}px sans-serif`;
+    ctx.fillText(this.vocabulary.planner.yourLandLine, x + 4 * devicePixelRatio, bbox.top + 14 * devicePixelRatio);
+    ctx.restore();
+  }
+
+  // data: [acres, ...one array per CHART_KEYS], equally long.
+  show(data, playerLand) {
+    this.playerLand = playerLand;
+    if (!this.plot) this.plot = new uPlot(this.options(), data, this.container);
+    else this.plot.setData(data);
+  }
+
+  setPlayerLand(land) {
+    this.playerLand = land;
+    if (this.plot) this.plot.redraw(false, false);
+  }
+
+  resize() {
+    if (this.plot) this.plot.setSize({ width: this.width(), height: 300 });
+  }
+
+  // The chart as a PNG on white, as the window's planner saves it.
+  async png() {
+    if (!this.plot) return null;
+    const source = this.plot.ctx.canvas;
+    const canvas = document.createElement('canvas');
+    canvas.width = source.width;
+    canvas.height = source.height;
+    const ctx = canvas.getContext('2d');
+    ctx.fillStyle = '#ffffff';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.drawImage(source, 0, 0);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  }
+}

@@ -1,0 +1,281 @@
+// The growth planner: from, to and step; a plan over every land of the range
+// on the module workers with its progress and a cancel; the chart, the table,
+// "what to build" for a target land, and the downloads (the CSV exactly as
+// the command line's --sweep prints it, the chart as PNG).
+import { element, labelled } from './dom.js';
+import { wholeNumberIn, formatSweep } from './link.js';
+import { PlanPool, LANDS_PER_BLOCK } from './plan_pool.js';
+import { PlanTable } from './plan_table.js';
+import { PlanChart, CHART_KEYS } from './plan_chart.js';
+import { figureName } from './vocabulary.js';
+
+// The chart is redrawn this often while a plan runs, not on every block: a
+// chart of hundreds of thousands of points takes a while to draw.
+const CHART_REDRAW_MS = 2000;
+
+function download(blob, fileName) {
+  const url = URL.createObjectURL(blob);
+  const link = element('a', { href: url, download: fileName });
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+function signed(number) {
+  return number > 0 ? `+${number}` : String(number);
+}
+
+export class Planner {
+  // hooks: { settings(): current settings, onRange(sweep), onGrowTo(land), growTo(settings, to) -> promise }
+  constructor(container, vocabulary, module, hooks) {
+    this.vocabulary = vocabulary;
+    this.module = module;
+    this.hooks = hooks;
+    this.pool = new PlanPool();
+    const words = vocabulary.planner;
+    const limits = vocabulary.limits;
+    this.header = vocabulary.csvHeader.trimEnd().split(',');
+    this.section = container;
+    container.dataset.plan = 'idle';
+
+    const field = (name, min, max) => {
+      const input = element('input', { type: 'text', name, inputmode: 'numeric', autocomplete: 'off' });
+      input.dataset.min = min;
+      input.dataset.max = max;
+      return input;
+    };
+    this.from = field('sweep-from', limits.smallestLand, limits.largestLand);
+    this.to = field('sweep-to', limits.smallestLand, limits.largestLand);
+    this.step = field('sweep-step', limits.smallestStep, limits.largestStep);
+    this.compute = element('button', { type: 'button', name: 'compute', text: words.compute });
+    this.cancelButton = element('button', { type: 'button', name: 'cancel', text: words.cancel, disabled: true });
+    this.progress = element('progress', { max: 1, value: 0 });
+    this.progressText = element('span', { class: 'progress-text', text: '0 %' });
+    this.message = element('p', { class: 'planner-message', role: 'status' });
+    this.saveTable = element('button', { type: 'button', name: 'save-table', text: words.saveTable, disabled: true });
+    this.saveChart = element('button', { type: 'button', name: 'save-chart', text: words.saveChart, disabled: true });
+    this.yourLand = element('output', { name: 'your-land' });
+    this.growTo = field('grow-to', limits.smallestLand, limits.largestLand);
+    this.buildList = element('ul');
+    const chartBox = element('div', { id: 'chart' });
+
+    container.append(
+      element('h2', { text: words.title }),
+      element('div', { class: 'row' }, labelled(words.from, this.from), labelled(words.to, this.to),
+        labelled(words.step, this.step), this.compute, this.cancelButton),
+      element('div', { class: 'row' }, this.progress),
+      this.progressText, this.message,
+      element('div', { class: 'planner-body' }, chartBox,
+        element('aside', { id: 'build-next' }, element('h2', { text: words.buildNext }),
+          element('div', {}, labelled(words.yourLand, this.yourLand)),
+          element('div', {}, labelled(words.targetLand, this.growTo)),
+          this.buildList,
+          element('div', {}, this.saveTable, this.saveChart))));
+    this.chart = new PlanChart(chartBox, vocabulary);
+    const columns = this.header.map((key, index) => ({ key, index }))
+      .filter((column) => column.key !== 'found')  // a mark, not a figure: the table leaves it out
+      .map((column) => ({ index: column.index, caption: figureName(vocabulary, column.key), decimalComma: column.key === 'ratio' }));
+    this.table = new PlanTable(container, columns);
+
+    this.compute.addEventListener('click', () => this.start());
+    this.cancelButton.addEventListener('click', () => this.cancel());
+    this.saveTable.addEventListener('click', () => this.downloadCsv());
+    this.saveChart.addEventListener('click', () => this.downloadPng());
+    for (const input of [this.from, this.to, this.step]) {
+      input.addEventListener('keydown', (event) => { if (event.key === 'Enter') this.start(); });
+      input.addEventListener('change', () => this.rangeEdited());
+    }
+    this.growTo.addEventListener('change', () => this.growToEdited());
+    this.growTo.addEventListener('keydown', (event) => { if (event.key === 'Enter') this.growToEdited(); });
+    addEventListener('resize', () => this.chart.resize());
+  }
+
+  numberOf(input) {
+    const min = Number(input.dataset.min);
+    return wholeNumberIn(input.value, min, Number(input.dataset.max), min);
+  }
+
+  showRange(sweep) {
+    this.from.value = String(sweep.from);
+    this.to.value = String(sweep.to);
+    this.step.value = String(sweep.step);
+  }
+
+  showLand(acres, growTo) {
+    this.yourLand.value = String(acres);
+    this.growTo.value = String(growTo);
+    this.chart.setPlayerLand(acres);
+  }
+
+  // The range as typed, or null when the window's planner would refuse it.
+  typedRange() {
+    const texts = [this.from, this.to, this.step].map((input) => input.value.trim());
+    if (!texts.every((text) => /^[+-]?\d+$/.test(text))) return null;
+    const [from, to, step] = texts.map(Number);
+    return this.module.landRangeFault(from, to, step) === 0 ? { from, to, step } : null;
+  }
+
+  rangeEdited() {
+    const range = this.typedRange();
+    if (range) this.hooks.onRange(range);
+  }
+
+  start() {
+    const range = this.typedRange();
+    if (!range) {
+      this.message.textContent = this.vocabulary.planner.badRange;
+      return;
+    }
+    this.message.textContent = '';
+    this.hooks.onRange(range);
+    this.run(range);
+  }
+
+  async run(range) {
+    const count = Math.floor((range.to - range.from) / range.step) + 1;
+    this.range = range;
+    this.count = count;
+    this.blocks = [];
+    this.cachedBlock = null;
+    this.rowsDone = 0;
+    this.contiguousRows = 0;
+    this.columns = CHART_KEYS.map(() => new Float64Array(count));
+    this.keyIndex = CHART_KEYS.map((key) => this.header.indexOf(key));
+    this.section.dataset.plan = 'running';
+    this.compute.disabled = true;
+    this.cancelButton.disabled = false;
+    this.saveTable.disabled = true;
+    this.saveChart.disabled = true;
+    this.lastChartDraw = performance.now();
+    this.table.show(count, (i) => this.rowText(i));
+    this.showProgress();
+    const settings = this.hooks.settings();
+    this.runningSettings = settings;
+    let finished;
+    try {
+      finished = await this.pool.run(settings, range, count, (block, firstIndex, csv) => this.takeBlock(block, firstIndex, csv));
+    } catch (error) {
+      this.end('error', `${this.vocabulary.planner.failed} ( ${error.message} )`);
+      return;
+    }
+    if (finished) this.end('done', '');
+  }
+
+  takeBlock(block, firstIndex, csv) {
+    const lines = csv.split('\n');
+    lines.pop();  // every line ends in a newline
+    this.blocks[block] = csv;
+    lines.forEach((line, i) => {
+      const cells = line.split(',');
+      this.keyIndex.forEach((index, k) => { this.columns[k][firstIndex + i] = Number(cells[index]); });
+    });
+    this.rowsDone += lines.length;
+    while (this.blocks[Math.floor(this.contiguousRows / LANDS_PER_BLOCK)] !== undefined && this.contiguousRows < this.count) {
+      this.contiguousRows = Math.min(this.count, this.contiguousRows + LANDS_PER_BLOCK);
+    }
+    this.showProgressSoon();
+    if (this.table.shows(firstIndex, lines.length)) this.table.redrawSoon();
+    if (performance.now() - this.lastChartDraw > CHART_REDRAW_MS) this.drawChart();
+  }
+
+  linesOf(block) {
+    if (this.cachedBlock !== block) {
+      this.cachedBlock = block;
+      this.cachedLines = this.blocks[block].split('\n');
+      this.cachedLines.pop();  // every line ends in a newline
+    }
+    return this.cachedLines;
+  }
+
+  rowText(row) {
+    const block = Math.floor(row / LANDS_PER_BLOCK);
+    if (this.blocks[block] === undefined) return null;
+    return this.linesOf(block)[row - block * LANDS_PER_BLOCK];
+  }
+
+  showProgressSoon() {
+    if (this.progressAsked) return;
+    this.progressAsked = true;
+    requestAnimationFrame(() => { this.progressAsked = false; this.showProgress(); });
+  }
+
+  showProgress() {
+    this.progress.max = this.count;
+    this.progress.value = this.rowsDone;
+    const percent = Math.floor((100 * this.rowsDone) / this.count);
+    this.progressText.textContent = `${percent} %`;
+    this.section.dataset.rowsDone = String(this.rowsDone);
+  }
+
+  drawChart() {
+    this.lastChartDraw = performance.now();
+    const rows = this.contiguousRows;
+    const acres = new Float64Array(rows);
+    for (let i = 0; i < rows; i++) acres[i] = this.range.from + i * this.range.step;
+    this.chart.show([acres, ...this.columns.map((column) => column.subarray(0, rows))], this.hooks.settings().acres);
+  }
+
+  cancel() {
+    if (this.section.dataset.plan !== 'running') return;
+    this.pool.cancel();
+    const percent = Math.floor((100 * this.rowsDone) / this.count);
+    this.end('cancelled', `${this.vocabulary.planner.cancelled} ( ${percent} % )`);
+  }
+
+  end(state, text) {
+    this.showProgress();
+    if (text) this.progressText.textContent = text;
+    this.drawChart();
+    this.table.redraw();
+    this.section.dataset.plan = state;
+    this.compute.disabled = false;
+    this.cancelButton.disabled = true;
+    this.saveTable.disabled = state !== 'done';
+    this.saveChart.disabled = state !== 'done';
+  }
+
+  // The CSV as --sweep prints it: the header, then the rows in land order.
+  csvText() {
+    return this.vocabulary.csvHeader + this.blocks.join('');
+  }
+
+  downloadCsv() {
+    download(new Blob([this.csvText()], { type: 'text/csv' }), this.vocabulary.planner.tableFileName);
+  }
+
+  async downloadPng() {
+    const png = await this.chart.png();
+    if (png) download(png, this.vocabulary.planner.chartFileName);
+  }
+
+  growToEdited() {
+    const { value } = this.numberOf(this.growTo);
+    this.growTo.value = String(value);
+    this.hooks.onGrowTo(value);
+    this.showGrowth(value);
+  }
+
+  // "What to build": the difference of the best mixes at the player's land
+  // and at the target, each with its sign.
+  async showGrowth(target) {
+    const words = this.vocabulary;
+    this.buildList.dataset.state = 'running';
+    let answer;
+    try {
+      answer = await this.hooks.growTo(target);
+    } catch (error) {
+      this.buildList.replaceChildren(element('li', { text: error.message }));
+      this.buildList.dataset.state = 'error';
+      return;
+    }
+    if (answer === null) return;  // a later question replaced this one
+    const build = answer.build;
+    const line = (name, key, value) => element('li', {}, `${name} : `,
+      element('b', { 'data-build': key, 'data-value': String(value), text: build === null ? '–' : signed(value) }));
+    this.buildList.replaceChildren(
+      ...words.buildings.map((building) => line(building.name, building.key, build?.[building.key] ?? '')),
+      line(words.captions.magesPower, 'power', build?.power ?? ''));
+    this.buildList.dataset.state = 'done';
+  }
+}

@@ -1,0 +1,68 @@
+// Runs as the player types: each change asks for a run after a short pause
+// (debounced), one run at a time on a module worker of its own. A change
+// made while a run is under way waits for it and then asks for the newest
+// settings only. <body data-state> says idle, running, done or error; the
+// running indicator shows only for a run that takes a while.
+import { ModuleWorker } from './module_client.js';
+
+const DEBOUNCE_MS = 150;
+const INDICATOR_AFTER_MS = 120;
+
+export class RunControl {
+  constructor({ onResult, onError, indicator }) {
+    this.worker = new ModuleWorker();
+    this.onResult = onResult;
+    this.onError = onError;
+    this.indicator = indicator;
+    this.busy = false;
+    this.wanted = null;
+  }
+
+  setState(state) {
+    document.body.dataset.state = state;
+  }
+
+  // A change: the run follows after the pause.
+  request(settings) {
+    this.setState('running');
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.now(settings), DEBOUNCE_MS);
+  }
+
+  // A run at once (a link just opened).
+  now(settings) {
+    clearTimeout(this.timer);
+    this.setState('running');
+    this.wanted = settings;
+    if (!this.busy) this.next();
+  }
+
+  async next() {
+    const settings = this.wanted;
+    this.wanted = null;
+    this.busy = true;
+    const indicatorTimer = setTimeout(() => { this.indicator.hidden = false; }, INDICATOR_AFTER_MS);
+    let answer = null;
+    let failure = null;
+    try {
+      answer = await this.worker.ask('run', { settings });
+    } catch (error) {
+      failure = error;
+    }
+    clearTimeout(indicatorTimer);
+    this.busy = false;
+    if (this.wanted) { this.next(); return; }  // the settings changed meanwhile
+    this.indicator.hidden = true;
+    if (failure) {
+      this.onError(failure.message);
+      this.setState('error');
+    } else {
+      this.onResult(answer);
+      this.setState('done');
+    }
+  }
+
+  growTo(settings, to) {
+    return this.worker.ask('growTo', { settings, to });
+  }
+}

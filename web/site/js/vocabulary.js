@@ -1,0 +1,17 @@
+// The module on the page's own thread: only for the vocabulary and the
+// planner's range rule, which are quick. Runs happen in workers.
+import createQuorvelModule from '../quorvel-magic.js';
+
+export async function loadVocabulary() {
+  const module = await createQuorvelModule();
+  return { vocabulary: JSON.parse(module.vocabularyJson()), module };
+}
+
+// A figure's Czech name by its key ("ley_lines" -> "Siločáry").
+export function figureName(vocabulary, key) {
+  return vocabulary.figures.find((figure) => figure.key === key).name;
+}
+
+export function figureCaption(vocabulary, key) {
+  return vocabulary.figures.find((figure) => figure.key === key).caption;
+}

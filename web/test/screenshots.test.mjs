@@ -1,0 +1,28 @@
+// The page at a desktop's 1280 × 800 and a phone's 360 × 740: usable at both
+// (nothing wider than the phone's screen), and the pictures the README shows
+// written to docs/screenshots/.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { openBrowser, newPage, openLink, ROOT } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await openBrowser(); });
+after(async () => { await browser.close(); });
+
+const SIZES = [
+  ['desktop', 1280, 800],
+  ['phone', 360, 740],
+];
+
+for (const [name, width, height] of SIZES) {
+  test(`the page fits a ${name} screen of ${width} × ${height}`, async () => {
+    const page = await newPage(browser);
+    await page.setViewportSize({ width, height });
+    await openLink(browser, page, '#acres=50000&lairs=150&race=lid&without=kanaly&research=yes&sweep=40000:80000:1000');
+    await page.waitForFunction(() => document.querySelector('#planner').dataset.plan === 'done', null, { timeout: 120000 });
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'wider than the screen');
+    await page.screenshot({ path: join(ROOT, `docs/screenshots/web-${name}.png`) });
+    await page.close();
+  });
+}
