@@ -25,9 +25,16 @@ packages=(
   # the ARM64 cross build and its emulator (scripts/aarch64_check.sh)
   g++-aarch64-linux-gnu qemu-user
   # the web page: the optimiser in WebAssembly, and the browser its tests
-  # drive (node and npm are the machine's own, not Debian's)
+  # drive
   emscripten chromium
 )
+
+# The web page's JavaScript packages come through npm. A machine that has a
+# node of its own (a newer one, from nodesource) keeps it: Debian's npm would
+# conflict with it. Elsewhere Debian's node 18 and npm do.
+if ! command -v npm > /dev/null; then
+  packages+=(nodejs npm)
+fi
 
 # The ratio's decimal comma is seen only under a real Czech locale: the tests
 # and a player's desktop run under cs_CZ.UTF-8. locale-gen rebuilds every

@@ -1,35 +1,54 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. This is what CI runs.
+# At the end it prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-ensure_setup
-# Every source formatted as .clang-format says (seconds; clang-tidy runs on
-# request: bash scripts/lint.sh --tidy).
-bash scripts/lint.sh
-bash scripts/build.sh
-# The window's tests need no display: the preset runs them offscreen, each in
-# a process of its own and all together in one, shuffled.
-ctest --preset default -j "$(nproc)"
-# The web page in headless Chromium: its figures, plans and links against
-# the command line just built.
-bash scripts/web.sh test
+
+stage_times=()
+# Runs one stage of the tests and notes its time; a failure stops the run.
+stage() {
+  local name="$1" start=$SECONDS
+  shift
+  "$@"
+  stage_times+=("$(printf '  %-44s %5d s' "$name" $((SECONDS - start)))")
+}
+
 # Every test has a readable name, the same on every build: no parameter
 # printed as bytes, no GetParam() text, no address.
-if ctest --preset default -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4,}'; then
-  echo "test.sh: the test names above are not readable or change between builds" >&2
-  exit 1
-fi
+check_test_names() {
+  if ctest --preset default -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4,}'; then
+    echo "test.sh: the test names above are not readable or change between builds" >&2
+    return 1
+  fi
+}
+
+stage "setup" ensure_setup
+# Every source formatted as .clang-format says (seconds; clang-tidy runs on
+# request: bash scripts/lint.sh --tidy).
+stage "format check" bash scripts/lint.sh
+stage "build" bash scripts/build.sh
+# The window's tests need no display: the preset runs them offscreen, each in
+# a process of its own and all together in one, shuffled.
+stage "tests" ctest --preset default -j "$(nproc)"
+stage "test names" check_test_names
+# The web page in headless Chromium: its figures, plans and links against
+# the command line just built.
+stage "web page (build and browser tests)" bash scripts/web.sh test
 # The optimiser and the command line cross-built for ARM64 (the software
 # extended type), tested under qemu, and its figures equal to this build's.
-bash scripts/aarch64_check.sh
+stage "ARM64 under qemu" bash scripts/aarch64_check.sh
 # The Debian package, made of the build above: installed, checked from PATH,
 # the menu entry, the metadata and the man pages, and removed again.
-bash scripts/package_check.sh
+stage "Debian package" bash scripts/package_check.sh
 # F2 in a real X display (Xvfb): the growth planner opens, the main window
 # stays where it is.
-bash scripts/x_display_check.sh
+stage "real X display" bash scripts/x_display_check.sh
 # The tests again under AddressSanitizer + UndefinedBehaviorSanitizer and the
 # threading tests under ThreadSanitizer, then a minute of fuzzing whole runs.
-bash scripts/sanitizers.sh
-bash scripts/fuzz.sh 60
+stage "AddressSanitizer" bash scripts/sanitizers.sh asan
+stage "ThreadSanitizer" bash scripts/sanitizers.sh tsan
+stage "fuzzing" bash scripts/fuzz.sh 60
+
+echo "test.sh: every stage passed in $SECONDS s"
+printf '%s\n' "${stage_times[@]}"
