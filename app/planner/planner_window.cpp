@@ -14,6 +14,7 @@
 
 #include "build_next_panel.h"
 #include "planner_chart.h"
+#include "planner_column_widths.h"
 #include "planner_export.h"
 #include "planner_fields.h"
 #include "planner_style.h"
@@ -65,7 +66,17 @@ PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
   const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
   BuildRangeRow(*page, land);
   BuildBody(*page, land);
+  SetTabOrder();
   UpdateButtons();
+}
+
+void PlannerWindow::SetTabOrder() {
+  // As a player reads the window: the range and its buttons, then "Co
+  // postavit" and the saves beside the chart, then the table under both.
+  const std::vector<QWidget*> order{FromEdit,        ToEdit,          StepEdit,
+                                    ComputeButton,   CancelButton,    BuildNext->TargetEdit,
+                                    SaveTableButton, SaveChartButton, Table};
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 PlannerWindow::~PlannerWindow() = default;  // the plan stops and waits as it goes
@@ -111,7 +122,9 @@ void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
   Table = new QTableView(this);
   Table->setModel(TableModel);
   StyleTable(*Table);
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The columns widen with the plan's figures (planner_column_widths.h).
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  FitColumnsToHeadings(*Table);
 
   BuildNext = new BuildNextPanel(quorvel::DefaultGrowthTarget(land), this);
   SaveTableButton = new QPushButton(VocabularyText(quorvel::words::kSaveTable), this);
@@ -168,6 +181,7 @@ void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
 
   lastEnd_.reset();
   TableModel->Clear();
+  FitColumnsToHeadings(*Table);
   Chart->StartPlan(range, settings.Acres);
   Progress->setRange(0, static_cast<int>(range.Count()));
   Progress->setValue(0);
@@ -206,6 +220,7 @@ void PlannerWindow::TakeDelivery() {
   if (!plan_) return;
   const quorvel::PlanDelivery delivery = plan_->Take();
   TableModel->Append(delivery.Rows);
+  WidenColumnsFor(*Table, delivery.Rows);
   Chart->AddRows(delivery.Rows);
   Progress->setValue(static_cast<int>(delivery.SizesDone));
   if (delivery.State != quorvel::PlanState::Running) EndPlan(delivery);

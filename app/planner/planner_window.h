@@ -95,6 +95,7 @@ class PlannerWindow : public QWidget {
   // The range and the target start from the player's land.
   void BuildRangeRow(QVBoxLayout& page, std::int32_t land);
   void BuildBody(QVBoxLayout& page, std::int32_t land);
+  void SetTabOrder();
   std::optional<quorvel::LandRange> TypedRange() const;
   void StartPlan(const quorvel::LandRange& range);
   void TakeDelivery();
