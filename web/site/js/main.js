@@ -9,16 +9,9 @@ import { renderResult } from './result_panel.js';
 import { RunControl } from './run_control.js';
 import { Planner } from './planner.js';
 import { showCorrections } from './corrections.js';
+import { keepOfflineCopy } from './new_version.js';
 
 const $ = (id) => document.getElementById(id);
-
-function registerServiceWorker() {
-  // Offline after one visit; a page served from a file or an old browser
-  // computes all the same, only not offline.
-  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error));
-  }
-}
 
 async function start() {
   let loaded;
@@ -100,7 +93,7 @@ async function start() {
       form.copyLink.title = String(error.message);
     }
   });
-  registerServiceWorker();
+  keepOfflineCopy($('new-version'));
 }
 
 start();
