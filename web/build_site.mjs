@@ -7,12 +7,12 @@
 // service worker after it, fetch each once and keep it for good: esbuild
 // bundles the page's scripts and its style sheet, and splits the chart
 // library into a file of its own that the page loads only when the planner
-// first draws. index.html, the service worker, the manifest and the icon
-// keep their names; the service worker carries the list of the site's files
-// and a version made of their contents.
+// first draws. Only index.html and the service worker keep their names; the
+// service worker carries the list of the site's files and a version made of
+// their contents.
 import * as esbuild from 'esbuild';
 import { createHash } from 'node:crypto';
-import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -63,7 +63,14 @@ async function copyModule(moduleDir, out) {
   const glueName = hashedName(GLUE, glue);
   await writeFile(join(out, wasmName), wasm);
   await writeFile(join(out, glueName), glue);
-  return glueName;
+  return { glueName, wasmName };
+}
+
+// The module's two files are asked for with the page's script, not after
+// it has run: the first figures wait for them.
+function moduleEarly({ glueName, wasmName }) {
+  return `<link rel="modulepreload" href="${glueName}">\n`
+    + `<link rel="preload" href="${wasmName}" as="fetch" type="application/wasm" crossorigin>\n`;
 }
 
 // Imports of the module's glue stay imports, of its hashed name.
@@ -109,6 +116,20 @@ async function bundle(options, out) {
   return names;
 }
 
+// The wizard's hat of the desktop entry, one drawing for the tab and the
+// home screen, and the manifest that names it: both hashed as well, the
+// browser asks for the icon several times.
+async function copyManifest(source, icon, out) {
+  const drawing = await readFile(icon);
+  const iconName = hashedName('icon.svg', drawing);
+  const manifest = replaceExactly(await readFile(join(source, 'manifest.webmanifest'), 'utf8'),
+    [['"src": "icon.svg"', `"src": "${iconName}"`, 1]], 'manifest.webmanifest');
+  const manifestName = hashedName('manifest.webmanifest', manifest);
+  await writeFile(join(out, iconName), drawing);
+  await writeFile(join(out, manifestName), manifest);
+  return { iconName, manifestName };
+}
+
 // The service worker gets the list of files and the version: the hashed
 // ones may come from the browser's cache, the others are asked again.
 async function writeServiceWorker(source, out) {
@@ -131,8 +152,8 @@ async function writeServiceWorker(source, out) {
 export async function buildSite({ source = join(WEB, 'site'), moduleDir, out, icon = join(ROOT, 'packaging/quorvel-magic.svg') }) {
   await rm(out, { recursive: true, force: true });
   await mkdir(out, { recursive: true });
-  const glueName = await copyModule(moduleDir, out);
-  const glue = moduleGluePlugin(glueName);
+  const module = await copyModule(moduleDir, out);
+  const glue = moduleGluePlugin(module.glueName);
   const worker = await bundle({ entryPoints: [join(source, 'js/module_worker.js')], plugins: [glue] }, out);
   const page = await bundle({
     entryPoints: [join(source, 'js/main.js')],
@@ -140,14 +161,14 @@ export async function buildSite({ source = join(WEB, 'site'), moduleDir, out, ic
     plugins: [glue, siteFilesPlugin(worker.module_worker)],
   }, out);
   const style = await bundle({ entryPoints: [join(source, 'style.css')] }, out);
+  const { iconName, manifestName } = await copyManifest(source, icon, out);
   const html = replaceExactly(await readFile(join(source, 'index.html'), 'utf8'), [
+    ['href="manifest.webmanifest"', `href="${manifestName}"`, 1],
+    ['href="icon.svg"', `href="${iconName}"`, 1],
     ['href="style.css"', `href="${style.style}"`, 1],
-    ['src="js/main.js"', `src="${page.main}"`, 1],
+    ['<script type="module" src="js/main.js">', `${moduleEarly(module)}<script type="module" src="${page.main}">`, 1],
   ], 'index.html');
   await writeFile(join(out, 'index.html'), html);
-  await copyFile(join(source, 'manifest.webmanifest'), join(out, 'manifest.webmanifest'));
-  // The wizard's hat of the desktop entry, one drawing for both.
-  await copyFile(icon, join(out, 'icon.svg'));
   return writeServiceWorker(source, out);
 }
 

@@ -37,6 +37,7 @@ export async function openBrowser(site = SITE) {
   return {
     base,
     context,
+    server,
     async close() {
       await context.close();
       await new Promise((done) => server.close(done));
