@@ -6,12 +6,15 @@
 // browser's copy (warm).
 import { openBrowser, newPage } from '../test/harness.mjs';
 
-// What the server sent and was asked from now on.
-function countTraffic(server) {
+// What the server sent and was asked from now on: a function that stops
+// counting and gives { bytes, requests, asked: ["GET /path 200", ...] }.
+export function countTraffic(server) {
   const sockets = new Map();
-  let requests = 0;
+  const asked = [];
   const onConnection = (socket) => sockets.set(socket, socket.bytesWritten);
-  const onRequest = () => { requests++; };
+  const onRequest = (request, response) => {
+    response.on('finish', () => asked.push(`${request.method} ${request.url} ${response.statusCode}`));
+  };
   server.on('connection', onConnection);
   server.on('request', onRequest);
   return () => {
@@ -19,7 +22,7 @@ function countTraffic(server) {
     server.off('request', onRequest);
     let bytes = 0;
     for (const [socket, before] of sockets) bytes += socket.bytesWritten - before;
-    return { bytes, requests };
+    return { bytes, requests: asked.length, asked };
   };
 }
 
@@ -44,7 +47,7 @@ async function openForFigures(browser, page) {
 // One first visit in a browser with an empty profile: the page, its
 // figures, and the service worker's offline copy, until nothing more comes.
 // Then `warmSamples` loads of the page from that copy.
-async function visit(site, warmSamples) {
+export async function visit(site, warmSamples = 0) {
   const browser = await openBrowser(site);
   try {
     await browser.context.addInitScript(noteFirstFigures);
