@@ -61,6 +61,7 @@ async function start() {
     writeLink();
     planner.showLand(settings.acres, growToOf(settings));
     runs.request(moduleSettings(settings));
+    planner.settingsChanged();
   });
 
   // Opens the settings of a link: figures at once, the plan and the growth
@@ -74,7 +75,9 @@ async function start() {
     planner.showLand(settings.acres, growToOf(settings));
     writeLink();
     runs.now(moduleSettings(settings));
+    // A link without a range shows no plan, whatever plan was shown.
     if (settings.sweep) planner.run(settings.sweep);
+    else planner.clear();
   };
   open(location.hash);
   // A link pasted into the address bar of the open page.

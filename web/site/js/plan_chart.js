@@ -90,6 +90,12 @@ export class PlanChart {
     return this.drawn;
   }
 
+  // No lines: the plan they showed no longer holds.
+  clear() {
+    this.data = [[], ...CHART_KEYS.map(() => [])];
+    if (this.plot) this.plot.setData(this.data);
+  }
+
   setPlayerLand(land) {
     this.playerLand = land;
     if (this.plot) this.plot.redraw(false, false);
