@@ -137,8 +137,10 @@ async function writeServiceWorker(source, out) {
   const hashed = files.filter((name) => /-[A-Z2-7]{8}\.[a-z]+$/.test(name));
   const others = ['./', ...files.filter((name) => !hashed.includes(name) && name !== 'index.html')];
   const contents = await Promise.all(files.map((name) => readFile(join(out, name))));
-  const version = contentHash(...files.flatMap((name, i) => [name, contents[i]]));
-  const text = replaceExactly(await readFile(join(source, 'sw.js'), 'utf8'), [
+  const template = await readFile(join(source, 'sw.js'), 'utf8');
+  // The service worker's own code is part of the version too.
+  const version = contentHash(template, ...files.flatMap((name, i) => [name, contents[i]]));
+  const text = replaceExactly(template, [
     ['__VERSION__', version, 1],
     ['__HASHED_FILES__', JSON.stringify(hashed), 1],
     ['__OTHER_FILES__', JSON.stringify(others), 1],

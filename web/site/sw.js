@@ -29,11 +29,14 @@ self.addEventListener('message', (event) => {
 
 // The copies of versions before the last one go. The last one stays: a page
 // of it still open in another tab finds its files there by their hashed
-// names (no other version has files of those names).
+// names (no other version has files of those names). The very first copy
+// takes the page that installed it at once: that page was fetched with it,
+// of the same version, and from now on finds its files offline too.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys().then((names) => {
+  event.waitUntil(caches.keys().then(async (names) => {
     const others = names.filter((name) => name.startsWith('quorvel-magic-') && name !== CACHE);
-    return Promise.all(others.slice(0, -1).map((name) => caches.delete(name)));
+    await Promise.all(others.slice(0, -1).map((name) => caches.delete(name)));
+    if (others.length === 0) await self.clients.claim();
   }));
 });
 
