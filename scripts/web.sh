@@ -5,8 +5,9 @@
 #   bash scripts/web.sh build    build only
 #   bash scripts/web.sh test     build, then the browser tests (they compare with
 #                                build/cli/quorvel-magic-cli, which must be built)
-#   bash scripts/web.sh bench    build, then a 500,000-acre run in Chromium and the
-#                                site's size as transferred
+#   bash scripts/web.sh bench    build, then a 500,000-acre run in Chromium, the
+#                                site's size as transferred, what a first visit
+#                                sends and how soon its first figures show
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh

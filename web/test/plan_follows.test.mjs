@@ -16,9 +16,10 @@ beforeEach(async () => { page = await newPage(browser); });
 afterEach(async () => { await page.close(); });
 after(async () => { await browser.close(); });
 
-// Long enough (five blocks of lands) to be still under way when a setting
-// changes during it.
-const LINK = '#acres=15000&lairs=150&race=gin&research=no&sweep=10000:25900:100';
+// A plan done in a moment, and one long enough (five blocks of lands) to be
+// still under way when a setting changes during it.
+const LINK = '#acres=15000&lairs=150&race=gin&research=no&sweep=10000:20000:1000';
+const LONG_LINK = '#acres=15000&lairs=150&race=gin&research=no&sweep=10000:25900:100';
 
 async function planState(state) {
   await page.waitForFunction((wanted) => document.querySelector('#planner').dataset.plan === wanted, state, { timeout: 120000 });
@@ -53,7 +54,7 @@ const CHANGES = [
 for (const [setting, change, inLink] of CHANGES) {
   for (const when of ['after', 'during']) {
     test(`a plan runs again for a changed ${setting}, ${when} the plan`, async () => {
-      await openLink(browser, page, LINK);
+      await openLink(browser, page, when === 'after' ? LINK : LONG_LINK);
       if (when === 'after') await planState('done');
       else {
         await page.waitForFunction(() => Number(document.querySelector('#planner').dataset.rowsDone) > 0);
@@ -85,7 +86,7 @@ test('a change of the player\'s own land leaves a plan be', async () => {
 });
 
 test('a cancelled plan is taken away when a setting changes', async () => {
-  await openLink(browser, page, LINK);
+  await openLink(browser, page, LONG_LINK);
   await page.waitForFunction(() => Number(document.querySelector('#planner').dataset.rowsDone) > 0);
   await page.click('button[name=cancel]');
   await planState('cancelled');
