@@ -18,7 +18,7 @@ const RERUN_AFTER_MS = 400;
 
 const WORDS = {
   rerunning: 'Nastavení se změnilo , plán se počítá znova …',
-  dropped: 'Nastavení se změnilo , zrušený plán už neplatí .',
+  dropped: 'Nastavení se změnilo , nedokončený plán už neplatí .',
 };
 
 // What a plan's rows depend on: its range and every setting but the
@@ -224,7 +224,7 @@ export class Planner {
     this.rowsDone = 0;
     this.contiguousRows = 0;
     this.columns = CHART_KEYS.map(() => new Float64Array(count));
-    this.keyIndex = CHART_KEYS.map((key) => this.header.indexOf(key));
+    this.keyIndex = CHART_KEYS.map((name) => this.header.indexOf(name));
     this.section.dataset.plan = 'running';
     this.compute.disabled = true;
     this.cancelButton.disabled = false;
