@@ -21,6 +21,8 @@ async function start() {
     document.body.dataset.state = 'error';
     $('corrections').textContent = `Výpočet se nepovedl , zkus to znova . ( ${error.message} )`;
     $('corrections').hidden = false;
+    // A newer version may be the mend: the page still offers it.
+    keepOfflineCopy($('new-version'));
     return;
   }
   const { vocabulary, module } = loaded;
