@@ -5,8 +5,9 @@
 #   bash scripts/web.sh build    build only
 #   bash scripts/web.sh test     build, then the browser tests (they compare with
 #                                build/cli/quorvel-magic-cli, which must be built)
-#   bash scripts/web.sh bench    build, then a 500,000-acre run in Chromium and the
-#                                site's size as transferred
+#   bash scripts/web.sh bench    build, then a 500,000-acre run in Chromium, the
+#                                site's size as transferred, what a first visit
+#                                sends and how soon its first figures show
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -28,27 +29,10 @@ build_site() {
   npm_packages
   cmake --preset web > /dev/null
   cmake --build --preset web -j 2
-  rm -rf "$site"
-  mkdir -p "$site/js"
-  cp web/site/index.html web/site/style.css web/site/manifest.webmanifest "$site/"
-  cp web/site/js/*.js "$site/js/"
-  cp build-web/web/quorvel-magic.js build-web/web/quorvel-magic.wasm "$site/"
-  cp web/node_modules/uplot/dist/uPlot.esm.js web/node_modules/uplot/dist/uPlot.min.css "$site/"
-  # The wizard's hat of the desktop entry, one drawing for both.
-  cp packaging/quorvel-magic.svg "$site/icon.svg"
-  write_service_worker
-  echo "web.sh: the site is in $site"
-}
-
-# The service worker with the list of the site's files and a version made of
-# their contents: a new build is a new offline copy.
-write_service_worker() {
-  local files version
-  files=$(cd "$site" && find . -type f ! -name sw.js | sort | sed 's|^\./||')
-  version=$(cd "$site" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-16)
-  local list
-  list=$(printf '%s\n' "./" $files | sed 's/.*/  "&"/' | paste -sd, -)
-  sed -e "s|__VERSION__|$version|" -e "s|__FILES__|[\n$list\n]|" web/site/sw.js > "$site/sw.js"
+  # The page's scripts and style bundled by esbuild under names with a hash
+  # of their content, the module beside them, and the service worker with
+  # the list of the site's files.
+  node web/build_site.mjs build-web/web "$site"
 }
 
 case "${1:-serve}" in

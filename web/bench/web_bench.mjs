@@ -1,13 +1,16 @@
 // The page's benchmark (not a test): a 500,000-acre run in Chromium, as the
-// page's worker makes it, and the site's size as transferred (gzip, as the
-// page's server and any common static host send it). Prints both.
+// page's worker makes it, the site's size as transferred (gzip, as the
+// page's server and any common static host send it), what a first visit
+// costs and how soon the first figures show. Prints them all.
 //   node web/bench/web_bench.mjs [SITE]
 import { readdir, readFile } from 'node:fs/promises';
 import { join, relative, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { openBrowser, newPage, SITE } from '../test/harness.mjs';
+import { firstVisits, median as medianOf } from './first_visit.mjs';
 
 const RUNS = 25;
+const FIRST_VISITS = 5;
 
 async function filesUnder(directory) {
   const entries = await readdir(directory, { withFileTypes: true });
@@ -33,9 +36,11 @@ async function runTimes(browser) {
   const page = await newPage(browser);
   await page.goto(browser.base);
   await page.waitForFunction(() => document.body.dataset.state === 'done');
-  // The module as the page's worker loads it, timed where it runs.
-  return page.evaluate(async (runs) => {
-    const { default: create } = await import('./quorvel-magic.js');
+  // The module as the page's worker loads it (its glue's name carries a
+  // hash), timed where it runs.
+  const glue = (await readdir(site)).find((name) => /^quorvel-magic-.*\.js$/.test(name));
+  return page.evaluate(async ({ runs, glue }) => {
+    const { default: create } = await import(`./${glue}`);
     const module = await create();
     const settings = {
       acres: 500000, lairs: 150, race: 'gin', without: '', research: 'no',
@@ -50,7 +55,7 @@ async function runTimes(browser) {
       if (i >= 3) times.push(took);  // the first runs warm the engine up
     }
     return times.sort((a, b) => a - b);
-  }, RUNS);
+  }, { runs: RUNS, glue });
 }
 
 const site = resolve(process.argv[2] ?? SITE);
@@ -64,3 +69,7 @@ try {
 } finally {
   await browser.close();
 }
+const visits = await firstVisits(site, FIRST_VISITS);
+const ms = (values) => values.map((value) => value.toFixed(0)).join(', ');
+console.log(`a first visit, offline copy included: ${(medianOf(visits.bytes) / 1024).toFixed(1)} kB sent in ${medianOf(visits.requests)} requests (median of ${FIRST_VISITS}); goal 150 kB in 15 requests`);
+console.log(`the first figures: ${medianOf(visits.cold).toFixed(0)} ms cold (median of ${ms(visits.cold)}), ${medianOf(visits.warm).toFixed(0)} ms warm (median of ${ms(visits.warm)}); goal 1000 ms cold`);

@@ -34,12 +34,21 @@ export async function openBrowser(site = SITE) {
     viewport: { width: 1280, height: 800 },
     acceptDownloads: true,
   });
+  const port = server.address().port;
   return {
     base,
     context,
+    server,
+    // The server started again on the same address, as after a new release
+    // is put on the host (it lists the folder's files when it starts).
+    async restartServer() {
+      this.server.closeAllConnections();
+      await new Promise((done) => this.server.close(done));
+      this.server = await serveSite(site, port);
+    },
     async close() {
       await context.close();
-      await new Promise((done) => server.close(done));
+      await new Promise((done) => this.server.close(done));
       await rm(profile, { recursive: true, force: true });
     },
   };

@@ -30,6 +30,25 @@ test('after one visit the page opens and computes offline', async () => {
   }
 });
 
+test('the page of a first visit plans offline once its copy is kept', async () => {
+  // A profile of its own: no copy from the test before.
+  const fresh = await openBrowser();
+  try {
+    const page = await newPage(fresh);
+    await openLink(fresh, page, '#acres=50000');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await fresh.context.setOffline(true);
+    // The chart library was not fetched yet: it comes from the copy.
+    await page.click('button[name=compute]');
+    await page.waitForFunction(() => document.querySelector('#planner').dataset.plan === 'done', null, { timeout: 120000 });
+    await page.waitForSelector('#chart canvas');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await fresh.context.setOffline(false);
+    await fresh.close();
+  }
+});
+
 test('the manifest names the page and its icon', async () => {
   const page = await newPage(browser);
   await page.goto(browser.base);

@@ -9,16 +9,9 @@ import { renderResult } from './result_panel.js';
 import { RunControl } from './run_control.js';
 import { Planner } from './planner.js';
 import { showCorrections } from './corrections.js';
+import { keepOfflineCopy } from './new_version.js';
 
 const $ = (id) => document.getElementById(id);
-
-function registerServiceWorker() {
-  // Offline after one visit; a page served from a file or an old browser
-  // computes all the same, only not offline.
-  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error));
-  }
-}
 
 async function start() {
   let loaded;
@@ -28,6 +21,8 @@ async function start() {
     document.body.dataset.state = 'error';
     $('corrections').textContent = `Výpočet se nepovedl , zkus to znova . ( ${error.message} )`;
     $('corrections').hidden = false;
+    // A newer version may be the mend: the page still offers it.
+    keepOfflineCopy($('new-version'));
     return;
   }
   const { vocabulary, module } = loaded;
@@ -68,6 +63,7 @@ async function start() {
     writeLink();
     planner.showLand(settings.acres, growToOf(settings));
     runs.request(moduleSettings(settings));
+    planner.settingsChanged();
   });
 
   // Opens the settings of a link: figures at once, the plan and the growth
@@ -81,7 +77,9 @@ async function start() {
     planner.showLand(settings.acres, growToOf(settings));
     writeLink();
     runs.now(moduleSettings(settings));
+    // A link without a range shows no plan, whatever plan was shown.
     if (settings.sweep) planner.run(settings.sweep);
+    else planner.clear();
   };
   open(location.hash);
   // A link pasted into the address bar of the open page.
@@ -100,7 +98,7 @@ async function start() {
       form.copyLink.title = String(error.message);
     }
   });
-  registerServiceWorker();
+  keepOfflineCopy($('new-version'));
 }
 
 start();

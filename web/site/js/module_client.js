@@ -1,9 +1,10 @@
 // The page's side of one module worker: a question becomes a promise of its
 // answer. An answer with "error" (the module's failed-run message) rejects.
+import { MODULE_WORKER_URL } from './site_files.js';
 
 export class ModuleWorker {
   constructor() {
-    this.worker = new Worker(new URL('./module_worker.js', import.meta.url), { type: 'module' });
+    this.worker = new Worker(MODULE_WORKER_URL, { type: 'module' });
     this.pending = new Map();
     this.nextId = 1;
     this.worker.onmessage = ({ data }) => this.settle(data);

@@ -1,8 +1,8 @@
 // The plan's chart: the mages' power (its own scale, right) and the ley
 // lines, universities, libraries and houses (left) against acres, with the
 // player's land marked by a vertical line. uPlot draws it on a canvas, which
-// is also what the PNG download saves.
-import uPlot from '../uPlot.esm.js';
+// is also what the PNG download saves. uPlot is loaded when the chart is
+// first drawn: a player who never plans never fetches it.
 import { figureName } from './vocabulary.js';
 
 export const CHART_KEYS = ['power', 'ley_lines', 'universities', 'libraries', 'houses'];
@@ -15,6 +15,14 @@ export class PlanChart {
     this.vocabulary = vocabulary;
     this.playerLand = null;
     this.plot = null;
+    this.library = null;
+    this.drawn = Promise.resolve();
+  }
+
+  // uPlot, fetched once, on the first call.
+  loadLibrary() {
+    this.library ??= import('uplot').then((module) => module.default);
+    return this.library;
   }
 
   width() {
@@ -69,11 +77,23 @@ export class PlanChart {
     ctx.restore();
   }
 
-  // data: [acres, ...one array per CHART_KEYS], equally long.
+  // data: [acres, ...one array per CHART_KEYS], equally long. The chart
+  // shows the data of the last call once uPlot is there; the promise says
+  // when (and rejects when uPlot could not be loaded).
   show(data, playerLand) {
     this.playerLand = playerLand;
-    if (!this.plot) this.plot = new uPlot(this.options(), data, this.container);
-    else this.plot.setData(data);
+    this.data = data;
+    this.drawn = this.loadLibrary().then((uPlot) => {
+      if (!this.plot) this.plot = new uPlot(this.options(), this.data, this.container);
+      else if (this.plot.data !== this.data) this.plot.setData(this.data);
+    });
+    return this.drawn;
+  }
+
+  // No lines: the plan they showed no longer holds.
+  clear() {
+    this.data = [[], ...CHART_KEYS.map(() => [])];
+    if (this.plot) this.plot.setData(this.data);
   }
 
   setPlayerLand(land) {
@@ -87,6 +107,7 @@ export class PlanChart {
 
   // The chart as a PNG on white, as the window's planner saves it.
   async png() {
+    await this.drawn;
     if (!this.plot) return null;
     const source = this.plot.ctx.canvas;
     const canvas = document.createElement('canvas');

@@ -12,6 +12,20 @@ import { figureName } from './vocabulary.js';
 // The chart is redrawn this often while a plan runs, not on every block: a
 // chart of hundreds of thousands of points takes a while to draw.
 const CHART_REDRAW_MS = 2000;
+// A plan runs again this long after the last change of its settings, so
+// that typing "150" starts one plan, not three.
+const RERUN_AFTER_MS = 400;
+
+const WORDS = {
+  rerunning: 'Nastavení se změnilo , plán se počítá znova …',
+  dropped: 'Nastavení se změnilo , nedokončený plán už neplatí .',
+};
+
+// What a plan's rows depend on: its range and every setting but the
+// player's own land (each row has a land of its own).
+function planKey(settings, range) {
+  return JSON.stringify({ settings: { ...settings, acres: undefined }, range });
+}
 
 function download(blob, fileName) {
   const url = URL.createObjectURL(blob);
@@ -26,8 +40,12 @@ function signed(number) {
   return number > 0 ? `+${number}` : String(number);
 }
 
+// A plan shown always belongs to the settings shown: when a setting it used
+// changes (anything but the land, or its range), a plan under way or done
+// runs again for the new settings; a cancelled or failed one is taken away.
+// Until the new plan is done, the planner says so and the downloads wait.
 export class Planner {
-  // hooks: { settings(): current settings, onRange(sweep), onGrowTo(land), growTo(settings, to) -> promise }
+  // hooks: { settings(): the module's settings now, onRange(sweep), onGrowTo(land), growTo(to) -> promise }
   constructor(container, vocabulary, module, hooks) {
     this.vocabulary = vocabulary;
     this.module = module;
@@ -118,7 +136,55 @@ export class Planner {
 
   rangeEdited() {
     const range = this.typedRange();
-    if (range) this.hooks.onRange(range);
+    if (!range) return;
+    this.hooks.onRange(range);
+    this.follow(range);
+  }
+
+  // The player changed a setting: the plan and "what to build" follow.
+  settingsChanged() {
+    this.buildList.dataset.state = 'running';
+    this.follow(this.range);
+  }
+
+  follow(range) {
+    const state = this.section.dataset.plan;
+    if (state === 'idle' || !range) return;
+    const key = planKey(this.hooks.settings(), range);
+    if (key === this.plannedKey) return;
+    if (state === 'cancelled' || state === 'error') {
+      this.clear(WORDS.dropped);
+      return;
+    }
+    // The old plan stops at once and its rows go; the new one starts when
+    // the player pauses.
+    this.pool.cancel();
+    this.begin(range, key);
+    this.message.textContent = WORDS.rerunning;
+    clearTimeout(this.rerunTimer);
+    this.rerunTimer = setTimeout(() => this.run(range), RERUN_AFTER_MS);
+  }
+
+  // No plan: as before the first, with a word why.
+  clear(why = '') {
+    clearTimeout(this.rerunTimer);
+    this.pool.cancel();
+    this.range = null;
+    this.plannedKey = null;
+    this.blocks = [];
+    this.rowsDone = 0;
+    this.count = 0;
+    this.table.show(0, () => null);
+    this.chart.clear();
+    this.progress.value = 0;
+    this.progressText.textContent = '0 %';
+    this.message.textContent = why;
+    this.section.dataset.plan = 'idle';
+    this.section.dataset.rowsDone = '0';
+    this.compute.disabled = false;
+    this.cancelButton.disabled = true;
+    this.saveTable.disabled = true;
+    this.saveChart.disabled = true;
   }
 
   start() {
@@ -132,16 +198,33 @@ export class Planner {
     this.run(range);
   }
 
+  // A plan of `range` for the settings now.
   async run(range) {
+    clearTimeout(this.rerunTimer);
+    const settings = this.hooks.settings();
+    this.begin(range, planKey(settings, range));
+    let finished;
+    try {
+      finished = await this.pool.run(settings, range, this.count, (block, firstIndex, csv) => this.takeBlock(block, firstIndex, csv));
+    } catch (error) {
+      this.end('error', `${this.vocabulary.planner.failed} ( ${error.message} )`);
+      return;
+    }
+    if (finished) this.end('done', '');
+  }
+
+  // An empty plan of `range` under way: no rows, no chart, no downloads.
+  begin(range, key) {
     const count = Math.floor((range.to - range.from) / range.step) + 1;
     this.range = range;
+    this.plannedKey = key;
     this.count = count;
     this.blocks = [];
     this.cachedBlock = null;
     this.rowsDone = 0;
     this.contiguousRows = 0;
     this.columns = CHART_KEYS.map(() => new Float64Array(count));
-    this.keyIndex = CHART_KEYS.map((key) => this.header.indexOf(key));
+    this.keyIndex = CHART_KEYS.map((name) => this.header.indexOf(name));
     this.section.dataset.plan = 'running';
     this.compute.disabled = true;
     this.cancelButton.disabled = false;
@@ -149,17 +232,8 @@ export class Planner {
     this.saveChart.disabled = true;
     this.lastChartDraw = performance.now();
     this.table.show(count, (i) => this.rowText(i));
+    this.chart.clear();
     this.showProgress();
-    const settings = this.hooks.settings();
-    this.runningSettings = settings;
-    let finished;
-    try {
-      finished = await this.pool.run(settings, range, count, (block, firstIndex, csv) => this.takeBlock(block, firstIndex, csv));
-    } catch (error) {
-      this.end('error', `${this.vocabulary.planner.failed} ( ${error.message} )`);
-      return;
-    }
-    if (finished) this.end('done', '');
   }
 
   takeBlock(block, firstIndex, csv) {
@@ -213,11 +287,13 @@ export class Planner {
     const rows = this.contiguousRows;
     const acres = new Float64Array(rows);
     for (let i = 0; i < rows; i++) acres[i] = this.range.from + i * this.range.step;
-    this.chart.show([acres, ...this.columns.map((column) => column.subarray(0, rows))], this.hooks.settings().acres);
+    this.chart.show([acres, ...this.columns.map((column) => column.subarray(0, rows))], this.hooks.settings().acres)
+      .catch((error) => { this.message.textContent = `${this.vocabulary.planner.failed} ( ${error.message} )`; });
   }
 
   cancel() {
     if (this.section.dataset.plan !== 'running') return;
+    clearTimeout(this.rerunTimer);
     this.pool.cancel();
     const percent = Math.floor((100 * this.rowsDone) / this.count);
     this.end('cancelled', `${this.vocabulary.planner.cancelled} ( ${percent} % )`);
@@ -226,6 +302,7 @@ export class Planner {
   end(state, text) {
     this.showProgress();
     if (text) this.progressText.textContent = text;
+    this.message.textContent = '';
     this.drawChart();
     this.table.redraw();
     this.section.dataset.plan = state;

@@ -8,9 +8,21 @@ import { ModuleWorker } from './module_client.js';
 const DEBOUNCE_MS = 150;
 const INDICATOR_AFTER_MS = 120;
 
+// The worker of the first figures starts with the page's scripts, so that
+// it loads and compiles its module while the page's own copy of the module
+// (for the vocabulary) does the same: the first figures wait for one
+// compile, not two one after the other.
+let startedWorker = new ModuleWorker();
+
+function takeWorker() {
+  const worker = startedWorker ?? new ModuleWorker();
+  startedWorker = null;
+  return worker;
+}
+
 export class RunControl {
   constructor({ onResult, onError, indicator }) {
-    this.worker = new ModuleWorker();
+    this.worker = takeWorker();
     this.onResult = onResult;
     this.onError = onError;
     this.indicator = indicator;
