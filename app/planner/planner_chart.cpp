@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -38,7 +39,7 @@ QColor PowerColour() { return platform::clYellow(); }
 QColor LeyLinesColour() { return QColor(0, 255, 0); }
 QColor UniversitiesColour() { return QColor(255, 128, 255); }
 QColor LibrariesColour() { return QColor(255, 165, 0); }
-QColor HousesColour() { return QColor(255, 182, 193); }
+QColor HousesColour() { return QColor(210, 210, 210); }
 QColor GridColour() { return QColor(255, 255, 255, 70); }
 
 QValueAxis* MakeAxis(const QString& title) {
@@ -77,10 +78,35 @@ constexpr qreal kBuildingsShare = 0.5;
 constexpr qreal kLibrariesShare = 0.75;
 
 // A top a little above the highest value, so that the line does not run
-// along the chart's edge and keeps to its share; nice numbers then round the
-// axis off.
+// along the chart's edge and keeps to its share. The top stays where the
+// share puts it, not at a rounder number above, which would shift the lines
+// of one axis towards those of another; the ticks and grid lines lie at a
+// round step from 0 instead.
 qreal TopFor(std::int64_t highest, qreal share) {
   return std::max<qreal>(1, static_cast<qreal>(highest) * 1.05 / share);
+}
+
+// About four steps up to the top, each 1, 2, 2.5 or 5 times a power of ten,
+// and never below 1 for counts.
+qreal TickStep(qreal top) {
+  const qreal rough = top / 4;
+  const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
+  qreal step = power * 5;
+  for (const qreal nice : {1.0, 2.0, 2.5, 5.0}) {
+    if (power * nice >= rough) {
+      step = power * nice;
+      break;
+    }
+  }
+  return std::max<qreal>(1, step);
+}
+
+// A value axis from 0 to the top, its ticks at a round step.
+void SetValueRange(QValueAxis& axis, qreal top) {
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(0);
+  axis.setTickInterval(TickStep(top));
+  axis.setRange(0, top);
 }
 
 // A plan of one size still gets an axis of some width, the size in its middle.
@@ -128,6 +154,7 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
   }
   scales_ = {ValueScale{PowerAxis, kPowerShare, 0}, ValueScale{BuildingsAxis, kBuildingsShare, 0},
              ValueScale{LibrariesAxis, kLibrariesShare, 0}};
+  for (ValueScale& scale : scales_) SetValueRange(*scale.axis, 1);
   ValueScale* power = &scales_[0];
   ValueScale* buildings = &scales_[1];
   ValueScale* libraries = &scales_[2];
@@ -199,7 +226,7 @@ void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t curre
   // The value axes grow again with the plan's rows.
   for (ValueScale& scale : scales_) {
     scale.highest = 0;
-    scale.axis->setRange(0, 1);
+    SetValueRange(*scale.axis, 1);
   }
   ShowAxes();
   PlaceCurrentLand();
@@ -262,8 +289,7 @@ void PlannerChart::FitValueAxes() {
   bool powerChanged = false;
   for (ValueScale& scale : scales_) {
     if (static_cast<qreal>(scale.highest) <= scale.axis->max() * scale.share) continue;
-    scale.axis->setRange(0, TopFor(scale.highest, scale.share));
-    scale.axis->applyNiceNumbers();
+    SetValueRange(*scale.axis, TopFor(scale.highest, scale.share));
     powerChanged = powerChanged || scale.axis == PowerAxis;
   }
   ShowAxes();
@@ -306,7 +332,7 @@ void PlannerChart::CopyPlanOf(const PlannerChart& other) {
   for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i].points = other.figures_[i].points;
   for (std::size_t i = 0; i < scales_.size(); ++i) {
     scales_[i].highest = other.scales_[i].highest;
-    scales_[i].axis->setRange(other.scales_[i].axis->min(), other.scales_[i].axis->max());
+    SetValueRange(*scales_[i].axis, other.scales_[i].axis->max());
   }
   AcresAxis->setRange(other.AcresAxis->min(), other.AcresAxis->max());
   ShowAxes();
@@ -314,9 +340,12 @@ void PlannerChart::CopyPlanOf(const PlannerChart& other) {
   ShowAllRows();
 }
 
-QImage PlannerChart::Picture(QSize size) const {
+QImage PlannerChart::Picture(QSize size, const QString& title) const {
   PlannerChart copy;
   copy.CopyPlanOf(*this);
+  copy.chart()->setTitle(title);
+  copy.chart()->setTitleFont(platform::WindowFont(kTextPixels));
+  copy.chart()->setTitleBrush(platform::clWhite());
   // Laid out and drawn at the size asked for, never shown on a screen.
   copy.setAttribute(Qt::WA_DontShowOnScreen);
   copy.resize(size);

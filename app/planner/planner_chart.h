@@ -22,6 +22,7 @@
 #include <QList>
 #include <QPointF>
 #include <QSize>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -52,8 +53,8 @@ class PlannerChart : public QChartView {
   void ShowAllRows();
 
   // The chart as it stands, drawn afresh at the given size (not a scaled
-  // copy of the one on the screen).
-  QImage Picture(QSize size) const;
+  // copy of the one on the screen), with the title above it.
+  QImage Picture(QSize size, const QString& title = QString()) const;
 
   // The lines and axes, for whoever reads the chart back.
   QLineSeries* PowerLine;

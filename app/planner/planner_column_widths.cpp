@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 
 #include "planner_table.h"
 
@@ -17,9 +18,10 @@ void FitColumnsToHeadings(QTableView& table) {
 
 void WidenColumnsFor(QTableView& table, const std::vector<quorvel::ResultRow>& rows) {
   if (rows.empty()) return;
-  // As the view sizes a cell: the text within a margin on each side, and
-  // the grid's line.
-  const QFontMetrics metrics(table.font());
+  // As the view draws a cell: the text within a margin on each side, and
+  // the grid's line; a text a fraction of a pixel wider than its room is
+  // cut short, so its width is rounded up.
+  const QFontMetricsF metrics(table.font());
   const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
   const int beside = 2 * margin + (table.showGrid() ? 1 : 0);
   QHeaderView& headings = *table.horizontalHeader();
@@ -27,7 +29,8 @@ void WidenColumnsFor(QTableView& table, const std::vector<quorvel::ResultRow>& r
     int widest = headings.sectionSize(column);
     for (const quorvel::ResultRow& row : rows) {
       const QString figure = CellText(row, static_cast<std::size_t>(column));
-      widest = std::max(widest, metrics.horizontalAdvance(figure) + beside);
+      const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(figure)));
+      widest = std::max(widest, width + beside);
     }
     if (widest > headings.sectionSize(column)) headings.resizeSection(column, widest);
   }

@@ -35,6 +35,7 @@ TForm1::TForm1() {
   BuildProgressPanel();
   BuildNoticePanel();
   StackLowerPanels();
+  BuildResultCopy();
 
   // Running from now on; its ticks are handled once the event loop runs.
   Timer1 = new QTimer(this);

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
 #include "app/planner/planner_table.h"
 #include "planner_fixture.h"
@@ -35,18 +36,22 @@ TEST_P(PlannerTableWidths, EveryColumnHoldsItsHeadingAndItsWidestFigure) {
   testing_support::RunPlan(planner, GetParam().from, GetParam().to, GetParam().step);
   QCoreApplication::processEvents();
   const QTableView& table = *planner.Table;
-  const QFontMetrics cells(table.font());
+  // The view cuts a figure short when its width, to a fraction of a pixel,
+  // exceeds the room the cell gives it.
+  const QFontMetricsF cells(table.font());
   const QFontMetrics headings(table.horizontalHeader()->font());
   // A cell writes its text within a margin on each side, as the style
-  // gives it.
+  // gives it, and its grid line takes a pixel.
   const int margins =
       2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+  const int grid = table.showGrid() ? 1 : 0;
   const PlanTableModel& model = *planner.TableModel;
   for (int column = 0; column < model.columnCount(); ++column) {
     int needed = headings.horizontalAdvance(model.headerData(column, Qt::Horizontal).toString());
     for (int row = 0; row < model.rowCount(); ++row) {
       const QString figure = model.data(model.index(row, column)).toString();
-      needed = std::max(needed, cells.horizontalAdvance(figure) + margins);
+      const int width = static_cast<int>(std::ceil(cells.horizontalAdvance(figure)));
+      needed = std::max(needed, width + margins + grid);
     }
     EXPECT_GE(table.columnWidth(column), needed)
         << model.headerData(column, Qt::Horizontal).toString().toStdString();
