@@ -186,7 +186,8 @@ class TForm1 : public platform::TForm {
   // "Kopírovat výsledek": the result in view as text, the command line's
   // for the same settings after a line naming them, to the clipboard. In
   // the result panel's context menu, and Ctrl+C where the focused control
-  // does not copy for itself; off until a run has shown its result.
+  // does not copy for itself; off until a run has shown its result, and
+  // copying nothing while a run hides the result panel.
   QAction* CopyResultAction;
   void CopyResult();
 

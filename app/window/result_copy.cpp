@@ -34,6 +34,8 @@ void TForm1::KeepResultForCopy(const std::string& settingsLine,
 }
 
 void TForm1::CopyResult() {
-  if (resultText_.empty()) return;  // no result shown yet: the action is off
+  // Only the result in view: none before the first result (the action is
+  // off then), and none while a run has the panel hidden.
+  if (resultText_.empty() || Panel1->isHidden()) return;
   QGuiApplication::clipboard()->setText(QString::fromStdString(resultText_));
 }

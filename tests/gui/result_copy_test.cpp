@@ -140,6 +140,18 @@ TEST_F(ResultCopyMenu, BeforeAnyResultCtrlCCopiesNothing) {
   EXPECT_EQ(Clipboard(), "what the player copied before");
 }
 
+// While the next run is under way the result panel is hidden: there is no
+// result in view to copy.
+TEST_F(ResultCopyMenu, DuringARunCtrlCCopiesNothing) {
+  ASSERT_NO_FATAL_FAILURE(RunToItsResult());
+  QGuiApplication::clipboard()->setText(QStringLiteral("what the player copied before"));
+  form_.BitBtn1->click();  // its result comes through this thread, after the key
+  ASSERT_TRUE(form_.Panel1->isHidden());
+  QTest::keyClick(form_.BitBtn1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "what the player copied before");
+  ASSERT_EVENTUALLY(form_.RunsUnderWay() == 0);
+}
+
 // A field keeps Ctrl+C for the text selected in it.
 TEST_F(ResultCopyMenu, CtrlCInAFieldCopiesItsSelectedText) {
   ASSERT_NO_FATAL_FAILURE(RunToItsResult());
