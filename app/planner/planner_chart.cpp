@@ -87,12 +87,13 @@ qreal TopFor(std::int64_t highest, qreal share) {
 }
 
 // About four steps up to the top, each 1, 2, 2.5 or 5 times a power of ten,
-// and never below 1 for counts.
+// a whole number, as the labels write counts.
 qreal TickStep(qreal top) {
   const qreal rough = top / 4;
   const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
   qreal step = power * 5;
   for (const qreal nice : {1.0, 2.0, 2.5, 5.0}) {
+    if (power * nice != std::floor(power * nice)) continue;
     if (power * nice >= rough) {
       step = power * nice;
       break;

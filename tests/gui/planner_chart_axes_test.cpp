@@ -11,6 +11,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <cmath>
 #include <vector>
 
 #include "app/planner/planner_chart.h"
@@ -211,6 +212,26 @@ TEST(PlannerChartHeights, EveryLineRisesClearOfTheAcresAxis) {
                             chart.LibrariesLine, chart.HousesLine}) {
     const QPointF highest = line->at(line->count() - 1);
     EXPECT_GE(HeightInThePlot(chart, line, highest), 0.1) << line->name().toStdString();
+  }
+}
+
+// The labels write counts: a tick between two whole numbers would be
+// labelled with one of them.
+TEST(PlannerChartHeights, EveryValueAxisTicksAtAWholeStep) {
+  const LandRange range{10000, 12000, 1000};
+  std::vector<quorvel::ResultRow> rows = GrowingRows(range);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rows[i].Libraries = static_cast<std::int32_t>(6 + i);
+  PlannerChart chart;
+  chart.StartPlan(range, 50000);
+  chart.AddRows(rows);
+  chart.ShowAllRows();
+  for (QValueAxis* axis : {chart.PowerAxis, chart.BuildingsAxis, chart.LibrariesAxis}) {
+    EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic) << axis->titleText().toStdString();
+    EXPECT_EQ(axis->tickAnchor(), 0) << axis->titleText().toStdString();
+    EXPECT_EQ(axis->tickInterval(), std::floor(axis->tickInterval()))
+        << axis->titleText().toStdString() << " steps by " << axis->tickInterval();
+    EXPECT_GE(axis->max() / axis->tickInterval(), 2) << axis->titleText().toStdString();
   }
 }
 
