@@ -6,6 +6,7 @@
 #include "app/window/main_window.h"
 #include "app/window_icon.h"
 #include "platform/application.h"
+#include "platform/panel.h"
 #include "quorvel/version.h"
 
 void PrepareApplication(QApplication& application) {
@@ -21,7 +22,11 @@ void PrepareApplication(QApplication& application) {
 
 void AttachGrowthPlanner(TForm1& form) {
   // The launcher belongs to the form and goes with it.
-  new GrowthPlannerLauncher(form, *form.ClientArea(), [&form] { return form.SettingsNow(); });
+  auto* launcher = new GrowthPlannerLauncher(form, *form.ClientArea(),
+                                             [&form] { return form.NamedSettingsNow(); });
+  // The result panel has a menu of its own ("Kopírovat výsledek"): the way
+  // to the planner is there too, as everywhere else in the window.
+  form.Panel1->addAction(launcher->OpenAction());
 }
 
 int RunMainWindow() {

@@ -11,6 +11,7 @@ namespace {
 // colours it owns: the roles it does not own keep following its parent.
 constexpr char kFontColorProperty[] = "platformFontColor";
 constexpr char kColorProperty[] = "platformColor";
+constexpr char kFaceColorProperty[] = "platformFaceColor";
 
 void RebuildPalette(QWidget* control) {
   QPalette own;
@@ -22,6 +23,8 @@ void RebuildPalette(QWidget* control) {
   }
   const QVariant background = control->property(kColorProperty);
   if (background.isValid()) own.setColor(QPalette::Window, background.value<QColor>());
+  const QVariant face = control->property(kFaceColorProperty);
+  if (face.isValid()) own.setColor(QPalette::Button, face.value<QColor>());
   control->setPalette(own);
 }
 
@@ -37,6 +40,11 @@ QColor FontColor(const QWidget* control) { return control->palette().color(QPale
 void SetColor(QWidget* control, const QColor& colour) {
   control->setProperty(kColorProperty, colour);
   control->setAutoFillBackground(true);
+  RebuildPalette(control);
+}
+
+void SetFaceColor(QWidget* control, const QColor& colour) {
+  control->setProperty(kFaceColorProperty, colour);
   RebuildPalette(control);
 }
 

@@ -18,4 +18,7 @@ QColor FontColor(const QWidget* control);
 // their parent's colour show it through).
 void SetColor(QWidget* control, const QColor& colour);
 
+// The face of a button: what its caption is written on.
+void SetFaceColor(QWidget* control, const QColor& colour);
+
 }  // namespace platform

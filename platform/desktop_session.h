@@ -6,8 +6,11 @@
 
 namespace platform {
 
-// True when the platform the toolkit will start (QT_QPA_PLATFORM, or X11 or
-// Wayland) has a display to show windows on.
+// True when a platform the toolkit will try (those QT_QPA_PLATFORM names, or
+// by the toolkit's own rule X11, after Wayland in a Wayland session) can
+// start: its plugin is installed, and its X server or Wayland compositor
+// answers. A variable naming a display is not enough: one left behind by a
+// session that has ended names a display nobody serves.
 bool DesktopSessionReachable();
 
 }  // namespace platform

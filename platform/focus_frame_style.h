@@ -1,9 +1,12 @@
 #pragma once
-// The style of every control: the base style, except that the push button
-// with the keyboard focus shows a dotted frame inside its face, alternately
-// black and white, which stands out on the grey face whatever the window's
-// colours. The base style's own focus mark is a faint tint of the highlight
-// colour, drawn only after Tab, and can hardly be seen on the classic palette.
+// The style of every control: the base style, except for how the keyboard
+// focus shows. The push button with the focus shows a dotted frame inside
+// its face, alternately black and white, which stands out on any face
+// whatever the window's colours; check boxes and radio buttons show the
+// same frame around their caption, and a table its focused cell. The base
+// style's own focus mark is a faint tint of the highlight colour, drawn only
+// after Tab: on the window's blue, dark blue on blue, and on a table's white
+// cell a tint that can hardly be seen.
 
 #include <QProxyStyle>
 
@@ -19,6 +22,8 @@ class FocusFrameStyle : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 };
 
 }  // namespace platform

@@ -14,8 +14,9 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   # Qt's own texts in Czech (the file dialog, the message boxes' buttons)
   qt6-translations-l10n
-  # the window asks the X server whether it is there before Qt starts
-  libxcb1-dev
+  # the window asks the X server or the Wayland compositor whether it is
+  # there before Qt starts
+  libxcb1-dev libwayland-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   fonts-texgyre fontconfig

@@ -1,12 +1,15 @@
-// Renders the window for the documentation: its compact and expanded layouts,
-// then a run in progress and its result, the growth planner after a plan, and
-// a gub of 500,000 acres: its result and its planner over a range far below.
+// Renders the window for the documentation: its compact and expanded layouts
+// (the latter with the focus on the race, as Tab shows it), then a run in
+// progress and its result, the growth planner after a plan that holds the
+// player's land, and a gub of 500,000 acres: its result and its planner over
+// a range far below.
 // quorvel-magic-screenshot COMPACT.png EXPANDED.png RUNNING.png RESULT.png PLANNER.png
 //                          RESULT-500K.png PLANNER-500K.png
 
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -55,7 +58,11 @@ int main(int argc, char* argv[]) {
   if (!Save(window, argv[1])) return 1;
 
   window.BitBtn2Click(window.BitBtn2);
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) return 1;
+  window.RadioButton1->setFocus(Qt::TabFocusReason);
   if (!Save(window, argv[2])) return 1;
+  window.BitBtn1->setFocus(Qt::TabFocusReason);
 
   // The literal count makes the default 50,000 acres last a second or two,
   // long enough to catch the pie part-way.

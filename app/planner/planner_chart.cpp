@@ -2,15 +2,16 @@
 
 #include <QChart>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
-#include <tuple>
+#include <cmath>
+#include <string>
 #include <utility>
 
+#include "platform/digit_grouping.h"
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
 #include "vocabulary/figure_names.h"
@@ -30,12 +31,15 @@ constexpr int kTextPixels = 13;
 constexpr qint64 kShortestPauseMilliseconds = 100;
 constexpr qint64 kPausePerMillisecondDrawn = 4;
 
-// Colours that stand out on the window's blue, one per line.
+// Colours that stand out on the window's blue (at least 3:1 against it, as
+// lines and markers need to be seen), one per line, and told apart from each
+// other by hue: the buildings, which share an axis, each in a colour of its
+// own family, and ley lines and universities also apart in lightness.
 QColor PowerColour() { return platform::clYellow(); }
-QColor LeyLinesColour() { return QColor(144, 238, 144); }
-QColor UniversitiesColour() { return QColor(0, 255, 255); }
+QColor LeyLinesColour() { return QColor(0, 255, 0); }
+QColor UniversitiesColour() { return QColor(255, 128, 255); }
 QColor LibrariesColour() { return QColor(255, 165, 0); }
-QColor HousesColour() { return QColor(255, 182, 193); }
+QColor HousesColour() { return QColor(210, 210, 210); }
 QColor GridColour() { return QColor(255, 255, 255, 70); }
 
 QValueAxis* MakeAxis(const QString& title) {
@@ -66,19 +70,57 @@ QChart* NewChart() {
 // The share of the chart's height the lines of an axis may take: the power
 // runs over the whole height, the buildings only over the lower half. Both
 // grow with the land, so on two axes scaled alike the power and the houses
-// would lie on top of each other.
+// would lie on top of each other. The libraries, a hundredth of the houses,
+// would lie on the acres axis on the buildings' scale: they have an axis of
+// their own, and run between the buildings and the power.
 constexpr qreal kPowerShare = 1.0;
 constexpr qreal kBuildingsShare = 0.5;
+constexpr qreal kLibrariesShare = 0.75;
 
 // A top a little above the highest value, so that the line does not run
-// along the chart's edge and keeps to its share; nice numbers then round the
-// axis off.
+// along the chart's edge and keeps to its share. The top stays where the
+// share puts it, not at a rounder number above, which would shift the lines
+// of one axis towards those of another; the ticks and grid lines lie at a
+// round step from 0 instead.
 qreal TopFor(std::int64_t highest, qreal share) {
   return std::max<qreal>(1, static_cast<qreal>(highest) * 1.05 / share);
 }
 
+// About four steps up to the top, each 1, 2, 2.5 or 5 times a power of ten,
+// a whole number, as the labels write counts.
+qreal TickStep(qreal top) {
+  const qreal rough = top / 4;
+  const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
+  qreal step = power * 5;
+  for (const qreal nice : {1.0, 2.0, 2.5, 5.0}) {
+    if (power * nice != std::floor(power * nice)) continue;
+    if (power * nice >= rough) {
+      step = power * nice;
+      break;
+    }
+  }
+  return std::max<qreal>(1, step);
+}
+
+// A value axis from 0 to the top, its ticks at a round step.
+void SetValueRange(QValueAxis& axis, qreal top) {
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(0);
+  axis.setTickInterval(TickStep(top));
+  axis.setRange(0, top);
+}
+
 // A plan of one size still gets an axis of some width, the size in its middle.
 constexpr qreal kSingleSizeHalfWidth = 500;
+
+// The legend's name for the mark: the land it marks, which is the land of
+// the plan's settings and may since have changed in the main window.
+QString YourLandName(std::int32_t land) {
+  const std::string grouped =
+      platform::GroupDigits(std::to_string(land), platform::CurrentDigitGrouping());
+  return Name(words::kYourLandLine) + QStringLiteral(" ( ") + QString::fromStdString(grouped) +
+         QStringLiteral(" )");
+}
 
 }  // namespace
 
@@ -94,31 +136,49 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
   AcresAxis = MakeAxis(Name(words::kAcres));
   PowerAxis = MakeAxis(Name(words::kPower));
   BuildingsAxis = MakeAxis(Name(words::kBuildingsAxis));
+  LibrariesAxis = MakeAxis(Name(words::kLibraries));
   chart->addAxis(AcresAxis, Qt::AlignBottom);
   chart->addAxis(PowerAxis, Qt::AlignLeft);
   chart->addAxis(BuildingsAxis, Qt::AlignRight);
+  chart->addAxis(LibrariesAxis, Qt::AlignRight);
   // One grid, the power's: a second one at other heights only confuses.
   BuildingsAxis->setGridLineVisible(false);
+  LibrariesAxis->setGridLineVisible(false);
+  // The libraries' axis speaks in their line's colour, so that the line is
+  // read against it and not against "Budovy".
+  LibrariesAxis->setTitleBrush(LibrariesColour());
+  LibrariesAxis->setLabelsColor(LibrariesColour());
   // The player's land may lie at either end of the plan, right on the line
   // of an axis: those lines are faint, so that the mark stays in view.
-  PowerAxis->setLinePenColor(GridColour());
-  BuildingsAxis->setLinePenColor(GridColour());
+  for (QValueAxis* axis : {PowerAxis, BuildingsAxis, LibrariesAxis}) {
+    axis->setLinePenColor(GridColour());
+  }
+  scales_ = {ValueScale{PowerAxis, kPowerShare, 0}, ValueScale{BuildingsAxis, kBuildingsShare, 0},
+             ValueScale{LibrariesAxis, kLibrariesShare, 0}};
+  for (ValueScale& scale : scales_) SetValueRange(*scale.axis, 1);
+  ValueScale* power = &scales_[0];
+  ValueScale* buildings = &scales_[1];
+  ValueScale* libraries = &scales_[2];
 
   PowerLine = AddLine(Name(words::kMagesPower), PowerColour(), 3, PowerAxis);
   LeyLinesLine = AddLine(Name(words::kLeyLines), LeyLinesColour(), 2, BuildingsAxis);
   UniversitiesLine = AddLine(Name(words::kUniversities), UniversitiesColour(), 2, BuildingsAxis);
-  LibrariesLine = AddLine(Name(words::kLibraries), LibrariesColour(), 2, BuildingsAxis);
+  LibrariesLine = AddLine(Name(words::kLibraries), LibrariesColour(), 2, LibrariesAxis);
   HousesLine = AddLine(Name(words::kHouses), HousesColour(), 2, BuildingsAxis);
-  CurrentLandLine = AddLine(Name(words::kYourLandLine), platform::clWhite(), 3, PowerAxis);
-  QPen dashed = CurrentLandLine->pen();
+  // The mark joins the chart, and with it the legend, only while it is
+  // drawn (PlaceCurrentLand). Until then the view keeps it.
+  CurrentLandLine = new QLineSeries(this);
+  QPen dashed(platform::clWhite());
+  dashed.setWidth(3);
   dashed.setStyle(Qt::DashLine);
   CurrentLandLine->setPen(dashed);
 
   using quorvel::ResultRow;
-  figures_ = {
-      Figure{PowerLine, &ResultRow::Power, {}}, Figure{LeyLinesLine, &ResultRow::LeyLines, {}},
-      Figure{UniversitiesLine, &ResultRow::Universities, {}},
-      Figure{LibrariesLine, &ResultRow::Libraries, {}}, Figure{HousesLine, &ResultRow::Houses, {}}};
+  figures_ = {Figure{PowerLine, &ResultRow::Power, {}, power},
+              Figure{LeyLinesLine, &ResultRow::LeyLines, {}, buildings},
+              Figure{UniversitiesLine, &ResultRow::Universities, {}, buildings},
+              Figure{LibrariesLine, &ResultRow::Libraries, {}, libraries},
+              Figure{HousesLine, &ResultRow::Houses, {}, buildings}};
   // No axes until the first plan gives them a range: an axis of made-up
   // figures tells the player nothing.
   ShowAxes();
@@ -132,6 +192,8 @@ QLineSeries* PlannerChart::AddLine(const QString& name, const QColor& colour, in
   QPen pen(colour);
   pen.setWidth(width);
   line->setPen(pen);
+  // The point of a plan of one size, which makes no line, is drawn as a dot.
+  line->setBrush(colour);
   chart()->addSeries(line);  // the chart owns the line
   line->attachAxis(AcresAxis);
   line->attachAxis(axis);
@@ -149,8 +211,6 @@ void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t curre
   // kMostPointsPerLine points in all.
   stride_ = std::max<std::int64_t>(
       1, (rowsExpected_ - 1 + kMostPointsPerLine - 2) / (kMostPointsPerLine - 1));
-  highestPower_ = 0;
-  highestBuildings_ = 0;
   for (Figure& figure : figures_) {
     figure.points.clear();
     figure.line->clear();
@@ -165,8 +225,10 @@ void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t curre
     AcresAxis->setRange(range.From - kSingleSizeHalfWidth, range.From + kSingleSizeHalfWidth);
   }
   // The value axes grow again with the plan's rows.
-  PowerAxis->setRange(0, 1);
-  BuildingsAxis->setRange(0, 1);
+  for (ValueScale& scale : scales_) {
+    scale.highest = 0;
+    SetValueRange(*scale.axis, 1);
+  }
   ShowAxes();
   PlaceCurrentLand();
 }
@@ -174,8 +236,7 @@ void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t curre
 void PlannerChart::ShowAxes() {
   AcresAxis->setVisible(planned_);
   // Their range comes from the rows, so they wait for the first.
-  PowerAxis->setVisible(rowsAdded_ > 0);
-  BuildingsAxis->setVisible(rowsAdded_ > 0);
+  for (ValueScale& scale : scales_) scale.axis->setVisible(rowsAdded_ > 0);
 }
 
 bool PlannerChart::MarksCurrentLand() const {
@@ -194,8 +255,7 @@ void PlannerChart::AddRows(const std::vector<quorvel::ResultRow>& rows) {
       const std::int32_t value = row.*figure.value;
       if (drawn) figure.points.append(QPointF(row.Acres, value));
       // Also the rows between those drawn: the axes hold every row's figures.
-      std::int64_t& highest = figure.line == PowerLine ? highestPower_ : highestBuildings_;
-      highest = std::max<std::int64_t>(highest, value);
+      figure.scale->highest = std::max<std::int64_t>(figure.scale->highest, value);
     }
   }
   if (sinceShown_.elapsed() >= pauseMilliseconds_) ShowAllRows();
@@ -209,6 +269,8 @@ void PlannerChart::ShowAllRows() {
   FitValueAxes();
   for (Figure& figure : figures_) {
     if (figure.line->count() != figure.points.size()) figure.line->replace(figure.points);
+    // A single point makes no line: it is shown as a dot.
+    figure.line->setPointsVisible(figure.points.size() == 1);
   }
   const qint64 cost = drawing.elapsed() + lastPaintMilliseconds_;
   pauseMilliseconds_ = std::max(kShortestPauseMilliseconds, kPausePerMillisecondDrawn * cost);
@@ -226,13 +288,10 @@ void PlannerChart::FitValueAxes() {
   // An axis only grows during a plan: each change of its range redraws
   // every line on it, which costs as much as the points it holds.
   bool powerChanged = false;
-  for (auto [axis, highest, share] :
-       {std::tuple{PowerAxis, highestPower_, kPowerShare},
-        std::tuple{BuildingsAxis, highestBuildings_, kBuildingsShare}}) {
-    if (static_cast<qreal>(highest) <= axis->max() * share) continue;
-    axis->setRange(0, TopFor(highest, share));
-    axis->applyNiceNumbers();
-    powerChanged = powerChanged || axis == PowerAxis;
+  for (ValueScale& scale : scales_) {
+    if (static_cast<qreal>(scale.highest) <= scale.axis->max() * scale.share) continue;
+    SetValueRange(*scale.axis, TopFor(scale.highest, scale.share));
+    powerChanged = powerChanged || scale.axis == PowerAxis;
   }
   ShowAxes();
   if (powerChanged) PlaceCurrentLand();
@@ -240,16 +299,26 @@ void PlannerChart::FitValueAxes() {
 
 void PlannerChart::PlaceCurrentLand() {
   // Drawn only where it falls within the plan, and named in the legend only
-  // when drawn.
+  // when drawn. The legend lays out the entries it shows and keeps a hidden
+  // one where it last stood: the mark leaves the chart instead of hiding, so
+  // that the legend lays its entries out anew each time.
   const bool marked = MarksCurrentLand();
-  if (marked) {
-    CurrentLandLine->replace(
-        {QPointF(currentLand_, PowerAxis->min()), QPointF(currentLand_, PowerAxis->max())});
-  } else {
+  const bool inChart = chart()->series().contains(CurrentLandLine);
+  if (!marked) {
     CurrentLandLine->clear();
+    if (inChart) {
+      chart()->removeSeries(CurrentLandLine);
+      CurrentLandLine->setParent(this);  // the chart gives it up to no owner
+    }
+    return;
   }
-  for (QLegendMarker* marker : chart()->legend()->markers(CurrentLandLine)) {
-    marker->setVisible(marked);
+  CurrentLandLine->setName(YourLandName(currentLand_));
+  CurrentLandLine->replace(
+      {QPointF(currentLand_, PowerAxis->min()), QPointF(currentLand_, PowerAxis->max())});
+  if (!inChart) {
+    chart()->addSeries(CurrentLandLine);
+    CurrentLandLine->attachAxis(AcresAxis);
+    CurrentLandLine->attachAxis(PowerAxis);
   }
 }
 
@@ -261,20 +330,23 @@ void PlannerChart::CopyPlanOf(const PlannerChart& other) {
   rowsExpected_ = other.rowsExpected_;
   rowsAdded_ = other.rowsAdded_;
   stride_ = other.stride_;
-  highestPower_ = other.highestPower_;
-  highestBuildings_ = other.highestBuildings_;
   for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i].points = other.figures_[i].points;
+  for (std::size_t i = 0; i < scales_.size(); ++i) {
+    scales_[i].highest = other.scales_[i].highest;
+    SetValueRange(*scales_[i].axis, other.scales_[i].axis->max());
+  }
   AcresAxis->setRange(other.AcresAxis->min(), other.AcresAxis->max());
-  PowerAxis->setRange(other.PowerAxis->min(), other.PowerAxis->max());
-  BuildingsAxis->setRange(other.BuildingsAxis->min(), other.BuildingsAxis->max());
   ShowAxes();
   PlaceCurrentLand();
   ShowAllRows();
 }
 
-QImage PlannerChart::Picture(QSize size) const {
+QImage PlannerChart::Picture(QSize size, const QString& title) const {
   PlannerChart copy;
   copy.CopyPlanOf(*this);
+  copy.chart()->setTitle(title);
+  copy.chart()->setTitleFont(platform::WindowFont(kTextPixels));
+  copy.chart()->setTitleBrush(platform::clWhite());
   // Laid out and drawn at the size asked for, never shown on a screen.
   copy.setAttribute(Qt::WA_DontShowOnScreen);
   copy.resize(size);

@@ -1,11 +1,13 @@
 #pragma once
 // The growth planner's chart: the best power against acres on the left axis,
-// and ley lines, universities, libraries and houses against acres on the
-// right, each point a row of the plan with the row's own figures, and the
-// player's land marked by a vertical line where it lies within the plan. The
-// acres axis spans the plan; the power fills the height, the buildings its
-// lower half, so that lines of the two axes are told apart. Before the first
-// plan the chart shows no axes.
+// and ley lines, universities and houses against acres on the right, the
+// libraries, far fewer, on a right axis of their own; each point a row of
+// the plan with the row's own figures, and the player's land (named with its
+// acres in the legend) marked by a vertical line where it lies within the
+// plan. The acres axis spans the plan; the power fills the height, the
+// buildings its lower half and the libraries three quarters, so that lines
+// of different axes are told apart. A plan of one size shows its points as
+// dots. Before the first plan the chart shows no axes.
 //
 // Every row is a point of each line for plans of up to kMostPointsPerLine
 // sizes. A longer plan (every acre from 10,000 to 500,000 is 490,001 sizes)
@@ -20,6 +22,7 @@
 #include <QList>
 #include <QPointF>
 #include <QSize>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -50,8 +53,8 @@ class PlannerChart : public QChartView {
   void ShowAllRows();
 
   // The chart as it stands, drawn afresh at the given size (not a scaled
-  // copy of the one on the screen).
-  QImage Picture(QSize size) const;
+  // copy of the one on the screen), with the title above it.
+  QImage Picture(QSize size, const QString& title = QString()) const;
 
   // The lines and axes, for whoever reads the chart back.
   QLineSeries* PowerLine;
@@ -59,10 +62,13 @@ class PlannerChart : public QChartView {
   QLineSeries* UniversitiesLine;
   QLineSeries* LibrariesLine;
   QLineSeries* HousesLine;
-  QLineSeries* CurrentLandLine;  // "Tvůj gub"
+  // "Tvůj gub ( 50 000 )": in the chart only while the land lies within the
+  // plan.
+  QLineSeries* CurrentLandLine;
   QValueAxis* AcresAxis;
   QValueAxis* PowerAxis;
   QValueAxis* BuildingsAxis;
+  QValueAxis* LibrariesAxis;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -71,10 +77,18 @@ class PlannerChart : public QChartView {
   // A figure's line and the points it shows: the points are kept here and
   // handed to the line whole, which redraws it once per batch of rows
   // instead of once per point.
+  // A value axis, the share of the chart's height its lines may take, and
+  // the highest figure of the plan's rows on it so far.
+  struct ValueScale {
+    QValueAxis* axis;
+    qreal share;
+    std::int64_t highest;
+  };
   struct Figure {
     QLineSeries* line;
     std::int32_t quorvel::ResultRow::*value;
     QList<QPointF> points;
+    ValueScale* scale;
   };
 
   QLineSeries* AddLine(const QString& name, const QColor& colour, int width, QValueAxis* axis);
@@ -86,6 +100,7 @@ class PlannerChart : public QChartView {
   void PlaceCurrentLand();
   void CopyPlanOf(const PlannerChart& other);
 
+  std::array<ValueScale, 3> scales_;  // the power, the buildings, the libraries
   std::array<Figure, 5> figures_;
   std::int32_t currentLand_ = 0;
   std::int32_t planFrom_ = 0;
@@ -94,8 +109,6 @@ class PlannerChart : public QChartView {
   std::int64_t rowsExpected_ = 0;
   std::int64_t rowsAdded_ = 0;
   std::int64_t stride_ = 1;  // every stride_-th row is drawn
-  std::int64_t highestPower_ = 0;
-  std::int64_t highestBuildings_ = 0;
 
   // When the lines were last redrawn, and how long the next redraw waits.
   QElapsedTimer sinceShown_;

@@ -14,8 +14,10 @@
 
 #include "build_next_panel.h"
 #include "planner_chart.h"
+#include "planner_column_widths.h"
 #include "planner_export.h"
 #include "planner_fields.h"
+#include "planner_file_names.h"
 #include "planner_style.h"
 #include "planner_table.h"
 #include "platform/control_colours.h"
@@ -62,10 +64,20 @@ PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
   connect(deliveryTimer_, &QTimer::timeout, this, [this] { TakeDelivery(); });
 
   auto* page = new QVBoxLayout(this);  // the window owns its layout
-  const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
+  const std::int32_t land = quorvel::ClampedLand(settingsNow_().Settings.Acres);
   BuildRangeRow(*page, land);
   BuildBody(*page, land);
+  SetTabOrder();
   UpdateButtons();
+}
+
+void PlannerWindow::SetTabOrder() {
+  // As a player reads the window: the range and its buttons, then "Co
+  // postavit" and the saves beside the chart, then the table under both.
+  const std::vector<QWidget*> order{FromEdit,        ToEdit,          StepEdit,
+                                    ComputeButton,   CancelButton,    BuildNext->TargetEdit,
+                                    SaveTableButton, SaveChartButton, Table};
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 PlannerWindow::~PlannerWindow() = default;  // the plan stops and waits as it goes
@@ -111,7 +123,9 @@ void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
   Table = new QTableView(this);
   Table->setModel(TableModel);
   StyleTable(*Table);
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The columns widen with the plan's figures (planner_column_widths.h).
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  FitColumnsToHeadings(*Table);
 
   BuildNext = new BuildNextPanel(quorvel::DefaultGrowthTarget(land), this);
   SaveTableButton = new QPushButton(VocabularyText(quorvel::words::kSaveTable), this);
@@ -162,12 +176,15 @@ void PlannerWindow::Compute() {
 void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
   // The main window's settings as they are now; the lands come from the
   // range, and a plan always makes the full search.
-  quorvel::OptimiserSettings settings = settingsNow_();
-  settings.Acres = quorvel::ClampedLand(settings.Acres);
-  settings.UsePresetBuildings = false;
+  quorvel::NamedSettings named = settingsNow_();
+  named.Settings.Acres = quorvel::ClampedLand(named.Settings.Acres);
+  named.Settings.UsePresetBuildings = false;
+  planSettings_ = named;
+  const quorvel::OptimiserSettings& settings = named.Settings;
 
   lastEnd_.reset();
   TableModel->Clear();
+  FitColumnsToHeadings(*Table);
   Chart->StartPlan(range, settings.Acres);
   Progress->setRange(0, static_cast<int>(range.Count()));
   Progress->setValue(0);
@@ -206,6 +223,7 @@ void PlannerWindow::TakeDelivery() {
   if (!plan_) return;
   const quorvel::PlanDelivery delivery = plan_->Take();
   TableModel->Append(delivery.Rows);
+  WidenColumnsFor(*Table, delivery.Rows);
   Chart->AddRows(delivery.Rows);
   Progress->setValue(static_cast<int>(delivery.SizesDone));
   if (delivery.State != quorvel::PlanState::Running) EndPlan(delivery);
@@ -234,23 +252,32 @@ void PlannerWindow::UpdateButtons() {
   SaveChartButton->setEnabled(finished);
 }
 
+std::string PlannerWindow::PlanSettingsLine() const {
+  return planSettings_ ? quorvel::ResultSettingsLine(*planSettings_) : std::string();
+}
+
 void PlannerWindow::SaveTable() {
-  SaveFinishedPlan(QStringLiteral("Uložit tabulku"), VocabularyText(quorvel::words::kTableFileName),
+  SaveFinishedPlan(QStringLiteral("Uložit tabulku"), quorvel::words::kTableFileName,
                    QStringLiteral("CSV (*.csv)"), QStringLiteral("Tabulku se nepodařilo uložit"),
                    [this] { return PlanCsv(Rows()); });
 }
 
 void PlannerWindow::SaveChart() {
-  SaveFinishedPlan(QStringLiteral("Uložit graf"), VocabularyText(quorvel::words::kChartFileName),
+  // The picture names the settings it was planned with, as a copied result
+  // does: a saved chart is read away from the window.
+  const QString title = QString::fromStdString(PlanSettingsLine());
+  SaveFinishedPlan(QStringLiteral("Uložit graf"), quorvel::words::kChartFileName,
                    QStringLiteral("PNG (*.png)"), QStringLiteral("Graf se nepodařilo uložit"),
-                   [this] { return PngBytes(Chart->Picture(kPictureSize)); });
+                   [this, title] { return PngBytes(Chart->Picture(kPictureSize, title)); });
 }
 
-void PlannerWindow::SaveFinishedPlan(const QString& caption, const QString& fileName,
+void PlannerWindow::SaveFinishedPlan(const QString& caption, std::string_view fileName,
                                      const QString& filter, const QString& failureWords,
                                      const std::function<QByteArray()>& bytes) {
-  if (lastEnd_ != quorvel::PlanState::Finished) return;  // the buttons are off until then
-  const auto path = platform::AskSavePath(this, caption, fileName, filter);
+  // The buttons are off until then.
+  if (lastEnd_ != quorvel::PlanState::Finished || !planSettings_) return;
+  const auto path = platform::AskSavePath(
+      this, caption, QString::fromStdString(SuggestedFileName(fileName, *planSettings_)), filter);
   if (!path) return;
   if (const auto failure = WriteWholeFile(*path, bytes())) {
     platform::ShowMessage(failureWords + QStringLiteral(" . ( ") + *failure + QStringLiteral(" )"));

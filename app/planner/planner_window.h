@@ -13,12 +13,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "job/plan_thread.h"
 #include "optimiser/growth_plan.h"
 #include "optimiser/optimiser_inputs.h"
 #include "optimiser/result_rows.h"
+#include "vocabulary/result_text.h"
 
 class BuildNextPanel;
 class PlanTableModel;
@@ -37,8 +39,9 @@ class PlannerWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The main window's settings at the moment they are asked for.
-  using SettingsSource = std::function<quorvel::OptimiserSettings()>;
+  // The main window's settings at the moment they are asked for, with the
+  // race and facilities that name them.
+  using SettingsSource = std::function<quorvel::NamedSettings()>;
 
   // The range starts at the player's land as the source gives it now.
   PlannerWindow(QWidget* owner, SettingsSource settingsNow);
@@ -67,8 +70,9 @@ class PlannerWindow : public QWidget {
   void SaveTable();
   void SaveChart();
   // Asks where to save and writes the bytes whole, for a plan that ran to
-  // its end; a file that cannot be written is told in a message.
-  void SaveFinishedPlan(const QString& caption, const QString& fileName, const QString& filter,
+  // its end; a file that cannot be written is told in a message. The name
+  // suggested is the file name given with the plan's land and race.
+  void SaveFinishedPlan(const QString& caption, std::string_view fileName, const QString& filter,
                         const QString& failureWords, const std::function<QByteArray()>& bytes);
 
   // Stops a plan under way and waits for its thread; the plan counts as
@@ -76,6 +80,9 @@ class PlannerWindow : public QWidget {
   void StopPlan();
 
   bool PlanUnderWay() const { return plan_ != nullptr; }
+  // The line naming the settings of the last plan, which its saved chart
+  // carries; empty before the first plan.
+  std::string PlanSettingsLine() const;
   // How the last plan ended; nothing before the first plan or while one runs.
   std::optional<quorvel::PlanState> LastPlanEnd() const { return lastEnd_; }
   const std::vector<quorvel::ResultRow>& Rows() const;
@@ -95,6 +102,7 @@ class PlannerWindow : public QWidget {
   // The range and the target start from the player's land.
   void BuildRangeRow(QVBoxLayout& page, std::int32_t land);
   void BuildBody(QVBoxLayout& page, std::int32_t land);
+  void SetTabOrder();
   std::optional<quorvel::LandRange> TypedRange() const;
   void StartPlan(const quorvel::LandRange& range);
   void TakeDelivery();
@@ -107,5 +115,7 @@ class PlannerWindow : public QWidget {
   quorvel::PlanOptions planOptions_;
   std::unique_ptr<quorvel::PlanThread> plan_;
   std::optional<quorvel::PlanState> lastEnd_;
+  // The settings of the last plan, for its saves.
+  std::optional<quorvel::NamedSettings> planSettings_;
   QTimer* deliveryTimer_;
 };

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/control_colours.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/spin_edit.h"
@@ -15,6 +16,12 @@ constexpr int kNotePixels = 11;
 constexpr int kButtonHeight = 25;
 constexpr int kBoxHeight = 17;
 constexpr int kSpinEditHeight = 28;
+
+// The buttons write their captions in the window's white; on the system's
+// light grey face that reads at about 1.3:1, paler than a disabled button.
+// On dark grey it reads at about 10:1, and the face stands out from the
+// window's blue by its hue.
+QColor ButtonFace() { return QColor(64, 64, 64); }
 
 }  // namespace
 
@@ -34,6 +41,7 @@ platform::TLabel* PlaceNote(QWidget* parent, int left, int top, const QString& c
 QPushButton* PlaceButton(QWidget* parent, int left, int top, int width, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setGeometry(left, top, width, kButtonHeight);
+  platform::SetFaceColor(button, ButtonFace());
   return button;
 }
 

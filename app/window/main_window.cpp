@@ -35,6 +35,7 @@ TForm1::TForm1() {
   BuildProgressPanel();
   BuildNoticePanel();
   StackLowerPanels();
+  BuildResultCopy();
 
   // Running from now on; its ticks are handled once the event loop runs.
   Timer1 = new QTimer(this);
@@ -130,4 +131,10 @@ void TForm1::SetTabOrder() {
       RadioButton8, RadioButton9, CheckBox2,    CheckBox3,    CheckBox4,    CheckBox5,
       BitBtn2,      CheckBox6,    SpinEdit3,    SpinEdit4,    CheckBox7,    SpinEdit5};
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  // Tab passes the war check box by: its place in the order is right after
+  // the lairs, on the way from the inputs round to "Optimalizuj", where a
+  // Space meant for the next control would end the program. A click still
+  // ticks it. (The greyed preset fields leave the order while they are
+  // greyed: SetPresetGroupEnabled.)
+  CheckBox1->setFocusPolicy(Qt::ClickFocus);
 }

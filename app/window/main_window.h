@@ -34,8 +34,10 @@
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
 #include "platform/form.h"
+#include "vocabulary/result_text.h"
 #include "window_runs.h"
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
@@ -178,6 +180,16 @@ class TForm1 : public platform::TForm {
   // Every setting of a run as the controls and the two settings above hold
   // them now: what the next run reads, and what a plan over lands takes.
   quorvel::OptimiserSettings SettingsNow() const;
+  // The same with the race and the facilities chosen, which name them.
+  quorvel::NamedSettings NamedSettingsNow() const;
+
+  // "Kopírovat výsledek": the result in view as text, the command line's
+  // for the same settings after a line naming them, to the clipboard. In
+  // the result panel's context menu, and Ctrl+C where the focused control
+  // does not copy for itself; off until a run has shown its result, and
+  // copying nothing while a run hides the result panel.
+  QAction* CopyResultAction;
+  void CopyResult();
 
   // Which scientists count the next run uses. Both give the same figures;
   // the literal one makes a run last long enough to act on it meanwhile.
@@ -220,6 +232,11 @@ class TForm1 : public platform::TForm {
   void BuildProgressPanel();
   void BuildNoticePanel();
   void StackLowerPanels();
+  void BuildResultCopy();
+  // The result as the command line writes it for the settings the run
+  // started with, after the line naming them.
+  void KeepResultForCopy(const std::string& settingsLine, const quorvel::RunOutcome& outcome);
+  std::string resultText_;
   void BindEvents();
   void ReportSettingChanges();
   void SetTabOrder();

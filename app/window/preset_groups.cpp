@@ -12,11 +12,14 @@ void TForm1::SetPresetGroupEnabled(platform::TGroupBox* group,
                                    std::initializer_list<platform::TSpinEdit*> fields,
                                    bool enabled) {
   // The group's labels and fields take its font colour; grey on grey says
-  // that the counts do not count. The values stay as they are.
+  // that the counts do not count. The values stay as they are. A greyed
+  // field takes no input, and Tab passes it by on the way round to the run;
+  // a click still reaches it (its arrows beep).
   platform::SetFontColor(group, enabled ? platform::clWhite() : platform::clGray());
   for (platform::TSpinEdit* field : fields) {
     field->SetColor(enabled ? platform::clWindow() : platform::clGray());
     field->setReadOnly(!enabled);
+    field->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 

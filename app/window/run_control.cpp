@@ -49,7 +49,11 @@ void TForm1::BitBtn1Click(QObject*) {
   PublishSettings();
   quorvel::JobHandOffs handOffs{
       [this](std::int32_t percent) { ShowRunProgress(percent); },
-      [this](const quorvel::RunOutcome& outcome) { ShowRunResult(outcome); },
+      [this, settingsLine = quorvel::ResultSettingsLine(NamedSettingsNow())](
+          const quorvel::RunOutcome& outcome) {
+        ShowRunResult(outcome);
+        KeepResultForCopy(settingsLine, outcome);
+      },
       [this](const std::string& reason) { ShowRunFailure(reason); }};
   std::shared_ptr<quorvel::tVlakno> run;
   try {

@@ -2,10 +2,13 @@
 // settings that runs read from their own threads.
 
 #include <QCheckBox>
+#include <QRadioButton>
+#include <array>
 #include <utility>
 
 #include "main_window.h"
 #include "platform/spin_edit.h"
+#include "vocabulary/race_names.h"
 
 void TForm1::SetRaceCoefficients(const quorvel::RaceCoefficients& coefficients) {
   raceCoefficients_ = coefficients;
@@ -29,6 +32,24 @@ quorvel::OptimiserSettings TForm1::SettingsNow() const {
   settings.Coefficients = raceCoefficients_;
   settings.ScienceMode = scienceMode_;
   return settings;
+}
+
+quorvel::NamedSettings TForm1::NamedSettingsNow() const {
+  quorvel::NamedSettings named;
+  named.Settings = SettingsNow();
+  // The race buttons stand in the order of the race table, the facility
+  // boxes in that of the facilities' names.
+  const std::array<const QRadioButton*, quorvel::kRaceCount> races{
+      RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+      RadioButton6, RadioButton7, RadioButton8, RadioButton9};
+  for (std::size_t i = 0; i < races.size(); ++i) {
+    if (races[i]->isChecked()) named.Race = static_cast<quorvel::Race>(i);
+  }
+  const std::array<const QCheckBox*, 4> facilities{CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+  for (std::size_t i = 0; i < facilities.size(); ++i) {
+    named.Facilities.*quorvel::kFacilityNames[i].present = facilities[i]->isChecked();
+  }
+  return named;
 }
 
 void TForm1::PublishSettings() { RunSettings->Publish(SettingsNow()); }

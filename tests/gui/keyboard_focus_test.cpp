@@ -1,6 +1,9 @@
-// Tab as a player presses it: every stop of the main window and of the
-// planner is a control that shows it has the focus, Tab and Shift+Tab leave
-// the planner's table, and the table's columns fit its width.
+// Tab as a player presses it: the main window's round follows the tab
+// positions of its layout from "Optimalizuj", where the focus starts,
+// passing by the greyed fields and the war check box; the planner's goes as
+// the window reads; every stop is a control that shows it has the focus, Tab
+// and Shift+Tab leave the planner's table, and the table's columns fit its
+// width.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -10,12 +13,17 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <set>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/planner/build_next_panel.h"
+#include "control_lookup.h"
 #include "planner_fixture.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
 #include "polling.h"
+#include "row_names.h"
 #include "window_fixture.h"
 
 namespace {
@@ -23,6 +31,19 @@ namespace {
 using testing_support::OpenPlanner;
 
 QWidget* Focused() { return QApplication::focusWidget(); }
+
+// The control's name in the window, for lists a failure shows readably.
+std::string NameOf(const TForm1& form, QWidget* control) {
+  for (const char* name :
+       {"BitBtn1",      "BitBtn2",      "BitBtn3",      "SpinEdit1",    "SpinEdit2",
+        "SpinEdit3",    "SpinEdit4",    "SpinEdit5",    "CheckBox1",    "CheckBox2",
+        "CheckBox3",    "CheckBox4",    "CheckBox5",    "CheckBox6",    "CheckBox7",
+        "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+        "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"}) {
+    if (testing_support::ControlNamed(form, name) == control) return name;
+  }
+  return control == nullptr ? "nothing" : control->metaObject()->className();
+}
 
 // The control takes the focus as Tab gives it, and its picture changes.
 void ExpectFocusShows(QWidget* control, QWidget* elsewhere) {
@@ -61,25 +82,106 @@ class MainWindowTab : public testing::Test {
   TForm1 form_;
 };
 
-TEST_F(MainWindowTab, TheCompactWindowStopsOnlyAtItsFourControls) {
-  const std::vector<QWidget*> expected{form_.BitBtn1, form_.SpinEdit1, form_.SpinEdit2,
-                                       form_.BitBtn2};
-  EXPECT_EQ(TabRound(form_.BitBtn1), expected);
-  for (QWidget* stop : expected) {
-    ExpectFocusShows(stop, stop == form_.BitBtn1 ? form_.BitBtn2 : form_.BitBtn1);
-  }
+// "Optimalizuj" has the layout's first tab position, and the window opens
+// with the focus on it.
+TEST_F(MainWindowTab, TheWindowOpensWithTheFocusOnOptimalizuj) {
+  EXPECT_EQ(Focused(), form_.BitBtn1);
 }
 
-TEST_F(MainWindowTab, TheExpandedWindowStopsOnlyAtControlsThatShowIt) {
+// What the window looks like before the Tab round, and the stops Tab makes
+// from "Optimalizuj", by the controls' names.
+struct TabRoundRow {
+  const char* name;
+  void (*prepare)(TForm1& form);
+  std::vector<std::string> stops;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(TabRoundRow)
+
+void Compact(TForm1&) {}
+
+void Expanded(TForm1& form) { form.BitBtn2->click(); }
+
+void ExpandedWithPresetsTicked(TForm1& form) {
+  form.BitBtn2->click();
+  form.CheckBox6->setChecked(true);
+  form.CheckBox7->setChecked(true);
+}
+
+void ExpandedWithPresetsTickedAndCleared(TForm1& form) {
+  ExpandedWithPresetsTicked(form);
+  form.CheckBox6->setChecked(false);
+  form.CheckBox7->setChecked(false);
+}
+
+void ExpandedWithTheFourthRace(TForm1& form) {
+  form.BitBtn2->click();
+  form.RadioButton4->setChecked(true);
+}
+
+// The result panel in view, with the war check box on it.
+void ExpandedWithAResult(TForm1& form) {
+  form.BitBtn2->click();
+  form.SpinEdit1->SetValue(10000);
+  form.BitBtn1->click();
+  ASSERT_EVENTUALLY(!form.Panel1->isHidden());
+  ASSERT_EVENTUALLY(form.RunsUnderWay() == 0);
+}
+
+const std::vector<std::string> kExpandedStops{
+    "BitBtn1",   "SpinEdit1", "SpinEdit2", "BitBtn3", "RadioButton1", "CheckBox2",
+    "CheckBox3", "CheckBox4", "CheckBox5", "BitBtn2", "CheckBox6",    "CheckBox7"};
+
+class MainWindowTabRound : public MainWindowTab, public testing::WithParamInterface<TabRoundRow> {};
+
+// The layout's tab positions, less the greyed fields, which take no input,
+// and the war check box, which would end the program on a Space meant for
+// the next control.
+TEST_P(MainWindowTabRound, FollowsTheLayoutsTabPositions) {
+  ASSERT_NO_FATAL_FAILURE(GetParam().prepare(form_));
+  std::vector<std::string> stops;
+  for (QWidget* stop : TabRound(form_.BitBtn1)) stops.push_back(NameOf(form_, stop));
+  EXPECT_EQ(stops, GetParam().stops);
+
+  // Shift+Tab goes the same round the other way.
+  std::vector<std::string> back;
+  for (QWidget* stop : TabRound(form_.BitBtn1, Qt::ShiftModifier)) {
+    back.push_back(NameOf(form_, stop));
+  }
+  std::reverse(back.begin() + 1, back.end());
+  EXPECT_EQ(back, GetParam().stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MainWindowTabRound,
+    testing::Values(
+        TabRoundRow{"Compact", Compact, {"BitBtn1", "SpinEdit1", "SpinEdit2", "BitBtn2"}},
+        TabRoundRow{"Expanded", Expanded, kExpandedStops},
+        TabRoundRow{"ExpandedWithPresetsTicked",
+                    ExpandedWithPresetsTicked,
+                    {"BitBtn1", "SpinEdit1", "SpinEdit2", "BitBtn3", "RadioButton1", "CheckBox2",
+                     "CheckBox3", "CheckBox4", "CheckBox5", "BitBtn2", "CheckBox6", "SpinEdit3",
+                     "SpinEdit4", "CheckBox7", "SpinEdit5"}},
+        TabRoundRow{"ExpandedWithPresetsTickedAndCleared", ExpandedWithPresetsTickedAndCleared,
+                    kExpandedStops},
+        TabRoundRow{"ExpandedWithTheFourthRace",
+                    ExpandedWithTheFourthRace,
+                    {"BitBtn1", "SpinEdit1", "SpinEdit2", "BitBtn3", "RadioButton4", "CheckBox2",
+                     "CheckBox3", "CheckBox4", "CheckBox5", "BitBtn2", "CheckBox6", "CheckBox7"}},
+        TabRoundRow{"ExpandedWithAResult", ExpandedWithAResult, kExpandedStops}),
+    testing_support::NamedAfterRow());
+
+// Greyed, a preset field still takes a click, which its arrows answer with
+// a beep.
+TEST_F(MainWindowTab, AGreyedPresetFieldStillTakesTheFocusFromAClick) {
   form_.BitBtn2->click();
-  const std::vector<QWidget*> stops = TabRound(form_.BitBtn1);
-  const std::set<QWidget*> controls{
-      form_.BitBtn1,   form_.SpinEdit1, form_.SpinEdit2, form_.BitBtn3,   form_.RadioButton1,
-      form_.CheckBox2, form_.CheckBox3, form_.CheckBox4, form_.CheckBox5, form_.BitBtn2,
-      form_.CheckBox6, form_.SpinEdit3, form_.SpinEdit4, form_.CheckBox7, form_.SpinEdit5};
-  EXPECT_EQ(std::set<QWidget*>(stops.begin(), stops.end()), controls);
-  EXPECT_EQ(stops.size(), controls.size());
-  for (QWidget* stop : stops) {
+  QTest::mouseClick(form_.SpinEdit3, Qt::LeftButton);
+  EXPECT_EQ(Focused(), form_.SpinEdit3);
+}
+
+TEST_F(MainWindowTab, EveryStopOfTheExpandedWindowShowsIt) {
+  ExpandedWithPresetsTicked(form_);
+  for (QWidget* stop : TabRound(form_.BitBtn1)) {
     ExpectFocusShows(stop, stop == form_.BitBtn1 ? form_.BitBtn2 : form_.BitBtn1);
   }
 }
@@ -96,12 +198,14 @@ class PlannerTab : public testing::Test {
   PlannerWindow* planner_ = nullptr;
 };
 
-TEST_F(PlannerTab, StopsOnlyAtControlsThatShowIt) {
+// As a player reads the window: the range, then "Co postavit" and the saves
+// beside the chart, then the table under both.
+TEST_F(PlannerTab, GoesAsTheWindowReadsAndStopsOnlyAtControlsThatShowIt) {
   PlannerWindow& p = *planner_;
   // "Zrušit" is off with no plan running, and so no stop.
-  const std::vector<QWidget*> expected{p.FromEdit,        p.ToEdit,         p.StepEdit,
-                                       p.ComputeButton,   p.Table,          p.BuildNext->TargetEdit,
-                                       p.SaveTableButton, p.SaveChartButton};
+  const std::vector<QWidget*> expected{
+      p.FromEdit,        p.ToEdit,          p.StepEdit, p.ComputeButton, p.BuildNext->TargetEdit,
+      p.SaveTableButton, p.SaveChartButton, p.Table};
   EXPECT_EQ(TabRound(p.FromEdit), expected);
   for (QWidget* stop : expected) {
     ExpectFocusShows(stop, stop == p.FromEdit ? p.ToEdit : p.FromEdit);
@@ -113,12 +217,12 @@ TEST_F(PlannerTab, TabAndShiftTabLeaveTheTable) {
   p.Table->setFocus(Qt::TabFocusReason);
   ASSERT_EVENTUALLY(p.Table->hasFocus());
   QTest::keyClick(p.Table, Qt::Key_Tab);
-  EXPECT_EQ(Focused(), p.BuildNext->TargetEdit);
+  EXPECT_EQ(Focused(), p.FromEdit);
 
   p.Table->setFocus(Qt::TabFocusReason);
   ASSERT_EVENTUALLY(p.Table->hasFocus());
   QTest::keyClick(p.Table, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(Focused(), p.ComputeButton);
+  EXPECT_EQ(Focused(), p.SaveChartButton);
 }
 
 TEST(PlannerTable, ItsColumnsFitAPlannerOf1270Pixels) {

@@ -1,7 +1,8 @@
 // The growth planner's chart as a player reads it: no axes before the first
 // plan, an acres axis over the plan alone, the player's land marked only
-// where it falls within the plan and then in view, and the power and the
-// houses apart although both grow with the land.
+// where it falls within the plan and then in view, the power and the houses
+// apart although both grow with the land, every line clear of the acres axis
+// and in a colour that stands out, and a plan of one size drawn as points.
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -10,10 +11,12 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <cmath>
 #include <vector>
 
 #include "app/planner/planner_chart.h"
 #include "chart_rows.h"
+#include "contrast_ratio.h"
 #include "row_names.h"
 
 namespace {
@@ -155,5 +158,120 @@ INSTANTIATE_TEST_SUITE_P(Plans, PlannerChartApart,
                                          ApartRow{"From250kTo500k",
                                                   LandRange{250000, 500000, 5000}}),
                          testing_support::NamedAfterRow());
+
+struct LineColourRow {
+  const char* name;
+  QLineSeries* PlannerChart::*line;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(LineColourRow)
+
+class PlannerChartLineColour : public testing::TestWithParam<LineColourRow> {};
+
+TEST_P(PlannerChartLineColour, StandsOutOnTheChartsBlue) {
+  PlannerChart chart;
+  const QColor line = (chart.*GetParam().line)->pen().color();
+  const QColor background = chart.chart()->backgroundBrush().color();
+  EXPECT_GE(testing_support::ContrastRatio(line, background), testing_support::kGraphicsContrast)
+      << line.name().toStdString() << " on " << background.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlannerChartLineColour,
+    testing::Values(LineColourRow{"Power", &PlannerChart::PowerLine},
+                    LineColourRow{"LeyLines", &PlannerChart::LeyLinesLine},
+                    LineColourRow{"Universities", &PlannerChart::UniversitiesLine},
+                    LineColourRow{"Libraries", &PlannerChart::LibrariesLine},
+                    LineColourRow{"Houses", &PlannerChart::HousesLine},
+                    LineColourRow{"PlayersLand", &PlannerChart::CurrentLandLine}),
+    testing_support::NamedAfterRow());
+
+// Both run low on the buildings' axis, side by side: they differ in
+// lightness too, for a reader who does not tell the hues apart.
+TEST(PlannerChartColours, LeyLinesAndUniversitiesAreToldApart) {
+  PlannerChart chart;
+  EXPECT_GE(testing_support::ContrastRatio(chart.LeyLinesLine->pen().color(),
+                                           chart.UniversitiesLine->pen().color()),
+            1.5);
+}
+
+// How high a point stands above the acres axis, as a share of the plot's
+// height.
+qreal HeightInThePlot(PlannerChart& chart, QLineSeries* line, const QPointF& point) {
+  const QRectF area = chart.chart()->plotArea();
+  return (area.bottom() - chart.chart()->mapToPosition(point, line).y()) / area.height();
+}
+
+// A line that keeps within a hundredth of the height lies on the axis and
+// cannot be read; the libraries, a hundredth of the houses, did.
+TEST(PlannerChartHeights, EveryLineRisesClearOfTheAcresAxis) {
+  PlannerChart chart;
+  Plan(chart, LandRange{10000, 60000, 1000}, 50000);
+  ShowOffScreen(chart);
+  for (QLineSeries* line : {chart.PowerLine, chart.LeyLinesLine, chart.UniversitiesLine,
+                            chart.LibrariesLine, chart.HousesLine}) {
+    const QPointF highest = line->at(line->count() - 1);
+    EXPECT_GE(HeightInThePlot(chart, line, highest), 0.1) << line->name().toStdString();
+  }
+}
+
+// The labels write counts: a tick between two whole numbers would be
+// labelled with one of them.
+TEST(PlannerChartHeights, EveryValueAxisTicksAtAWholeStep) {
+  const LandRange range{10000, 12000, 1000};
+  std::vector<quorvel::ResultRow> rows = GrowingRows(range);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rows[i].Libraries = static_cast<std::int32_t>(6 + i);
+  PlannerChart chart;
+  chart.StartPlan(range, 50000);
+  chart.AddRows(rows);
+  chart.ShowAllRows();
+  for (QValueAxis* axis : {chart.PowerAxis, chart.BuildingsAxis, chart.LibrariesAxis}) {
+    EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic) << axis->titleText().toStdString();
+    EXPECT_EQ(axis->tickAnchor(), 0) << axis->titleText().toStdString();
+    EXPECT_EQ(axis->tickInterval(), std::floor(axis->tickInterval()))
+        << axis->titleText().toStdString() << " steps by " << axis->tickInterval();
+    EXPECT_GE(axis->max() / axis->tickInterval(), 2) << axis->titleText().toStdString();
+  }
+}
+
+TEST(PlannerChartHeights, TheLibrariesAxisIsNamedInTheirColour) {
+  PlannerChart chart;
+  Plan(chart, LandRange{10000, 60000, 1000}, 50000);
+  EXPECT_TRUE(chart.LibrariesLine->attachedAxes().contains(chart.LibrariesAxis));
+  EXPECT_EQ(chart.LibrariesAxis->titleText(), QStringLiteral("Knihovny"));
+  EXPECT_EQ(chart.LibrariesAxis->labelsColor(), chart.LibrariesLine->pen().color());
+  EXPECT_TRUE(chart.LibrariesAxis->isVisible());
+}
+
+// The colours of the picture within a few pixels of where the point lies.
+bool ColourNear(const QImage& picture, QPoint at, const QColor& colour) {
+  for (int y = at.y() - 2; y <= at.y() + 2; ++y) {
+    for (int x = at.x() - 2; x <= at.x() + 2; ++x) {
+      const QColor seen = picture.pixelColor(x, y);
+      if (std::abs(seen.red() - colour.red()) <= 8 &&
+          std::abs(seen.green() - colour.green()) <= 8 &&
+          std::abs(seen.blue() - colour.blue()) <= 8) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(PlannerChartOneSize, DrawsEachLinesPointWhereItLies) {
+  PlannerChart chart;
+  // The player's land lies outside, so that no mark crosses the points.
+  Plan(chart, LandRange{20000, 20000, 1000}, 500000);
+  ShowOffScreen(chart);
+  const QImage picture = chart.grab().toImage();
+  for (QLineSeries* line : {chart.PowerLine, chart.LeyLinesLine, chart.UniversitiesLine,
+                            chart.LibrariesLine, chart.HousesLine}) {
+    ASSERT_EQ(line->count(), 1) << line->name().toStdString();
+    const QPoint at = chart.mapFromScene(chart.chart()->mapToPosition(line->at(0), line));
+    EXPECT_TRUE(ColourNear(picture, at, line->pen().color()))
+        << line->name().toStdString() << " at " << at.x() << "," << at.y();
+  }
+}
 
 }  // namespace

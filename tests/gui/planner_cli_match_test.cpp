@@ -30,7 +30,7 @@ struct SweepMatchRow {
 
 QUORVEL_PRINT_ROWS_BY_NAME(SweepMatchRow)
 
-const SweepMatchRow kSettings[] = {
+const SweepMatchRow kSweepSettings[] = {
     {"GinAsTheWindowStarts",
      [](TForm1& form, testing_support::ScriptedDialogs&) { form.SpinEdit2->setText("150"); },
      {"--lairs", "150"},
@@ -94,7 +94,7 @@ TEST_P(PlannerAgainstCli, RowsAndSavedTableAreTheSweepsCsv) {
   EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, PlannerAgainstCli, testing::ValuesIn(kSettings),
+INSTANTIATE_TEST_SUITE_P(Settings, PlannerAgainstCli, testing::ValuesIn(kSweepSettings),
                          testing_support::NamedAfterRow());
 
 }  // namespace

@@ -1,15 +1,20 @@
 // Saving the growth planner's table and chart: where the player chooses,
-// whole or not at all, and a failure told in Czech.
+// under a suggested name that names the land and the race, whole or not at
+// all, the chart with a line naming the plan's settings, and a failure told
+// in Czech.
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "app/planner/planner_chart.h"
 #include "app/planner/planner_export.h"
 #include "planner_fixture.h"
+#include "platform/spin_edit.h"
 #include "platform/system_colours.h"
 #include "row_names.h"
 #include "window_fixture.h"
@@ -45,6 +50,50 @@ TEST(PlannerExport, TheChartIsSavedAsAPngOfTheDocumentedSizeShowingThePowerLine)
     }
   }
   EXPECT_TRUE(yellowSeen);
+}
+
+// The land and race of the plan, and the settings line, of a main window
+// with a race other than the first and a facility missing.
+class PlannerSaveNames : public testing::Test {
+ protected:
+  void SetUp() override {
+    AttachGrowthPlanner(form_);
+    form_.SpinEdit1->SetValue(20000);
+    form_.SpinEdit2->SetValue(120);
+    form_.RadioButton8->setChecked(true);  // Obr
+    form_.CheckBox3->setChecked(false);    // no Norák
+    planner_ = &OpenPlanner(form_);
+    RunPlan(*planner_, 10000, 12000, 1000);
+  }
+  TForm1 form_;
+  PlannerWindow* planner_ = nullptr;
+};
+
+TEST_F(PlannerSaveNames, BothSavesSuggestANameWithTheLandAndTheRace) {
+  ScriptedSavePaths paths;  // cancels both
+  planner_->SaveTableButton->click();
+  planner_->SaveChartButton->click();
+  EXPECT_EQ(paths.suggestedNames,
+            (std::vector<std::string>{"plan-rustu-20000-obr.csv", "plan-rustu-20000-obr.png"}));
+}
+
+TEST_F(PlannerSaveNames, TheChartCarriesTheLineNamingThePlansSettings) {
+  EXPECT_EQ(planner_->PlanSettingsLine(),
+            "Rozloha gubu 20000 akrů , Dračí Doupata 120 , Rasa Obr , chybí Norák , Věda ne");
+  // The line is written centred above the chart, where the chart alone
+  // draws no white: its axes' labels stand at the sides.
+  const auto whiteAboveTheMiddle = [](const QImage& picture) {
+    int white = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x) {
+        white += picture.pixelColor(x, y) == platform::clWhite();
+      }
+    }
+    return white;
+  };
+  const QString line = QString::fromStdString(planner_->PlanSettingsLine());
+  EXPECT_GE(whiteAboveTheMiddle(planner_->Chart->Picture(PlannerWindow::kPictureSize, line)), 100);
+  EXPECT_EQ(whiteAboveTheMiddle(planner_->Chart->Picture(PlannerWindow::kPictureSize)), 0);
 }
 
 TEST(PlannerExport, APictureIsDrawnAtAnySizeAskedFor) {

@@ -56,9 +56,11 @@ class ScriptedSavePaths : public platform::SaveDialogHandler {
 
   void Answer(const QString& path) { answers_.push_back(path); }
 
-  std::optional<QString> SaveFileName(QWidget*, const QString& caption, const QString&,
+  std::optional<QString> SaveFileName(QWidget*, const QString& caption,
+                                      const QString& suggestedName,
                                       const QString& filter) override {
     captions.push_back(caption);
+    suggestedNames.push_back(suggestedName.toStdString());
     filters.push_back(filter);
     if (answers_.empty()) return std::nullopt;
     const QString path = answers_.front();
@@ -67,6 +69,7 @@ class ScriptedSavePaths : public platform::SaveDialogHandler {
   }
 
   std::vector<QString> captions;
+  std::vector<std::string> suggestedNames;
   std::vector<QString> filters;
 
  private:

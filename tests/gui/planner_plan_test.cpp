@@ -117,7 +117,7 @@ TEST(PlannerPlan, TheChartMarksThePlayersLandAcrossThePowerAxis) {
   ASSERT_EQ(mark.size(), 2);
   EXPECT_EQ(mark[0], QPointF(15000, planner.Chart->PowerAxis->min()));
   EXPECT_EQ(mark[1], QPointF(15000, planner.Chart->PowerAxis->max()));
-  EXPECT_EQ(planner.Chart->CurrentLandLine->name(), QStringLiteral("Tvůj gub"));
+  EXPECT_TRUE(planner.Chart->CurrentLandLine->name().startsWith(QStringLiteral("Tvůj gub")));
   // Every power lies within the axis, so the mark spans the whole line.
   for (const ResultRow& row : planner.Rows()) EXPECT_LE(row.Power, planner.Chart->PowerAxis->max());
   EXPECT_EQ(planner.Chart->AcresAxis->min(), 10000);

@@ -1,6 +1,7 @@
 // The save dialog as the planner opens it, the real one: it shows a folder
 // by its entries' names alone and opens none of its files, since a file
-// read to guess its type can block the program for good (/proc/kmsg).
+// read to guess its type can block the program for good (/proc/kmsg); in
+// Czech it names the folders in its "Typ" column in Czech too.
 
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -11,10 +12,12 @@
 #include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <set>
 #include <string>
 
 #include "platform/save_dialog.h"
+#include "platform/toolkit_translations.h"
 #include "polling.h"
 
 namespace {
@@ -110,6 +113,53 @@ TEST(SaveDialog, GivesTheTypedPathAndStartsWithTheSuggestedName) {
                             folder.filePath("plan-rustu.csv"), QStringLiteral("CSV (*.csv)"));
   EXPECT_EQ(suggested, folder.filePath("plan-rustu.csv"));
   EXPECT_EQ(chosen, std::optional<QString>(folder.filePath("my-plan.csv")));
+}
+
+// Qt's texts in the language for the life of the object, as a session in
+// that language has them from the program's start.
+class ToolkitLanguage {
+ public:
+  explicit ToolkitLanguage(const QLocale& language)
+      : translators_(platform::ToolkitTranslators(language, nullptr)) {
+    for (QTranslator* translator : translators_) QCoreApplication::installTranslator(translator);
+  }
+  ~ToolkitLanguage() {
+    for (QTranslator* translator : translators_) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+  ToolkitLanguage(const ToolkitLanguage&) = delete;
+  ToolkitLanguage& operator=(const ToolkitLanguage&) = delete;
+
+  bool Loaded() const { return !translators_.empty(); }
+
+ private:
+  std::vector<QTranslator*> translators_;
+};
+
+TEST(SaveDialog, InCzechNamesAFolderInCzech) {
+  const ToolkitLanguage czech(QLocale(QLocale::Czech, QLocale::Czechia));
+  ASSERT_TRUE(czech.Loaded()) << "Qt's Czech texts are missing (qt6-translations-l10n)";
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("plany")));
+  QString typeOfFolder;
+  QString typeHeading;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex plans = model->index(folder.filePath(QStringLiteral("plany")));
+    EXPECT_EVENTUALLY(!model->type(plans).isEmpty());
+    typeOfFolder = model->type(plans);
+    typeHeading = model->headerData(2, Qt::Horizontal).toString();
+    dialog->reject();
+  });
+  platform::AskSavePath(nullptr, QStringLiteral("Uložit tabulku"),
+                        folder.filePath("plan-rustu.csv"), QStringLiteral("CSV (*.csv)"));
+  EXPECT_EQ(typeHeading.toStdString(), "Typ");
+  EXPECT_EQ(typeOfFolder.toStdString(), "Složka");
 }
 
 }  // namespace

@@ -148,6 +148,11 @@ void VisitProc(DialogVisit& visit, Watchdog& watchdog) {
   if (!QTest::qWaitFor([&] { return !model->type(kmsg).isEmpty(); }, kWaitMilliseconds)) {
     visit.failure = QStringLiteral("the dialog never listed /proc/");
   }
+  // A folder's type in the "Typ" column, in Czech as the rest.
+  const QString folderType = model->type(model->index(QStringLiteral("/proc/sys")));
+  if (visit.failure.isEmpty() && folderType != QStringLiteral("Složka")) {
+    visit.failure = QStringLiteral("a folder's type is \"%1\", not \"Složka\"").arg(folderType);
+  }
   watchdog.At("Escape in the dialog at /proc/");
   // Escape first closes the completion list under the field, if it is open,
   // then the dialog: each press must be answered.

@@ -1,0 +1,81 @@
+#include "result_text.h"
+
+#include <cstddef>
+
+#include "optimiser/result_figures.h"
+#include "race_names.h"
+#include "vocabulary/figure_names.h"
+#include "vocabulary/panel_sentences.h"
+
+namespace quorvel {
+namespace {
+
+std::string Line(std::string_view name, std::int32_t value) {
+  return PanelLine(name, std::to_string(value));
+}
+
+// One setting of the line: its name, then its value.
+void Add(std::string& line, std::string_view name, const std::string& value) {
+  if (!line.empty()) line += " , ";
+  line += std::string(name) + " " + value;
+}
+
+}  // namespace
+
+std::string PanelLine(std::string_view name, std::string_view value) {
+  return words::Captioned(name) + " " + std::string(value) + "\n";
+}
+
+std::string PowerLine(std::string_view power) {
+  return std::string(words::kBeforePower) + std::string(power) + std::string(words::kSentenceEnd) +
+         "\n";
+}
+
+std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
+                            std::string_view decimalSeparator) {
+  return std::string(words::kHeadingBeforeLand) + std::to_string(ThousandsOfAcres(outcome.Acres)) +
+         std::string(words::kHeadingAfterLand) + "\n" +
+         ResultPanelFigures(outcome, scienceMode, decimalSeparator);
+}
+
+std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMode,
+                               std::string_view decimalSeparator) {
+  const OptimiserResult& r = outcome.Result;
+  std::string text = Line(words::kMages, r.BestMages);
+  text += Line(words::kScientists, r.BestScientists);
+  text += Line(words::kLeyLines, ShownLeyLines(outcome.LeyLines(), r.BestLabs, scienceMode));
+  text += Line(words::kUniversities, outcome.Universities());
+  text += Line(words::kHouses, r.BestHouses);
+  text += Line(words::kLibraries, outcome.Libraries());
+  text += Line(words::kTowers, r.BestTowers);
+  text += Line(words::kLabs, ShownLabs(r.BestLabs, scienceMode));
+  text += Line(words::kDragonLairs, r.BestFixedBuildings);
+  text += PowerLine(std::to_string(r.BestPower));
+  text += std::string(words::kBeforeRatio) + std::string(words::kRatioPrefix) +
+          RatioText(r.BestPower, outcome.Acres, decimalSeparator) +
+          std::string(words::kSentenceEnd) + "\n";
+  return text;
+}
+
+std::string ResultSettingsLine(const NamedSettings& named) {
+  const OptimiserSettings& s = named.Settings;
+  std::string line;
+  Add(line, "Rozloha gubu", std::to_string(s.Acres) + " akrů");
+  Add(line, words::kDragonLairs, std::to_string(s.DragonLairs));
+  Add(line, "Rasa", std::string(kRaceNames[static_cast<std::size_t>(named.Race)].caption));
+  std::string missing;
+  for (const FacilityName& facility : kFacilityNames) {
+    if (named.Facilities.*facility.present) continue;
+    missing += (missing.empty() ? "" : " , ") + std::string(facility.caption);
+  }
+  if (!missing.empty()) Add(line, "chybí", missing);
+  if (s.UsePresetBuildings) {
+    Add(line, "Domy", std::to_string(s.PresetHouses));
+    Add(line, "Ekonomické budovy", std::to_string(s.PresetEconomicBuildings));
+  }
+  if (s.UseNonMagePeople) Add(line, "Lidi mimo mágy", std::to_string(s.NonMagePeople));
+  Add(line, "Věda", ProducesResearchPoints(s.ScienceMode) ? "ano" : "ne");
+  return line;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,43 @@
+#pragma once
+// A run's result as text, as the command line prints it and the window
+// copies it: the result panel's lines with their Czech captions, and the one
+// line that names the settings the result was made with.
+
+#include <string>
+#include <string_view>
+
+#include "optimiser/optimiser_inputs.h"
+#include "optimiser/optimiser_result.h"
+#include "optimiser/race_coefficients.h"
+#include "optimiser/research_mode.h"
+
+namespace quorvel {
+
+// A figure's line of the result panel: "Siločáry : 2500\n".
+std::string PanelLine(std::string_view name, std::string_view value);
+
+// The power's line, which ends the panel's sentence: "sílu 369175 .\n".
+std::string PowerLine(std::string_view power);
+
+std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
+                            std::string_view decimalSeparator);
+
+// The panel's figure lines without its heading, from "Mágové :" to the ratio.
+std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMode,
+                               std::string_view decimalSeparator);
+
+// Settings as a player chose them: a run's settings with the race and the
+// facilities that give its coefficients.
+struct NamedSettings {
+  OptimiserSettings Settings;
+  quorvel::Race Race = quorvel::Race::Gin;
+  quorvel::Facilities Facilities;
+};
+
+// One line naming the land, the dragon lairs, the race, the missing
+// facilities, the counts in use and research, in the window's words:
+// "Rozloha gubu 50000 akrů , Dračí Doupata 150 , Rasa Gin , chybí Kanály ,
+// Norák , Věda ne".
+std::string ResultSettingsLine(const NamedSettings& named);
+
+}  // namespace quorvel
