@@ -28,21 +28,4 @@ std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
   return text;
 }
 
-nlohmann::ordered_json GrowthStepJson(const GrowthStep& step) {
-  const BuildDifference& build = step.Build;
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json["from"] = ResultJson(step.From);
-  json["to"] = ResultJson(step.To);
-  // A difference taken from the zeros of no result would pass for advice.
-  if (!step.From.HasResult() || !step.To.HasResult()) {
-    json["build"] = nullptr;
-    return json;
-  }
-  json["build"] = {{"ley_lines", build.LeyLines},  {"universities", build.Universities},
-                   {"libraries", build.Libraries}, {"houses", build.Houses},
-                   {"towers", build.Towers},       {"labs", build.Labs},
-                   {"power", build.Power}};
-  return json;
-}
-
 }  // namespace quorvel::cli

@@ -7,7 +7,8 @@
 #include "growth_output.h"
 #include "no_result.h"
 #include "optimiser/build_difference.h"
-#include "printable_text.h"
+#include "vocabulary/printable_text.h"
+#include "vocabulary/result_json.h"
 #include "result_output.h"
 #include "sweep.h"
 
@@ -46,7 +47,7 @@ int RunOnce(const CliOptions& options, const CommandLineEnvironment& environment
   const bool found = outcome.HasResult();
   std::string text;
   if (options.Json) {
-    text = ResultJson(outcome).dump() + "\n";
+    text = ResultJson(RowOf(outcome)).dump() + "\n";
   } else if (found) {
     text = ResultPanelText(outcome, options.Settings.ScienceMode, environment.DecimalSeparator);
   }

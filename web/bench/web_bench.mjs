@@ -37,10 +37,8 @@ async function runTimes(browser) {
   return page.evaluate(async (runs) => {
     const { default: create } = await import('./quorvel-magic.js');
     const module = await create();
-    const settings = {
-      acres: 500000, lairs: 150, race: 'gin', without: '', research: 'no',
-      usePresets: false, presetHouses: 0, presetEconomic: 0, useNonMagePeople: false, nonMagePeople: 0,
-    };
+    // As the page's worker hands them over: one JSON text of the settings.
+    const settings = JSON.stringify({ acres: 500000, lairs: 150, race: 'gin', research: 'no' });
     const times = [];
     for (let i = 0; i < runs + 3; i++) {
       const start = performance.now();

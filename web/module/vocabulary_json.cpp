@@ -1,23 +1,22 @@
 #include "vocabulary_json.h"
 
 #include <array>
-#include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
-#include <vector>
 
-#include "json_text.h"
-#include "optimiser/optimiser_inputs.h"
 #include "optimiser/result_rows.h"
 #include "vocabulary/figure_names.h"
 #include "vocabulary/land_limits.h"
-#include "vocabulary/option_names.h"
+#include "vocabulary/page_captions.h"
 #include "vocabulary/panel_sentences.h"
 #include "vocabulary/planner_words.h"
-#include "vocabulary/race_names.h"
-#include "vocabulary/settings_captions.h"
+#include "vocabulary/settings_json.h"
+#include "vocabulary/settings_table.h"
 
 namespace quorvel::web {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 // The result panel's figures from top to bottom, as the window and the
 // command line's panel show them.
@@ -26,22 +25,13 @@ constexpr std::array<std::string_view, 9> kPanelKeys{
     "libraries", "towers",     "labs",      "fixed_buildings",
 };
 
-std::string KeyedNames() {
-  std::vector<std::string> figures;
+Json Figures() {
+  Json figures = Json::array();
   for (const ResultField& field : ResultFields(ResultRow{})) {
-    figures.push_back(JsonObject()
-                          .Add("key", field.Key)
-                          .Add("name", words::FigureName(field.Key))
-                          .Add("caption", words::Captioned(words::FigureName(field.Key)))
-                          .Text());
+    const std::string_view name = words::FigureName(field.Key);
+    figures.push_back({{"key", field.Key}, {"name", name}, {"caption", words::Captioned(name)}});
   }
-  return JsonArray(figures);
-}
-
-std::string PanelKeys() {
-  std::vector<std::string> keys;
-  for (const std::string_view key : kPanelKeys) keys.push_back(JsonString(key));
-  return JsonArray(keys);
+  return figures;
 }
 
 // The key of a figure by its name, for the buildings of "what to build",
@@ -53,130 +43,107 @@ std::string_view KeyOfName(std::string_view name) {
   return "";
 }
 
-std::string Buildings() {
-  std::vector<std::string> buildings;
+Json Buildings() {
+  Json buildings = Json::array();
   for (const words::BuildingToBuild& building : words::kBuildingsToBuild) {
-    buildings.push_back(
-        JsonObject().Add("key", KeyOfName(building.Name)).Add("name", building.Name).Text());
+    buildings.push_back({{"key", KeyOfName(building.Name)}, {"name", building.Name}});
   }
-  return JsonArray(buildings);
+  return buildings;
 }
 
-std::string Races() {
-  std::vector<std::string> races;
-  for (const RaceName& race : kRaceNames) {
-    races.push_back(JsonObject().Add("key", race.key).Add("caption", race.caption).Text());
+std::string_view KindName(settings::SettingKind kind) {
+  switch (kind) {
+    case settings::SettingKind::WholeNumber:
+      return "whole-number";
+    case settings::SettingKind::OneOf:
+      return "one-of";
+    case settings::SettingKind::ListOf:
+      return "list-of";
+    case settings::SettingKind::YesNo:
+      return "yes-no";
   }
-  return JsonArray(races);
+  return "";
 }
 
-std::string FacilityList() {
-  std::vector<std::string> facilities;
-  for (const FacilityName& facility : kFacilityNames) {
-    facilities.push_back(
-        JsonObject().Add("key", facility.key).Add("caption", facility.caption).Text());
+// The settings table as the page's form goes over it: each row with its
+// default as the settings' JSON writes it.
+Json Settings() {
+  const Json defaults = settings::SettingsJson(settings::DefaultSettings());
+  Json rows = Json::array();
+  for (const settings::Setting& setting : settings::SettingsTable()) {
+    Json choices = Json::array();
+    for (const settings::Choice& choice : setting.Choices) {
+      choices.push_back({{"key", choice.Key}, {"caption", choice.Caption}});
+    }
+    Json row = {{"key", setting.Key},
+                {"caption", setting.Caption},
+                {"kind", KindName(setting.Kind)},
+                {"default", defaults.at(std::string(setting.Key))},
+                {"option", setting.OwnOption}};
+    if (setting.Kind == settings::SettingKind::WholeNumber) {
+      row["smallest"] = setting.Smallest;
+      row["largest"] = setting.Largest;
+    } else {
+      row["choices"] = choices;
+    }
+    row["switch"] = setting.Switch.empty() ? Json() : Json(setting.Switch);
+    rows.push_back(row);
   }
-  return JsonArray(facilities);
+  return rows;
 }
 
-std::string Limits() {
-  return JsonObject()
-      .Add("defaultLand", std::int64_t{OptimiserSettings{}.Acres})
-      .Add("smallestLand", std::int64_t{kSmallestLand})
-      .Add("largestLand", std::int64_t{kLargestLand})
-      .Add("mostLairs", std::int64_t{kMostDragonLairs})
-      .Add("defaultLairs", std::int64_t{kDefaultDragonLairs})
-      .Add("smallestStep", std::int64_t{kSmallestLandStep})
-      .Add("largestStep", std::int64_t{kLargestLandStep})
-      .Add("defaultStep", std::int64_t{kDefaultLandStep})
-      .Add("mostCount", std::int64_t{INT32_MAX})
-      .Text();
+Json Limits() {
+  return {{"smallestLand", kSmallestLand}, {"largestLand", kLargestLand},
+          {"smallestStep", kSmallestLandStep}, {"largestStep", kLargestLandStep},
+          {"defaultStep", kDefaultLandStep}};
 }
 
-std::string LinkKeys() {
-  using namespace options;
-  return JsonObject()
-      .Add("acres", LinkKey(kAcres))
-      .Add("lairs", LinkKey(kLairs))
-      .Add("race", LinkKey(kRace))
-      .Add("without", LinkKey(kWithout))
-      .Add("research", LinkKey(kResearch))
-      .Add("presetHouses", LinkKey(kPresetHouses))
-      .Add("presetEconomic", LinkKey(kPresetEconomic))
-      .Add("nonMagePeople", LinkKey(kNonMagePeople))
-      .Add("sweep", LinkKey(kSweep))
-      .Add("growTo", LinkKey(kGrowTo))
-      .Add("researchYes", kResearchYes)
-      .Add("researchNo", kResearchNo)
-      .Text();
-}
-
-std::string Captions() {
+Json Captions() {
   using namespace words;
-  return JsonObject()
-      .Add("title", kTitle)
-      .Add("land", kLandCaption)
-      .Add("lairs", kLairsCaption)
-      .Add("race", kRaceCaption)
-      .Add("research", kResearchCaption)
-      .Add("researchYes", kResearchYesCaption)
-      .Add("researchNo", kResearchNoCaption)
-      .Add("presetBuildings", kPresetBuildingsCaption)
-      .Add("presetHouses", kPresetHousesCaption)
-      .Add("presetEconomic", kPresetEconomicCaption)
-      .Add("nonMagePeopleToggle", kNonMagePeopleToggleCaption)
-      .Add("nonMagePeople", kNonMagePeopleCaption)
-      .Add("running", kRunningText)
-      .Add("copyLink", kCopyLinkCaption)
-      .Add("headingBeforeLand", kHeadingBeforeLand)
-      .Add("headingAfterLand", kHeadingAfterLand)
-      .Add("beforePower", kBeforePower)
-      .Add("beforeRatio", kBeforeRatio)
-      .Add("ratioPrefix", kRatioPrefix)
-      .Add("sentenceEnd", kSentenceEnd)
-      .Add("magesPower", kMagesPower)
-      .Text();
+  return {{"title", kTitle},
+          {"running", kRunningText},
+          {"copyLink", kCopyLinkCaption},
+          {"headingBeforeLand", kHeadingBeforeLand},
+          {"headingAfterLand", kHeadingAfterLand},
+          {"beforePower", kBeforePower},
+          {"beforeRatio", kBeforeRatio},
+          {"ratioPrefix", kRatioPrefix},
+          {"sentenceEnd", kSentenceEnd},
+          {"magesPower", kMagesPower}};
 }
 
-std::string PlannerWords() {
+Json PlannerWords() {
   using namespace words;
-  return JsonObject()
-      .Add("title", kPlannerTitle)
-      .Add("from", kFromCaption)
-      .Add("to", kToCaption)
-      .Add("step", kStepCaption)
-      .Add("compute", kCompute)
-      .Add("cancel", kCancel)
-      .Add("buildNext", kBuildNextTitle)
-      .Add("yourLand", kYourLandCaption)
-      .Add("targetLand", kTargetLandCaption)
-      .Add("yourLandLine", kYourLandLine)
-      .Add("buildingsAxis", kBuildingsAxis)
-      .Add("saveTable", kSaveTable)
-      .Add("saveChart", kSaveChart)
-      .Add("tableFileName", kTableFileName)
-      .Add("chartFileName", kChartFileName)
-      .Add("badRange", kBadRange)
-      .Add("cancelled", kCancelled)
-      .Add("failed", kFailed)
-      .Text();
+  return {{"title", kPlannerTitle},
+          {"from", kFromCaption},
+          {"to", kToCaption},
+          {"step", kStepCaption},
+          {"compute", kCompute},
+          {"cancel", kCancel},
+          {"buildNext", kBuildNextTitle},
+          {"yourLand", kYourLandCaption},
+          {"targetLand", kTargetLandCaption},
+          {"yourLandLine", kYourLandLine},
+          {"buildingsAxis", kBuildingsAxis},
+          {"saveTable", kSaveTable},
+          {"saveChart", kSaveChart},
+          {"tableFileName", kTableFileName},
+          {"chartFileName", kChartFileName},
+          {"badRange", kBadRange},
+          {"cancelled", kCancelled},
+          {"failed", kFailed}};
 }
 
 }  // namespace
 
 std::string VocabularyJson() {
-  return JsonObject()
-      .AddRaw("captions", Captions())
-      .AddRaw("planner", PlannerWords())
-      .AddRaw("figures", KeyedNames())
-      .AddRaw("panel", PanelKeys())
-      .AddRaw("buildings", Buildings())
-      .AddRaw("races", Races())
-      .AddRaw("facilities", FacilityList())
-      .AddRaw("limits", Limits())
-      .AddRaw("link", LinkKeys())
-      .Add("csvHeader", CsvHeader())
-      .Text();
+  Json panel = Json::array();
+  for (const std::string_view key : kPanelKeys) panel.push_back(key);
+  const Json vocabulary = {{"captions", Captions()},   {"planner", PlannerWords()},
+                           {"figures", Figures()},     {"panel", panel},
+                           {"buildings", Buildings()}, {"settings", Settings()},
+                           {"limits", Limits()},       {"csvHeader", CsvHeader()}};
+  return vocabulary.dump();
 }
 
 }  // namespace quorvel::web

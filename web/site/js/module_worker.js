@@ -6,14 +6,17 @@ import createQuorvelModule from '../quorvel-magic.js';
 
 const ready = createQuorvelModule();
 
+// The settings go to the module as one JSON text, which it reads by the
+// command line's rules.
 function ask(module, question) {
+  const settings = JSON.stringify(question.settings);
   switch (question.kind) {
     case 'run':
-      return module.runJson(question.settings);
+      return module.runJson(settings);
     case 'growTo':
-      return module.growToJson(question.settings, question.to);
+      return module.growToJson(settings, question.to);
     case 'planRows':
-      return module.planRowsJson(question.settings, question.first, question.step, question.count);
+      return module.planRowsJson(settings, question.first, question.step, question.count);
     default:
       throw new Error(`no question is called ${question.kind}`);
   }
