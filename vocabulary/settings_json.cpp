@@ -84,7 +84,12 @@ JsonReading ReadSettingsJson(std::string_view text, BadValues badValues) {
   const nlohmann::ordered_json object = ParsedObject(text);
   SettingsReader reader(badValues, true);
   for (const auto& [key, value] : object.items()) {
-    reader.Give(key, TextOf(value, FindSetting(key)));
+    const Setting* setting = FindSetting(key);
+    // An empty list chooses no key, which the command line says by leaving
+    // the option out.
+    const bool noKey = setting != nullptr && setting->Kind == SettingKind::ListOf &&
+                       value.is_array() && value.empty();
+    if (!noKey) reader.Give(key, TextOf(value, setting));
   }
   return {reader.Settings(), reader.Corrections()};
 }

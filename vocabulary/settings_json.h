@@ -25,7 +25,8 @@ struct JsonReading {
 // given turns its switch on unless the switch is given too. A member's value
 // is read as the command line reads the text of its option: a text as it
 // is, a whole number as its digits, yes/no also as true or false, a list
-// also as an array of keys; anything else (a fraction, null, an object) is
+// also as an array of keys (an empty one chooses none, as the command line
+// takes the option left out); anything else (a fraction, null, an object) is
 // no value of any setting. With BadValues::Refused the first bad value or
 // unknown key is thrown as SettingRefused; with any, a key given twice, and
 // a text that is no JSON object, which kWholeSettingsKey names.
