@@ -58,8 +58,8 @@ std::optional<std::int32_t> ReadGrowTo(const ScannedArguments& scanned) {
   const settings::Setting& land = settings::SettingOf(kLandKey);
   const WholeNumber number = ReadWholeNumber(*text, land.Smallest, land.Largest);
   if (number.Reading != NumberReading::Whole) {
-    throw UsageError(NumberRefusal(OptionName(options::kGrowTo), land.Smallest, land.Largest,
-                                   *text, number.Reading));
+    throw UsageError(NumberRefusal(OptionName(options::kGrowTo), land.Smallest, land.Largest, *text,
+                                   number.Reading));
   }
   return static_cast<std::int32_t>(number.Value);
 }

@@ -7,10 +7,10 @@
 #include "growth_output.h"
 #include "no_result.h"
 #include "optimiser/build_difference.h"
-#include "vocabulary/printable_text.h"
-#include "vocabulary/result_json.h"
 #include "result_output.h"
 #include "sweep.h"
+#include "vocabulary/printable_text.h"
+#include "vocabulary/result_json.h"
 
 namespace quorvel::cli {
 namespace {

@@ -87,7 +87,8 @@ class CliOptionForm : public testing::TestWithParam<WrittenSettings> {};
 TEST_P(CliOptionForm, ReadsBackAsTheSameSettings) {
   GubSettings gub = settings::DefaultSettings();
   GetParam().change(gub);
-  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(Arguments(settings::CommandLineText(gub)));
+  const cli::ParsedCommandLine parsed =
+      cli::ParseCommandLine(Arguments(settings::CommandLineText(gub)));
   ASSERT_TRUE(parsed.Options.has_value()) << parsed.Stderr;
   const OptimiserSettings& read = parsed.Options->Settings;
   const OptimiserSettings expected = ForRun(gub);
@@ -104,29 +105,28 @@ TEST_P(CliOptionForm, ReadsBackAsTheSameSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CliOptionForm,
-    testing::Values(
-        WrittenSettings{"Defaults", [](GubSettings&) {}},
-        WrittenSettings{"ObrWithoutCanalsAndNorakWithResearch",
-                        [](GubSettings& s) {
-                          s.Race = Race::Obr;
-                          s.Facilities.Canals = s.Facilities.Norak = false;
-                          s.ScienceMode = ResearchMode::ProducePoints;
-                        }},
-        WrittenSettings{"PresetsAndNonMagePeople",
-                        [](GubSettings& s) {
-                          s.Acres = 120000;
-                          s.DragonLairs = 0;
-                          s.UsePresetBuildings = true;
-                          s.PresetHouses = 60000;
-                          s.PresetEconomicBuildings = 800;
-                          s.UseNonMagePeople = true;
-                          s.NonMagePeople = 50000;
-                        }},
-        WrittenSettings{"EveryFacilityMissing",
-                        [](GubSettings& s) {
-                          s.Race = Race::Efl;
-                          s.Facilities = {false, false, false, false};
-                        }}),
+    testing::Values(WrittenSettings{"Defaults", [](GubSettings&) {}},
+                    WrittenSettings{"ObrWithoutCanalsAndNorakWithResearch",
+                                    [](GubSettings& s) {
+                                      s.Race = Race::Obr;
+                                      s.Facilities.Canals = s.Facilities.Norak = false;
+                                      s.ScienceMode = ResearchMode::ProducePoints;
+                                    }},
+                    WrittenSettings{"PresetsAndNonMagePeople",
+                                    [](GubSettings& s) {
+                                      s.Acres = 120000;
+                                      s.DragonLairs = 0;
+                                      s.UsePresetBuildings = true;
+                                      s.PresetHouses = 60000;
+                                      s.PresetEconomicBuildings = 800;
+                                      s.UseNonMagePeople = true;
+                                      s.NonMagePeople = 50000;
+                                    }},
+                    WrittenSettings{"EveryFacilityMissing",
+                                    [](GubSettings& s) {
+                                      s.Race = Race::Efl;
+                                      s.Facilities = {false, false, false, false};
+                                    }}),
     ::testing_support::NamedAfterRow());
 
 }  // namespace

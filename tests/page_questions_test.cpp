@@ -57,31 +57,25 @@ TEST_P(RefusedAlike, ByTheCommandLineAndByTheModuleWithTheSameLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     EverySetting, RefusedAlike,
-    testing::Values(BadValue{"LandBelowTheSmallest", "acres", "9999"},
-                    BadValue{"LandAboveTheLargest", "acres", "500001"},
-                    BadValue{"LandBeyondAnyNumber", "acres", "99999999999999999999"},
-                    BadValue{"LandInWords", "acres", "fifty"},
-                    BadValue{"LandWithAnExponent", "acres", "1e5"},
-                    BadValue{"LandAFraction", "acres", "10000.5"},
-                    BadValue{"LandWithABlank", "acres", " 10000"},
-                    BadValue{"LandEmpty", "acres", ""},
-                    BadValue{"LandNaN", "acres", "NaN"},
-                    BadValue{"LandInfinity", "acres", "Infinity"},
-                    BadValue{"LairsNegative", "lairs", "-1"},
-                    BadValue{"LairsTooMany", "lairs", "1001"},
-                    BadValue{"LairsInWords", "lairs", "many"},
-                    BadValue{"RaceUnknown", "race", "elf"},
-                    BadValue{"RaceEmpty", "race", ""},
-                    BadValue{"FacilityUnknown", "without", "most"},
-                    BadValue{"FacilityListWithATrailingComma", "without", "kanaly,"},
-                    BadValue{"FacilitiesEmpty", "without", ""},
-                    BadValue{"ResearchInCzech", "research", "ano"},
-                    BadValue{"ResearchEmpty", "research", ""},
-                    BadValue{"PresetHousesNegative", "preset-houses", "-1"},
-                    BadValue{"PresetHousesBeyond32Bits", "preset-houses", "2147483648"},
-                    BadValue{"PresetEconomicWithAComma", "preset-economic", "1,5"},
-                    BadValue{"NonMagePeopleNegative", "non-mage-people", "-1"},
-                    BadValue{"NonMagePeopleBelow32Bits", "non-mage-people", "-2147483649"}),
+    testing::Values(
+        BadValue{"LandBelowTheSmallest", "acres", "9999"},
+        BadValue{"LandAboveTheLargest", "acres", "500001"},
+        BadValue{"LandBeyondAnyNumber", "acres", "99999999999999999999"},
+        BadValue{"LandInWords", "acres", "fifty"}, BadValue{"LandWithAnExponent", "acres", "1e5"},
+        BadValue{"LandAFraction", "acres", "10000.5"},
+        BadValue{"LandWithABlank", "acres", " 10000"}, BadValue{"LandEmpty", "acres", ""},
+        BadValue{"LandNaN", "acres", "NaN"}, BadValue{"LandInfinity", "acres", "Infinity"},
+        BadValue{"LairsNegative", "lairs", "-1"}, BadValue{"LairsTooMany", "lairs", "1001"},
+        BadValue{"LairsInWords", "lairs", "many"}, BadValue{"RaceUnknown", "race", "elf"},
+        BadValue{"RaceEmpty", "race", ""}, BadValue{"FacilityUnknown", "without", "most"},
+        BadValue{"FacilityListWithATrailingComma", "without", "kanaly,"},
+        BadValue{"FacilitiesEmpty", "without", ""}, BadValue{"ResearchInCzech", "research", "ano"},
+        BadValue{"ResearchEmpty", "research", ""},
+        BadValue{"PresetHousesNegative", "preset-houses", "-1"},
+        BadValue{"PresetHousesBeyond32Bits", "preset-houses", "2147483648"},
+        BadValue{"PresetEconomicWithAComma", "preset-economic", "1,5"},
+        BadValue{"NonMagePeopleNegative", "non-mage-people", "-1"},
+        BadValue{"NonMagePeopleBelow32Bits", "non-mage-people", "-2147483649"}),
     ::testing_support::NamedAfterRow());
 
 TEST(RefusedAlike, ATargetOutsideTheLandsWithTheCommandLinesLine) {
@@ -190,7 +184,8 @@ TEST(PageQuestions, ALinkOpensWithTheSettingsUsedAndItsCorrections) {
   EXPECT_EQ(answer.at("sweep"), nullptr);
   EXPECT_EQ(answer.at("range"), nlohmann::json({{"from", 50000}, {"to", 75000}, {"step", 1000}}));
   std::vector<std::string> why;
-  for (const nlohmann::json& correction : answer.at("corrections")) why.push_back(correction.at("why"));
+  for (const nlohmann::json& correction : answer.at("corrections"))
+    why.push_back(correction.at("why"));
   EXPECT_EQ(why, (std::vector<std::string>{"not-whole", "empty", "unknown-key"}));
 }
 
@@ -199,8 +194,9 @@ TEST(PageQuestions, ALinkWrittenFromWhatItReadReadsTheSame) {
       "#acres=60000&lairs=10&race=efl&without=norak&research=yes&non-mage-people=5&sweep="
       "10000:20000:500&grow-to=90000";
   const nlohmann::json read = Parsed(web::ReadLinkAnswer(GivenValue::OfText(fragment)));
-  const nlohmann::json link = {
-      {"settings", read.at("settings")}, {"sweep", read.at("sweep")}, {"growTo", read.at("growTo")}};
+  const nlohmann::json link = {{"settings", read.at("settings")},
+                               {"sweep", read.at("sweep")},
+                               {"growTo", read.at("growTo")}};
   EXPECT_EQ(Parsed(web::WriteLinkAnswer(GivenValue::OfText(link.dump()))).at("fragment"), fragment);
 }
 

@@ -116,7 +116,8 @@ class ResearchSwitchedOnDuringRun : public CountingInputs {
   OptimiserSettings Current(SettingRead read) const override {
     OptimiserSettings settings = CountingInputs::Current(read);
     if (read == SettingRead::ScienceMode) {
-      settings.ScienceMode = readsLeft_-- > 0 ? ResearchMode::NoPoints : ResearchMode::ProducePoints;
+      settings.ScienceMode =
+          readsLeft_-- > 0 ? ResearchMode::NoPoints : ResearchMode::ProducePoints;
     }
     return settings;
   }
@@ -214,7 +215,8 @@ TEST(RunSettings, NegativeNonMagePeopleTypedDuringARunEndItWithNoResult) {
     using CountingInputs::CountingInputs;
     OptimiserSettings Current(SettingRead read) const override {
       OptimiserSettings settings = CountingInputs::Current(read);
-      if (read == SettingRead::NonMagePeople) settings.NonMagePeople = CandidatesRead() < 5000 ? 0 : -1;
+      if (read == SettingRead::NonMagePeople)
+        settings.NonMagePeople = CandidatesRead() < 5000 ? 0 : -1;
       return settings;
     }
   };

@@ -10,9 +10,9 @@
 namespace quorvel {
 
 std::string LandRangeAccepts() {
-  return "FROM:TO:STEP with " + std::to_string(kSmallestLand) + " <= FROM <= TO <= " +
-         std::to_string(kLargestLand) + " and a STEP from " + std::to_string(kSmallestLandStep) +
-         " to " + std::to_string(kLargestLandStep);
+  return "FROM:TO:STEP with " + std::to_string(kSmallestLand) +
+         " <= FROM <= TO <= " + std::to_string(kLargestLand) + " and a STEP from " +
+         std::to_string(kSmallestLandStep) + " to " + std::to_string(kLargestLandStep);
 }
 
 namespace {
@@ -46,8 +46,8 @@ std::int64_t Part(std::string_view digits) {
 
 LandRangeReading ReadLandRange(std::string_view text) {
   const auto refuse = [&](const std::string& why) {
-    return LandRangeReading{std::nullopt,
-                            "--sweep takes " + LandRangeAccepts() + ", not " + Quoted(text) + " (" + why + ")"};
+    return LandRangeReading{std::nullopt, "--sweep takes " + LandRangeAccepts() + ", not " +
+                                              Quoted(text) + " (" + why + ")"};
   };
   const std::size_t first = text.find(':');
   const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);

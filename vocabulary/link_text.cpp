@@ -105,8 +105,8 @@ LandRange ReadSweep(const std::string& text, std::int32_t land, SettingsReader& 
   const LandRangeReading reading = ReadLandRange(text);
   if (reading.Range) return *reading.Range;
   const LandRange used = DefaultLandRange(land);
-  reader.Correct({std::string(options::kSweep), text, LandRangeText(used), Why::BadRange,
-                  reading.Refusal});
+  reader.Correct(
+      {std::string(options::kSweep), text, LandRangeText(used), Why::BadRange, reading.Refusal});
   return used;
 }
 

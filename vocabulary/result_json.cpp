@@ -16,7 +16,7 @@ nlohmann::ordered_json ResultJson(const ResultRow& row) {
 nlohmann::ordered_json BuildJson(const GrowthStep& step) {
   if (!step.From.HasResult() || !step.To.HasResult()) return nullptr;
   const BuildDifference& build = step.Build;
-  return {{"ley_lines", build.LeyLines}, {"universities", build.Universities},
+  return {{"ley_lines", build.LeyLines},  {"universities", build.Universities},
           {"libraries", build.Libraries}, {"houses", build.Houses},
           {"towers", build.Towers},       {"labs", build.Labs},
           {"power", build.Power}};

@@ -78,7 +78,8 @@ std::string Accepts(const Setting& setting) {
       return "a comma list of " + KeyList(setting, ", ");
     case SettingKind::YesNo:
       // "yes or no": the answer that changes something first.
-      return std::string(setting.Choices.at(1).Key) + " or " + std::string(setting.Choices.at(0).Key);
+      return std::string(setting.Choices.at(1).Key) + " or " +
+             std::string(setting.Choices.at(0).Key);
   }
   throw std::logic_error("a setting of no kind");
 }
@@ -87,9 +88,9 @@ std::string OptionName(std::string_view key) { return "--" + std::string(key); }
 
 std::string Refusal(const Setting& setting, std::string_view text, Fault fault) {
   if (setting.Kind == SettingKind::WholeNumber) {
-    return NumberRefusal(OptionName(setting.Key), setting.Smallest, setting.Largest, text,
-                         fault == Fault::OutOfRange ? NumberReading::OutOfRange
-                                                    : NumberReading::NotWhole);
+    return NumberRefusal(
+        OptionName(setting.Key), setting.Smallest, setting.Largest, text,
+        fault == Fault::OutOfRange ? NumberReading::OutOfRange : NumberReading::NotWhole);
   }
   return OptionName(setting.Key) + " takes " + Accepts(setting) + ", not " + Quoted(text);
 }

@@ -46,8 +46,7 @@ std::string TextOf(const nlohmann::ordered_json& value, const Setting* setting) 
 nlohmann::ordered_json ParsedObject(std::string_view text) {
   using Json = nlohmann::ordered_json;
   std::set<std::string> keys;
-  const Json::parser_callback_t onceEach = [&](int depth, Json::parse_event_t event,
-                                               Json& parsed) {
+  const Json::parser_callback_t onceEach = [&](int depth, Json::parse_event_t event, Json& parsed) {
     if (event == Json::parse_event_t::key && depth == 1 &&
         !keys.insert(parsed.get<std::string>()).second) {
       const std::string key = parsed.get<std::string>();

@@ -1,6 +1,5 @@
 #include "settings_table.h"
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -81,9 +80,9 @@ std::vector<Choice> NoAndYes() { return {{"no", "ne"}, {"yes", "ano"}}; }
 // defaults, which GCC's -Wextra would ask to be written out in every row.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-std::array<Setting, 10> MakeTable() {
+std::vector<Setting> MakeTable() {
   using enum SettingKind;
-  return {{
+  return {
       {.Key = "acres",
        .Caption = "Rozloha gubu : ",
        .Name = "Rozloha gubu",
@@ -171,14 +170,14 @@ std::array<Setting, 10> MakeTable() {
        .Switch = "use-non-mage-people",
        .Get = GetNumber<&PlainSettings::NonMagePeople>,
        .Set = SetNumber<&PlainSettings::NonMagePeople>},
-  }};
+  };
 }
 #pragma GCC diagnostic pop
 
 }  // namespace
 
 std::span<const Setting> SettingsTable() {
-  static const std::array<Setting, 10> table = MakeTable();
+  static const std::vector<Setting> table = MakeTable();
   return table;
 }
 

@@ -28,10 +28,9 @@ quorvel::ResearchMode ResearchModeFor(const QString& answer) {
 }  // namespace
 
 void TForm1::BitBtn3Click(QObject*) {
-  const QString answer =
-      platform::InputBox(vocabulary_text::SettingCaption("research"),
-                         QStringLiteral("Produkovat body do vynalezení ? (ano/ne)"),
-                         QStringLiteral("ne"));
+  const QString answer = platform::InputBox(
+      vocabulary_text::SettingCaption("research"),
+      QStringLiteral("Produkovat body do vynalezení ? (ano/ne)"), QStringLiteral("ne"));
   // Set before the messages, which wait for the player while a run may read it.
   SetScienceMode(ResearchModeFor(answer));
 

@@ -16,9 +16,9 @@ constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
 
 [[noreturn]] void RefuseType(const GivenValue& value, std::string_view key, std::string_view what,
                              std::string_view wanted) {
-  throw settings::SettingRefused(std::string(key), std::string(what) + " takes " +
-                                                       std::string(wanted) +
-                                                       ", not a value of type " + value.Text);
+  throw settings::SettingRefused(
+      std::string(key),
+      std::string(what) + " takes " + std::string(wanted) + ", not a value of type " + value.Text);
 }
 
 }  // namespace
@@ -41,7 +41,8 @@ std::string NumberText(double number) {
 
 std::int32_t WholeNumberOf(const GivenValue& value, std::string_view key, std::string_view what,
                            std::int64_t min, std::int64_t max) {
-  if (value.Kind == GivenValue::Type::Other) RefuseType(value, key, what, WholeNumberRange(min, max));
+  if (value.Kind == GivenValue::Type::Other)
+    RefuseType(value, key, what, WholeNumberRange(min, max));
   const std::string text =
       value.Kind == GivenValue::Type::Number ? NumberText(value.Number) : value.Text;
   const WholeNumber number = ReadWholeNumber(text, min, max);
@@ -55,9 +56,9 @@ std::int32_t WholeNumberOf(const GivenValue& value, std::string_view key, std::s
 const std::string& TextOf(const GivenValue& value, std::string_view key, std::string_view what) {
   if (value.Kind == GivenValue::Type::Text) return value.Text;
   if (value.Kind == GivenValue::Type::Number) {
-    throw settings::SettingRefused(std::string(key), std::string(what) +
-                                                         " takes one text, not the number " +
-                                                         NumberText(value.Number));
+    throw settings::SettingRefused(
+        std::string(key),
+        std::string(what) + " takes one text, not the number " + NumberText(value.Number));
   }
   RefuseType(value, key, what, "one text");
 }

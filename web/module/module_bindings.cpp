@@ -26,9 +26,7 @@ GivenValue Given(const val& value) {
 }
 
 std::string ReadLink(val fragment) { return quorvel::web::ReadLinkAnswer(Given(fragment)); }
-std::string ReadLandField(val text) {
-  return quorvel::web::ReadLandFieldAnswer(Given(text));
-}
+std::string ReadLandField(val text) { return quorvel::web::ReadLandFieldAnswer(Given(text)); }
 std::string ReadForm(val form) { return quorvel::web::ReadFormAnswer(Given(form)); }
 std::string WriteLink(val link) { return quorvel::web::WriteLinkAnswer(Given(link)); }
 std::string Run(val settings) { return quorvel::web::RunAnswer(Given(settings)); }

@@ -147,8 +147,8 @@ std::string WriteLinkAnswer(const GivenValue& link) {
       throw SettingRefused("link", "the link is one JSON object with its settings");
     }
     settings::LinkSettings written;
-    written.Settings = settings::ReadSettingsJson(Text(json.at("settings")), BadValues::Refused)
-                           .Settings;
+    written.Settings =
+        settings::ReadSettingsJson(Text(json.at("settings")), BadValues::Refused).Settings;
     written.Sweep = RangeOf(json.value("sweep", Json()));
     written.GrowTo = TargetOf(json.value("growTo", Json()));
     return Json{{"fragment", settings::LinkFragment(written)}};
@@ -181,8 +181,8 @@ std::string PlanRowsAnswer(const GivenValue& settings, const GivenValue& firstAc
     OptimiserSettings run = ForRun(SettingsOf(settings, BadValues::Refused));
     const std::int32_t first = WholeNumberOf(firstAcres, "sweep-from", "the plan's first land",
                                              kSmallestLand, kLargestLand);
-    const std::int32_t by = WholeNumberOf(step, "sweep-step", "the plan's step",
-                                          kSmallestLandStep, kLargestLandStep);
+    const std::int32_t by =
+        WholeNumberOf(step, "sweep-step", "the plan's step", kSmallestLandStep, kLargestLandStep);
     // No more lands than the range holds from the first by the step.
     const std::int64_t lands = (kLargestLand - first) / by + 1;
     const std::int32_t many =

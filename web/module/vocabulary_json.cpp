@@ -93,8 +93,10 @@ Json Settings() {
 }
 
 Json Limits() {
-  return {{"smallestLand", kSmallestLand}, {"largestLand", kLargestLand},
-          {"smallestStep", kSmallestLandStep}, {"largestStep", kLargestLandStep},
+  return {{"smallestLand", kSmallestLand},
+          {"largestLand", kLargestLand},
+          {"smallestStep", kSmallestLandStep},
+          {"largestStep", kLargestLandStep},
           {"defaultStep", kDefaultLandStep}};
 }
 
