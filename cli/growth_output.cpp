@@ -2,6 +2,7 @@
 
 #include "optimiser/result_figures.h"
 #include "result_output.h"
+#include "vocabulary/build_figures.h"
 #include "vocabulary/figure_names.h"
 
 namespace quorvel::cli {
@@ -26,6 +27,19 @@ std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
   }
   text += PowerLine(SignedDifference(build.Power));
   return text;
+}
+
+nlohmann::ordered_json GrowthStepJson(const GrowthStep& step) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["from"] = ResultJson(step.From);
+  json["to"] = ResultJson(step.To);
+  json["build"] = nullptr;
+  if (step.From.HasResult() && step.To.HasResult()) {
+    json["build"] = nlohmann::ordered_json::object();
+    for (const BuildFigure& figure : BuildFigures(step.Build))
+      json["build"][figure.Key] = figure.Value;
+  }
+  return json;
 }
 
 }  // namespace quorvel::cli

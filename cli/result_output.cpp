@@ -48,4 +48,13 @@ std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMo
   return text;
 }
 
+nlohmann::ordered_json ResultJson(const RunOutcome& outcome) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const ResultField& field : ResultFields(outcome)) {
+    std::visit([&](const auto& value) { json[field.Key] = value; }, field.Value);
+  }
+  json[kFoundKey] = outcome.HasResult();
+  return json;
+}
+
 }  // namespace quorvel::cli

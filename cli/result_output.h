@@ -1,9 +1,9 @@
 #pragma once
 // A run's result as text: the result panel's lines with their Czech
-// captions. The JSON object comes from vocabulary/result_json.h, which the
-// web page shares, and a sweep's CSV rows from optimiser/result_rows.h,
-// which the window's planner shares.
+// captions, or one JSON object. A sweep's CSV rows come from
+// optimiser/result_rows.h, which the window's planner shares.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -25,5 +25,9 @@ std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
 // The panel's figure lines without its heading, from "Mágové :" to the ratio.
 std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMode,
                                std::string_view decimalSeparator);
+
+// The figures with the keys of the CSV, then "found": false for a run that
+// found no mix.
+nlohmann::ordered_json ResultJson(const RunOutcome& outcome);
 
 }  // namespace quorvel::cli

@@ -10,7 +10,6 @@
 #include "result_output.h"
 #include "sweep.h"
 #include "vocabulary/printable_text.h"
-#include "vocabulary/result_json.h"
 
 namespace quorvel::cli {
 namespace {
@@ -47,7 +46,7 @@ int RunOnce(const CliOptions& options, const CommandLineEnvironment& environment
   const bool found = outcome.HasResult();
   std::string text;
   if (options.Json) {
-    text = ResultJson(RowOf(outcome)).dump() + "\n";
+    text = ResultJson(outcome).dump() + "\n";
   } else if (found) {
     text = ResultPanelText(outcome, options.Settings.ScienceMode, environment.DecimalSeparator);
   }

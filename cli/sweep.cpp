@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "result_output.h"
 #include "short_list.h"
-#include "vocabulary/result_json.h"
 
 namespace quorvel::cli {
 namespace {
@@ -23,7 +23,7 @@ class SweepPrinter final : public PlanObserver {
 
   void OnRow(const RunOutcome& outcome) override {
     if (!outcome.HasResult()) NoteNoResult(outcome.Acres);
-    out_.Write(json_ ? ResultJson(RowOf(outcome)).dump() + "\n" : CsvRow(outcome));
+    out_.Write(json_ ? ResultJson(outcome).dump() + "\n" : CsvRow(outcome));
   }
 
   void OnProgress(std::int64_t sizesDone, std::int64_t sizesTotal) override {

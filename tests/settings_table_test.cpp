@@ -12,14 +12,14 @@
 #include "vocabulary/link_text.h"
 #include "vocabulary/option_form.h"
 #include "vocabulary/setting_rules.h"
-#include "vocabulary/settings_json.h"
+#include "vocabulary/settings_query.h"
 #include "vocabulary/settings_table.h"
 
 namespace quorvel::settings {
 namespace {
 
 // Two values alike for every setting of the table.
-std::string Written(const GubSettings& settings) { return SettingsJson(settings).dump(); }
+std::string Written(const GubSettings& settings) { return SettingsQuery(settings); }
 
 TEST(SettingsTable, HoldsTheTenSettingsUnderTheKeysOfTheCommandLine) {
   std::string keys;
@@ -271,7 +271,7 @@ TEST(SettingsLine, NamesTheSettingsInTheWindowsWords) {
             "Věda ano , Domy 3000 , Ekonomické budovy 500");
 }
 
-TEST(SettingsJson, ReadsBackWhatItWrote) {
+TEST(SettingsQuery, ReadsBackWhatItWrote) {
   const GubSettings settings = Changed([](GubSettings& s) {
     s.Acres = 123456;
     s.Race = Race::Efl;
@@ -280,28 +280,31 @@ TEST(SettingsJson, ReadsBackWhatItWrote) {
     s.NonMagePeople = 77;
     s.PresetHouses = 5;
   });
-  const JsonReading reading = ReadSettingsJson(Written(settings), BadValues::Refused);
+  EXPECT_EQ(Written(settings),
+            "acres=123456&lairs=150&race=efl&without=vodarna&research=no&use-presets=no&"
+            "preset-houses=5&preset-economic=0&use-non-mage-people=yes&non-mage-people=77");
+  const SettingsReading reading = ReadSettingsQuery(Written(settings), BadValues::Refused);
   EXPECT_EQ(Written(reading.Settings), Written(settings));
-  EXPECT_EQ(SettingsJson(settings).at("without"), nlohmann::json::array({"vodarna"}));
-  // None missing: an empty list, which reads back as none missing.
+  // None missing: the list is left out, as the command line takes it.
   const std::string none = Written(DefaultSettings());
-  EXPECT_EQ(Written(ReadSettingsJson(none, BadValues::Refused).Settings), none);
+  EXPECT_EQ(none.find("without"), std::string::npos);
+  EXPECT_EQ(Written(ReadSettingsQuery(none, BadValues::Refused).Settings), none);
 }
 
-struct JsonRefusal {
+struct QueryRefusal {
   const char* name;
-  std::string json;
+  std::string query;
   const char* key;
   std::string message;
 };
 
-QUORVEL_PRINT_ROWS_BY_NAME(JsonRefusal)
+QUORVEL_PRINT_ROWS_BY_NAME(QueryRefusal)
 
-class SettingsJsonRefusal : public testing::TestWithParam<JsonRefusal> {};
+class SettingsQueryRefusal : public testing::TestWithParam<QueryRefusal> {};
 
-TEST_P(SettingsJsonRefusal, NamesTheSettingAndSaysWhatItTakes) {
+TEST_P(SettingsQueryRefusal, NamesTheSettingAndSaysWhatItTakes) {
   try {
-    static_cast<void>(ReadSettingsJson(GetParam().json, BadValues::Refused));
+    static_cast<void>(ReadSettingsQuery(GetParam().query, BadValues::Refused));
     ADD_FAILURE() << "accepted";
   } catch (const SettingRefused& e) {
     EXPECT_EQ(e.Key(), GetParam().key);
@@ -309,43 +312,26 @@ TEST_P(SettingsJsonRefusal, NamesTheSettingAndSaysWhatItTakes) {
   }
 }
 
-constexpr const char* kLandTakes = "--acres takes a whole number from 10000 to 500000, not ";
-
 INSTANTIATE_TEST_SUITE_P(
-    Hostile, SettingsJsonRefusal,
+    Hostile, SettingsQueryRefusal,
     testing::Values(
-        JsonRefusal{"LandOutOfRange", R"({"acres": 9999})", "acres",
-                    kLandTakes + std::string("'9999' (out of range)")},
-        JsonRefusal{"LandBeyond32Bits", R"({"acres": 4294977296})", "acres",
-                    kLandTakes + std::string("'4294977296' (out of range)")},
-        JsonRefusal{"LandNull", R"({"acres": null})", "acres", kLandTakes + std::string("'null'")},
-        JsonRefusal{"LandHuge", R"({"acres": 1e308})", "acres",
-                    kLandTakes + std::string("'1e+308'")},
-        JsonRefusal{"LandAFraction", R"({"acres": 50000.5})", "acres",
-                    kLandTakes + std::string("'50000.5'")},
-        JsonRefusal{"LandAnObject", R"({"acres": {}})", "acres", kLandTakes + std::string("'{}'")},
-        JsonRefusal{"LandWords", R"({"acres": "fifty"})", "acres",
-                    kLandTakes + std::string("'fifty'")},
-        JsonRefusal{"RaceANumber", R"({"race": 5})", "race",
-                    "--race takes one of gin, broucek, lid, skret, trpos, hobit, nekro, obr, efl "
-                    "(or the Czech name), not '5'"},
-        JsonRefusal{"FacilitiesNotKeys", R"({"without": [1, 2]})", "without",
-                    "--without takes a comma list of kanaly, norak, vodarna, vodotok, not '[1,2]'"},
-        JsonRefusal{"UnknownKey", R"({"colour": "blue"})", "colour",
-                    "unknown setting 'colour'; the settings are acres, lairs, race, without, "
-                    "research, use-presets, preset-houses, preset-economic, use-non-mage-people, "
-                    "non-mage-people"},
-        JsonRefusal{"AKeyTwice", R"({"lairs": 1, "lairs": 2})", "lairs",
-                    "--lairs was given twice; give it once"},
-        JsonRefusal{"NoObject", "[1]", "settings", "the settings are one JSON object, not '[1]'"},
-        JsonRefusal{"NoJson", "acres=50000", "settings",
-                    "the settings are one JSON object, and this is no JSON (at byte 1)"}),
+        QueryRefusal{"LandOutOfRange", "acres=9999", "acres",
+                     "--acres takes a whole number from 10000 to 500000, not '9999' (out of "
+                     "range)"},
+        QueryRefusal{"UnknownKey", "colour=blue", "colour",
+                     "unknown setting 'colour'; the settings are acres, lairs, race, without, "
+                     "research, use-presets, preset-houses, preset-economic, use-non-mage-people, "
+                     "non-mage-people"},
+        QueryRefusal{"AKeyTwice", "lairs=1&lairs=2", "lairs",
+                     "--lairs was given twice ('1', then '2'); give it once, with a whole number "
+                     "from 0 to 1000"},
+        QueryRefusal{"ASwitchNeitherYesNorNo", "use-presets=1", "use-presets",
+                     "use-presets takes yes or no, not '1'"}),
     ::testing_support::NamedAfterRow());
 
-TEST(SettingsJson, AFormReadsAsTheWindowsFieldsRead) {
-  const JsonReading reading = ReadSettingsJson(
-      R"({"acres": "abc", "lairs": "2000", "use-presets": false, "preset-houses": "12"})",
-      BadValues::LowerLimit);
+TEST(SettingsQuery, AFormReadsAsTheWindowsFieldsRead) {
+  const SettingsReading reading = ReadSettingsQuery(
+      "acres=abc&lairs=2000&use-presets=no&preset-houses=12", BadValues::LowerLimit);
   EXPECT_EQ(reading.Settings.Acres, 10000);
   EXPECT_EQ(reading.Settings.DragonLairs, 1000);
   EXPECT_FALSE(reading.Settings.UsePresetBuildings);  // given itself, the switch stays off

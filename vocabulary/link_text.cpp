@@ -7,76 +7,11 @@
 #include "option_form.h"
 #include "option_names.h"
 #include "printable_text.h"
+#include "query_text.h"
 #include "whole_number.h"
 
 namespace quorvel::settings {
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// As a browser reads a query: "+" is a blank, "%XX" a byte, and a "%" not
-// followed by two hexadecimal digits stays as it is.
-std::string Decoded(std::string_view text) {
-  std::string decoded;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '+') {
-      decoded += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-               HexDigit(text[i + 2]) >= 0) {
-      decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-      i += 2;
-    } else {
-      decoded += text[i];
-    }
-  }
-  return decoded;
-}
-
-// Keys, numbers and the commas and colons between them stay readable; any
-// other byte is escaped.
-std::string Encoded(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '.' || c == '_' || c == '~' || c == ',' || c == ':';
-    if (plain) {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += kHex[byte >> 4];
-      encoded += kHex[byte & 0xF];
-    }
-  }
-  return encoded;
-}
-
-struct Pair {
-  std::string Key;
-  std::string Value;
-};
-
-std::vector<Pair> Pairs(std::string_view fragment) {
-  if (fragment.starts_with('#')) fragment.remove_prefix(1);
-  std::vector<Pair> pairs;
-  while (!fragment.empty()) {
-    const std::size_t amp = fragment.find('&');
-    const std::string_view part = fragment.substr(0, amp);
-    if (!part.empty()) {
-      const std::size_t equals = part.find('=');
-      pairs.push_back({Decoded(part.substr(0, equals)),
-                       equals == std::string_view::npos ? "" : Decoded(part.substr(equals + 1))});
-    }
-    fragment = amp == std::string_view::npos ? "" : fragment.substr(amp + 1);
-  }
-  return pairs;
-}
 
 // The range and the target: the link's own keys beside the settings, read
 // once the land they default from is known.
@@ -86,7 +21,7 @@ struct Extras {
 };
 
 // Whether the pair is one of the extras; a second one is told and left out.
-bool TakeExtra(const Pair& pair, Extras& extras, SettingsReader& reader) {
+bool TakeExtra(const QueryPair& pair, Extras& extras, SettingsReader& reader) {
   std::optional<std::string>* slot = pair.Key == options::kSweep    ? &extras.Sweep
                                      : pair.Key == options::kGrowTo ? &extras.GrowTo
                                                                     : nullptr;
@@ -130,7 +65,7 @@ std::int32_t ReadGrowTo(const std::string& text, std::int32_t land, SettingsRead
 LinkReading ReadLink(std::string_view fragment) {
   SettingsReader reader(BadValues::Default, false);
   Extras extras;
-  for (const Pair& pair : Pairs(fragment)) {
+  for (const QueryPair& pair : QueryPairs(fragment)) {
     if (!TakeExtra(pair, extras, reader)) reader.Give(pair.Key, pair.Value);
   }
   LinkSettings link;
@@ -143,7 +78,7 @@ LinkReading ReadLink(std::string_view fragment) {
 std::string LinkFragment(const LinkSettings& link) {
   std::string fragment;
   const auto add = [&](std::string_view key, std::string_view value) {
-    fragment += (fragment.empty() ? "#" : "&") + std::string(key) + "=" + Encoded(value);
+    fragment += (fragment.empty() ? "#" : "&") + std::string(key) + "=" + QueryEncoded(value);
   };
   for (const OptionValue& option : OptionForm(link.Settings)) add(option.Key, option.Value);
   if (link.Sweep) add(options::kSweep, LandRangeText(*link.Sweep));

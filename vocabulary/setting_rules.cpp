@@ -86,13 +86,17 @@ std::string Accepts(const Setting& setting) {
 
 std::string OptionName(std::string_view key) { return "--" + std::string(key); }
 
+std::string SettingName(const Setting& setting) {
+  return setting.OwnOption ? OptionName(setting.Key) : std::string(setting.Key);
+}
+
 std::string Refusal(const Setting& setting, std::string_view text, Fault fault) {
   if (setting.Kind == SettingKind::WholeNumber) {
     return NumberRefusal(
-        OptionName(setting.Key), setting.Smallest, setting.Largest, text,
+        SettingName(setting), setting.Smallest, setting.Largest, text,
         fault == Fault::OutOfRange ? NumberReading::OutOfRange : NumberReading::NotWhole);
   }
-  return OptionName(setting.Key) + " takes " + Accepts(setting) + ", not " + Quoted(text);
+  return SettingName(setting) + " takes " + Accepts(setting) + ", not " + Quoted(text);
 }
 
 std::string ValueText(const Setting& setting, std::int64_t value) {

@@ -36,7 +36,11 @@ std::string Accepts(const Setting& setting);
 // The command line's option of a key: "--acres".
 std::string OptionName(std::string_view key);
 
-// The one line that refuses text for the setting, naming its option:
+// How a message names a setting: its option, or for a switch, which has no
+// option of its own, its key ("use-presets").
+std::string SettingName(const Setting& setting);
+
+// The one line that refuses text for the setting, naming it:
 // "--acres takes a whole number from 10000 to 500000, not '9999' (out of range)".
 std::string Refusal(const Setting& setting, std::string_view text, Fault fault);
 

@@ -58,8 +58,8 @@ void SettingsReader::Give(std::string_view key, std::string_view text) {
   if (given_.contains(key)) {
     const std::string earlier = ValueText(*setting, setting->Get(settings_));
     Refuse({std::string(key), std::string(text), earlier, Why::GivenTwice,
-            OptionName(key) + " was given twice (" + Quoted(earlier) + ", then " + Quoted(text) +
-                "); give it once, with " + Accepts(*setting)});
+            SettingName(*setting) + " was given twice (" + Quoted(earlier) + ", then " +
+                Quoted(text) + "); give it once, with " + Accepts(*setting)});
     return;
   }
   given_.emplace(key);

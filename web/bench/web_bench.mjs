@@ -37,12 +37,12 @@ async function runTimes(browser) {
   return page.evaluate(async (runs) => {
     const { default: create } = await import('./quorvel-magic.js');
     const module = await create();
-    // As the page's worker hands them over: one JSON text of the settings.
-    const settings = JSON.stringify({ acres: 500000, lairs: 150, race: 'gin', research: 'no' });
+    // As the page's worker hands them over: one text of the settings.
+    const settings = 'acres=500000&lairs=150&race=gin&research=no';
     const times = [];
     for (let i = 0; i < runs + 3; i++) {
       const start = performance.now();
-      const answer = JSON.parse(module.runJson(settings));
+      const answer = module.run(settings);
       const took = performance.now() - start;
       if (answer.error) throw new Error(answer.error);
       if (i >= 3) times.push(took);  // the first runs warm the engine up

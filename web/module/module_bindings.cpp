@@ -9,32 +9,52 @@
 #include <malloc.h>
 
 #include <cstdint>
+#include <optional>
 
-#include "page_questions.h"
+#include "page_answers.h"
 #include "vocabulary/land_limits.h"
-#include "vocabulary_json.h"
+#include "vocabulary_answer.h"
 
 namespace {
 
 using emscripten::val;
+using quorvel::web::GivenRange;
 using quorvel::web::GivenValue;
 
 GivenValue Given(const val& value) {
   if (value.isNumber()) return GivenValue::OfNumber(value.as<double>());
   if (value.isString()) return GivenValue::OfText(value.as<std::string>());
+  if (value.isNull()) return GivenValue::OfType("null");
   return GivenValue::OfType(value.typeOf().as<std::string>());
 }
 
-std::string ReadLink(val fragment) { return quorvel::web::ReadLinkAnswer(Given(fragment)); }
-std::string ReadLandField(val text) { return quorvel::web::ReadLandFieldAnswer(Given(text)); }
-std::string ReadForm(val form) { return quorvel::web::ReadFormAnswer(Given(form)); }
-std::string WriteLink(val link) { return quorvel::web::WriteLinkAnswer(Given(link)); }
-std::string Run(val settings) { return quorvel::web::RunAnswer(Given(settings)); }
-std::string GrowTo(val settings, val to) {
-  return quorvel::web::GrowToAnswer(Given(settings), Given(to));
+// null and undefined stand for "none".
+bool Absent(const val& value) { return value.isNull() || value.isUndefined(); }
+
+val ReadLink(val fragment) { return quorvel::web::ReadLinkAnswer(Given(fragment)); }
+val ReadForm(val query) { return quorvel::web::ReadFormAnswer(Given(query)); }
+val ReadLandField(val text) { return quorvel::web::ReadLandFieldAnswer(Given(text)); }
+
+// sweep: {from, to, step} or none; growTo: a land or none.
+val WriteLink(val query, val sweep, val growTo) {
+  std::optional<GivenRange> range;
+  if (!Absent(sweep)) {
+    // A range that is no object has no parts: each is refused as missing.
+    const bool object = sweep.typeOf().as<std::string>() == "object";
+    const auto part = [&](const char* name) {
+      return object ? Given(sweep[name]) : GivenValue::OfType("undefined");
+    };
+    range = GivenRange{part("from"), part("to"), part("step")};
+  }
+  std::optional<GivenValue> target;
+  if (!Absent(growTo)) target = Given(growTo);
+  return quorvel::web::WriteLinkAnswer(Given(query), range, target);
 }
-std::string PlanRows(val settings, val first, val step, val count) {
-  return quorvel::web::PlanRowsAnswer(Given(settings), Given(first), Given(step), Given(count));
+
+val Run(val query) { return quorvel::web::RunAnswer(Given(query)); }
+val GrowTo(val query, val to) { return quorvel::web::GrowToAnswer(Given(query), Given(to)); }
+val PlanRows(val query, val first, val step, val count) {
+  return quorvel::web::PlanRowsAnswer(Given(query), Given(first), Given(step), Given(count));
 }
 
 // 0 for a sound range, else which part is wrong, in the order the rule
@@ -53,14 +73,14 @@ int LandRangeFaultNumber(double from, double to, double step) {
 double HeapInUse() { return static_cast<double>(mallinfo().uordblks); }
 
 EMSCRIPTEN_BINDINGS(quorvel_magic) {
-  emscripten::function("vocabularyJson", &quorvel::web::VocabularyJson);
+  emscripten::function("vocabulary", &quorvel::web::VocabularyAnswer);
   emscripten::function("readLink", &ReadLink);
   emscripten::function("readForm", &ReadForm);
   emscripten::function("readLandField", &ReadLandField);
   emscripten::function("writeLink", &WriteLink);
-  emscripten::function("runJson", &Run);
-  emscripten::function("growToJson", &GrowTo);
-  emscripten::function("planRowsJson", &PlanRows);
+  emscripten::function("run", &Run);
+  emscripten::function("growTo", &GrowTo);
+  emscripten::function("planRows", &PlanRows);
   // The planner's range rule and its default target, as the window's planner
   // applies them.
   emscripten::function("landRangeFault", &LandRangeFaultNumber);

@@ -7,10 +7,20 @@
 // Reading never fails: a value that is wrong is replaced by the one the
 // page uses, and each replacement comes back as a correction.
 
-function answerOf(text) {
-  const answer = JSON.parse(text);
+function answerOf(answer) {
   if (answer.error !== undefined) throw new Error(answer.error);
   return answer;
+}
+
+// The settings as the module takes them: one text of key=value pairs under
+// the settings' keys, a list as the comma list the command line takes (left
+// out when nothing is chosen). The module reads it by the command line's
+// rules.
+export function settingsQuery(settings) {
+  const pairs = Object.entries(settings)
+    .filter(([, value]) => !(Array.isArray(value) && value.length === 0))
+    .map(([key, value]) => [key, Array.isArray(value) ? value.join(',') : String(value)]);
+  return new URLSearchParams(pairs).toString();
 }
 
 // { settings, sweep, growTo, range, fragment, corrections }: the link's
@@ -23,13 +33,13 @@ export function readLink(module, fragment) {
 
 // The fragment of { settings, sweep, growTo }, "#" first.
 export function writeLink(module, link) {
-  return answerOf(module.writeLink(JSON.stringify(link))).fragment;
+  return answerOf(module.writeLink(settingsQuery(link.settings), link.sweep ?? null, link.growTo ?? null)).fragment;
 }
 
 // The form's fields as typed ({ key: text, ... }), read as the window's
 // fields read: { settings, corrections }.
 export function readForm(module, typed) {
-  return answerOf(module.readForm(JSON.stringify(typed)));
+  return answerOf(module.readForm(settingsQuery(typed)));
 }
 
 // A land typed into a field, as the window's fields read it: { value, why }.
