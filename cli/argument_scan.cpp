@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "option_values.h"
-#include "printable_text.h"
 #include "short_list.h"
+#include "usage_error.h"
+#include "vocabulary/printable_text.h"
 
 namespace quorvel::cli {
 namespace {
@@ -26,7 +26,7 @@ const OptionSpec* FindOption(std::span<const OptionSpec> options, std::string_vi
 
 std::string OptionList(std::span<const OptionSpec> options) {
   std::string list;
-  for (const OptionSpec& option : options) list += std::string(option.Name) + ", ";
+  for (const OptionSpec& option : options) list += option.Name + ", ";
   return list + "--help and --version";
 }
 
@@ -37,6 +37,10 @@ bool IsHelpOrVersion(std::string_view name) {
 
 [[noreturn]] void RefuseUnknown(std::string_view name, std::span<const OptionSpec> options) {
   throw UsageError("unknown option " + Quoted(name) + "; the options are " + OptionList(options));
+}
+
+[[noreturn]] void RefuseSwitchTwice(std::string_view name) {
+  throw UsageError(std::string(name) + " was given twice; give it once, without a value");
 }
 
 [[noreturn]] void RefuseValueOfSwitch(std::string_view name, std::string_view value) {
@@ -63,11 +67,10 @@ void Record(ScannedArguments& scanned, const OptionSpec& option, std::string val
     return;
   }
   if (!option.TakesValue()) {
-    throw UsageError(std::string(option.Name) + " was given twice; give it once, without a value");
+    RefuseSwitchTwice(option.Name);
   }
-  throw UsageError(std::string(option.Name) + " was given twice (" + Quoted(earlier->second) +
-                   ", then " + Quoted(value) + "); give it once, with " +
-                   std::string(option.Accepts));
+  throw UsageError(option.Name + " was given twice (" + Quoted(earlier->second) + ", then " +
+                   Quoted(value) + "); give it once, with " + option.Accepts);
 }
 
 }  // namespace
@@ -81,8 +84,11 @@ ScannedArguments ScanArguments(std::span<const std::string> arguments,
                                std::span<const OptionSpec> options) {
   ScannedArguments scanned;
   for (const std::string& argument : arguments) {
-    scanned.Help = scanned.Help || argument == "--help" || argument == "-h";
-    scanned.Version = scanned.Version || argument == "--version";
+    const bool help = argument == "--help" || argument == "-h";
+    const bool version = argument == "--version";
+    if ((help && scanned.Help) || (version && scanned.Version)) RefuseSwitchTwice(argument);
+    scanned.Help = scanned.Help || help;
+    scanned.Version = scanned.Version || version;
   }
   if (scanned.Help || scanned.Version) return scanned;
 
@@ -107,7 +113,7 @@ ScannedArguments ScanArguments(std::span<const std::string> arguments,
     } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
       Record(scanned, *option, arguments[++i]);
     } else {
-      throw UsageError(std::string(name) + " takes " + std::string(option->Accepts) +
+      throw UsageError(std::string(name) + " takes " + option->Accepts +
                        ", but no value followed it");
     }
   }

@@ -12,17 +12,17 @@
 namespace quorvel::cli {
 
 struct OptionSpec {
-  std::string_view Name;       // "--acres"
-  std::string_view ValueName;  // "N", "FROM:TO:STEP"; empty for a switch
-  std::string_view Accepts;    // what it takes, as a message says it
-  std::string_view Help;       // its line in --help
+  std::string Name;       // "--acres"
+  std::string ValueName;  // "N", "FROM:TO:STEP"; empty for a switch
+  std::string Accepts;    // what it takes, as a message says it
+  std::string Help;       // what --help says of it, wrapped to fit
   bool TakesValue() const { return !ValueName.empty(); }
 };
 
 struct ScannedArguments {
   bool Help = false;
   bool Version = false;
-  std::map<std::string_view, std::string> Values;  // by option name; "" for a switch
+  std::map<std::string, std::string, std::less<>> Values;  // by option name; "" for a switch
 
   bool Has(std::string_view option) const { return Values.contains(option); }
   // The option's value, or fallback when it was not given.
@@ -30,7 +30,8 @@ struct ScannedArguments {
 };
 
 // arguments without the program name. --help (or -h) anywhere asks for the
-// help and --version for the version, whatever else was typed.
+// help and --version for the version, whatever else was typed; given twice,
+// either is refused like any other option given twice.
 ScannedArguments ScanArguments(std::span<const std::string> arguments,
                                std::span<const OptionSpec> options);
 

@@ -2,6 +2,7 @@
 
 #include "optimiser/result_figures.h"
 #include "result_output.h"
+#include "vocabulary/build_figures.h"
 #include "vocabulary/figure_names.h"
 
 namespace quorvel::cli {
@@ -29,19 +30,15 @@ std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
 }
 
 nlohmann::ordered_json GrowthStepJson(const GrowthStep& step) {
-  const BuildDifference& build = step.Build;
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["from"] = ResultJson(step.From);
   json["to"] = ResultJson(step.To);
-  // A difference taken from the zeros of no result would pass for advice.
-  if (!step.From.HasResult() || !step.To.HasResult()) {
-    json["build"] = nullptr;
-    return json;
+  json["build"] = nullptr;
+  if (step.From.HasResult() && step.To.HasResult()) {
+    json["build"] = nlohmann::ordered_json::object();
+    for (const BuildFigure& figure : BuildFigures(step.Build))
+      json["build"][figure.Key] = figure.Value;
   }
-  json["build"] = {{"ley_lines", build.LeyLines},  {"universities", build.Universities},
-                   {"libraries", build.Libraries}, {"houses", build.Houses},
-                   {"towers", build.Towers},       {"labs", build.Labs},
-                   {"power", build.Power}};
   return json;
 }
 

@@ -15,7 +15,8 @@ std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
 
 // {"from": {...}, "to": {...}, "build": {"ley_lines": .., ..., "power": ..}},
 // the mixes with the keys of a single run's JSON. "build" is null when
-// either end found no mix: there is then nothing to say about what to build.
+// either end found no mix: a difference taken from the zeros of no result
+// would pass for advice.
 nlohmann::ordered_json GrowthStepJson(const GrowthStep& step);
 
 }  // namespace quorvel::cli

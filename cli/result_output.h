@@ -16,7 +16,7 @@
 namespace quorvel::cli {
 
 // The figures with the keys of the CSV, then "found": false for a run that
-// found no mix (its figures are then zeros).
+// found no mix.
 nlohmann::ordered_json ResultJson(const RunOutcome& outcome);
 
 }  // namespace quorvel::cli

@@ -7,9 +7,9 @@
 #include "growth_output.h"
 #include "no_result.h"
 #include "optimiser/build_difference.h"
-#include "printable_text.h"
 #include "result_output.h"
 #include "sweep.h"
+#include "vocabulary/printable_text.h"
 
 namespace quorvel::cli {
 namespace {

@@ -13,13 +13,6 @@ constexpr int kTitlePadding = 2;
 
 }  // namespace
 
-TGroupBox::TGroupBox(QWidget* parent) : QWidget(parent) {}
-
-void TGroupBox::SetCaption(const QString& caption) {
-  caption_ = caption;
-  update();
-}
-
 void TGroupBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics(font());
@@ -30,13 +23,13 @@ void TGroupBox::paintEvent(QPaintEvent*) {
   painter.drawRect(frame);
   painter.setPen(clBtnHighlight());
   painter.drawRect(frame.translated(1, 1));
-  if (caption_.isEmpty()) return;
+  if (Caption().isEmpty()) return;
 
-  const int titleWidth = metrics.horizontalAdvance(caption_) + 2 * kTitlePadding;
+  const int titleWidth = metrics.horizontalAdvance(Caption()) + 2 * kTitlePadding;
   const QRect title(kTitleIndent, 0, titleWidth, metrics.height());
   painter.fillRect(title, palette().color(QPalette::Window));
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(title, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+  painter.drawText(title, Qt::AlignCenter | Qt::TextSingleLine, Caption());
 }
 
 }  // namespace platform

@@ -7,12 +7,7 @@
 
 namespace platform {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) { SetColor(this, clBtnFace()); }
-
-void TPanel::SetCaption(const QString& caption) {
-  caption_ = caption;
-  update();
-}
+TPanel::TPanel(QWidget* parent) : CaptionedWidget(parent) { SetColor(this, clBtnFace()); }
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -24,9 +19,9 @@ void TPanel::paintEvent(QPaintEvent*) {
   painter.setPen(clBtnShadow());
   painter.drawLine(right, 0, right, bottom);
   painter.drawLine(0, bottom, right, bottom);
-  if (!caption_.isEmpty()) {
+  if (!Caption().isEmpty()) {
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, Caption());
   }
 }
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Renders the window to docs/screenshots/: the compact and expanded layouts,
-# a run in progress and its result, the growth planner after a plan, and a
-# gub of 500,000 acres with its result and a plan far below it.
-# Runs the window in a virtual X display (Xvfb) where xvfb-run is installed,
-# off screen otherwise. The tool is built in build/ with the "screenshots"
-# preset.
+# Renders the pictures of docs/screenshots/, the only script that writes
+# there: the window's compact and expanded layouts, a run in progress and its
+# result, the growth planner after a plan, a gub of 500,000 acres with its
+# result and a plan far below it, and the web page at a desktop's and a
+# phone's size. Runs the window in a virtual X display (Xvfb) where xvfb-run
+# is installed, off screen otherwise. The tool is built in build/ with the
+# "screenshots" preset; the page is built into build-web/ and pictured by its
+# screenshots test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -23,4 +25,6 @@ if command -v xvfb-run > /dev/null; then
 else
   QT_QPA_PLATFORM=offscreen "$build_dir/tools/quorvel-magic-screenshot" "${shots[@]}"
 fi
-echo "${shots[@]}"
+bash scripts/web.sh build
+(cd web && QUORVEL_SCREENSHOTS="$PWD/../docs/screenshots" node --test test/screenshots.test.mjs)
+echo "${shots[@]}" docs/screenshots/web-desktop.png docs/screenshots/web-phone.png

@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. This is what CI runs.
 # At the end it prints how long each stage took.
+#   bash scripts/test.sh           every stage
+#   bash scripts/test.sh --quick   the edit-and-test loop: the build, its tests
+#                                  and the web page's tests, nothing else
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
+
+quick=false
+case "${1:-}" in
+  "") ;;
+  --quick) quick=true ;;
+  *)
+    echo "usage: bash scripts/test.sh [--quick]" >&2
+    exit 2
+    ;;
+esac
 
 stage_times=()
 # Runs one stage of the tests and notes its time; a failure stops the run.
@@ -24,9 +37,11 @@ check_test_names() {
 }
 
 stage "setup" ensure_setup
-# Every source formatted as .clang-format says (seconds; clang-tidy runs on
-# request: bash scripts/lint.sh --tidy).
-stage "format check" bash scripts/lint.sh
+if ! $quick; then
+  # Every source formatted as .clang-format says (seconds; clang-tidy runs on
+  # request: bash scripts/lint.sh --tidy).
+  stage "format check" bash scripts/lint.sh
+fi
 stage "build" bash scripts/build.sh
 # The window's tests need no display: the preset runs them offscreen, each in
 # a process of its own and all together in one, shuffled.
@@ -35,6 +50,12 @@ stage "test names" check_test_names
 # The web page in headless Chromium: its figures, plans and links against
 # the command line just built.
 stage "web page (build and browser tests)" bash scripts/web.sh test
+if $quick; then
+  echo "test.sh --quick: the build, its tests and the web page's passed in $SECONDS s" \
+    "(the other stages did not run)"
+  printf '%s\n' "${stage_times[@]}"
+  exit 0
+fi
 # The optimiser and the command line cross-built for ARM64 (the software
 # extended type), tested under qemu, and its figures equal to this build's.
 stage "ARM64 under qemu" bash scripts/aarch64_check.sh

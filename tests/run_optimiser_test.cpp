@@ -26,21 +26,10 @@ class CountingInputs : public OptimiserInputs {
   std::int32_t CandidatesRead() const { return mageFactorReads_; }
   OptimiserSettings& Settings() { return fixed_.Settings(); }
 
-  std::int32_t Acres() const override { return fixed_.Acres(); }
-  std::int32_t DragonLairs() const override { return fixed_.DragonLairs(); }
-  bool UsePresetBuildings() const override { return fixed_.UsePresetBuildings(); }
-  std::int32_t PresetHouses() const override { return fixed_.PresetHouses(); }
-  std::int32_t PresetEconomicBuildings() const override { return fixed_.PresetEconomicBuildings(); }
-  bool UseNonMagePeople() const override { return fixed_.UseNonMagePeople(); }
-  std::int32_t NonMagePeople() const override { return fixed_.NonMagePeople(); }
-  Real48 MagePowerFactor() const override {
-    ++mageFactorReads_;
-    return fixed_.MagePowerFactor();
+  OptimiserSettings Current(SettingRead read) const override {
+    if (read == SettingRead::MagePowerFactor) ++mageFactorReads_;
+    return fixed_.Current(read);
   }
-  Real48 ScienceFactor() const override { return fixed_.ScienceFactor(); }
-  Real48 PeoplePerAcreBonus() const override { return fixed_.PeoplePerAcreBonus(); }
-  Real48 PeoplePerHouseBonus() const override { return fixed_.PeoplePerHouseBonus(); }
-  ResearchMode ScienceMode() const override { return fixed_.ScienceMode(); }
 
  private:
   FixedOptimiserInputs fixed_;
@@ -124,8 +113,13 @@ class ResearchSwitchedOnDuringRun : public CountingInputs {
  public:
   ResearchSwitchedOnDuringRun(const OptimiserSettings& s, int readsBeforeSwitch)
       : CountingInputs(s), readsLeft_(readsBeforeSwitch) {}
-  ResearchMode ScienceMode() const override {
-    return readsLeft_-- > 0 ? ResearchMode::NoPoints : ResearchMode::ProducePoints;
+  OptimiserSettings Current(SettingRead read) const override {
+    OptimiserSettings settings = CountingInputs::Current(read);
+    if (read == SettingRead::ScienceMode) {
+      settings.ScienceMode =
+          readsLeft_-- > 0 ? ResearchMode::NoPoints : ResearchMode::ProducePoints;
+    }
+    return settings;
   }
 
  private:
@@ -219,7 +213,12 @@ TEST(RunSettings, NegativeNonMagePeopleTypedDuringARunEndItWithNoResult) {
   class TurnedNegative : public CountingInputs {
    public:
     using CountingInputs::CountingInputs;
-    std::int32_t NonMagePeople() const override { return CandidatesRead() < 5000 ? 0 : -1; }
+    OptimiserSettings Current(SettingRead read) const override {
+      OptimiserSettings settings = CountingInputs::Current(read);
+      if (read == SettingRead::NonMagePeople)
+        settings.NonMagePeople = CandidatesRead() < 5000 ? 0 : -1;
+      return settings;
+    }
   };
   TurnedNegative inputs(WithNonMagePeople(FullRun(10000), 0));
   const RunOutcome outcome = RunSynchronously(inputs);

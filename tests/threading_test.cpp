@@ -223,7 +223,10 @@ template <class Failure>
 class FailingInputs : public LockedOptimiserInputs {
  public:
   using LockedOptimiserInputs::LockedOptimiserInputs;
-  std::int32_t Acres() const override { throw Failure(); }
+  OptimiserSettings Current(SettingRead read) const override {
+    if (read == SettingRead::Acres) throw Failure();
+    return LockedOptimiserInputs::Current(read);
+  }
 };
 
 struct OutOfOrder : std::logic_error {

@@ -1,7 +1,7 @@
 #pragma once
-// The lands a player can have, the dragon lairs the front ends take, and the
-// rule of a range of lands to plan over. A run itself takes any land; these
-// are what the command line, the planner and the web page offer and check.
+// The lands a player can have and the rule of a range of lands to plan
+// over. A run itself takes any land; these are what the command line, the
+// planner and the web page offer and check.
 
 #include <cstdint>
 
@@ -11,9 +11,6 @@ namespace quorvel {
 
 inline constexpr std::int32_t kSmallestLand = 10000;
 inline constexpr std::int32_t kLargestLand = 500000;
-
-inline constexpr std::int32_t kMostDragonLairs = 1000;
-inline constexpr std::int32_t kDefaultDragonLairs = 150;
 
 // A plan steps by at least one acre and at most the largest land.
 inline constexpr std::int32_t kSmallestLandStep = 1;

@@ -10,9 +10,15 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/system_colours.h"
+#include "vocabulary/page_captions.h"
+#include "vocabulary/panel_sentences.h"
+#include "vocabulary_text.h"
 
 using layout::PlaceLabel;
 using layout::PlaceNote;
+using vocabulary_text::FigureCaption;
+using vocabulary_text::Text;
+namespace words = quorvel::words;
 
 namespace {
 
@@ -34,45 +40,47 @@ void TForm1::BuildResultPanel() {
   Panel1 = PlaceHiddenPanel(ClientArea());
   QWidget* panel = Panel1;
 
-  // The value labels hold placeholders until the first result replaces them.
+  // The captions and sentences from the vocabulary, the command line's and
+  // the web page's words too; the blanks some end with are the stored
+  // layout's. The value labels hold placeholders until the first result
+  // replaces them.
   Label20 = PlaceLabel(panel, 8, 8, QStringLiteral("Cus lamus :o)"));
-  Label21 = PlaceLabel(panel, 8, 24, QStringLiteral("Takže ideální nastavení Tvýho "));
+  Label21 = PlaceLabel(panel, 8, 24, Text(words::kHeadingBeforeLand));
   Label22 = PlaceLabel(panel, kLandInThousandsLeft, 24, QStringLiteral("50"));
-  Label23 = PlaceLabel(panel, kHeadingRestLeft, 24,
-                       QStringLiteral("k gubíku pro nejvěčí magickou sílu :"));
-  Label24 = PlaceLabel(panel, 8, 40, QStringLiteral("Mágové :"));
+  Label23 = PlaceLabel(panel, kHeadingRestLeft, 24, Text(words::kHeadingAfterLand));
+  Label24 = PlaceLabel(panel, 8, 40, FigureCaption(words::kMages));
   Label2 = PlaceLabel(panel, 72, 40, QStringLiteral("Mágové ."));
-  Label25 = PlaceLabel(panel, 8, 56, QStringLiteral("Vědci : "));
+  Label25 = PlaceLabel(panel, 8, 56, FigureCaption(words::kScientists) + " ");
   Label3 = PlaceLabel(panel, 56, 56, QStringLiteral("Vědci ."));
-  Label26 = PlaceLabel(panel, 8, 72, QStringLiteral("Siločáry :"));
+  Label26 = PlaceLabel(panel, 8, 72, FigureCaption(words::kLeyLines));
   Label4 = PlaceLabel(panel, 72, 72, QStringLiteral("Čáry ."));
   CheckBox1 = layout::PlaceCheckBox(
       panel, 160, 80, 305, QStringLiteral("( zaškrtni , pokud válčíš s Quorvel valley )"), false);
-  Label27 = PlaceLabel(panel, 8, 88, QStringLiteral("Univerzity :"));
+  Label27 = PlaceLabel(panel, 8, 88, FigureCaption(words::kUniversities));
   Label5 = PlaceLabel(panel, 88, 88, QStringLiteral("Uni ."));
-  Label28 = PlaceLabel(panel, 8, 104, QStringLiteral("Domky :"));
+  Label28 = PlaceLabel(panel, 8, 104, FigureCaption(words::kHouses));
   Label7 = PlaceLabel(panel, 66, 104, QStringLiteral("Domy ."));
   Label49 =
       PlaceNote(panel, 128, 104,
                 QStringLiteral("Pokud je počet domků předem zadán , výpočty nejsou přesné ."));
-  Label30 = PlaceLabel(panel, 8, 120, QStringLiteral("Knihovny : "));
+  Label30 = PlaceLabel(panel, 8, 120, FigureCaption(words::kLibraries) + " ");
   Label6 = PlaceLabel(panel, 83, 120, QStringLiteral("Knihovny ."));
-  Label29 = PlaceLabel(panel, 8, 136, QStringLiteral("Magický Věže : "));
+  Label29 = PlaceLabel(panel, 8, 136, FigureCaption(words::kTowers) + " ");
   Label8 = PlaceLabel(panel, 112, 136, QStringLiteral("Věže ."));
   Label41 = PlaceNote(panel, 160, 136,
                       QStringLiteral("Věží a Laboratoří může program spočítat o jednu méně , "));
-  Label31 = PlaceLabel(panel, 8, 152, QStringLiteral("Laboratoře :"));
+  Label31 = PlaceLabel(panel, 8, 152, FigureCaption(words::kLabs));
   Label9 = PlaceLabel(panel, 88, 152, QStringLiteral(" Laborky ."));
   Label42 = PlaceNote(panel, 160, 152,
                       QStringLiteral("než je skutečně potřeba , díky chybě při zaokrouhlování ."));
-  Label32 = PlaceLabel(panel, 8, 168, QStringLiteral("Dračí Doupata :"));
+  Label32 = PlaceLabel(panel, 8, 168, FigureCaption(words::kDragonLairs));
   Label10 = PlaceLabel(panel, 112, 168, QStringLiteral("Doupata ."));
   Label33 = PlaceLabel(
       panel, 8, 184,
       QStringLiteral("Pokud postavíš v gubu tyto budovy měli by mít Tvojí mágové ( přibližně ) "));
-  Label34 = PlaceLabel(panel, 8, 200, QStringLiteral("sílu "));
+  Label34 = PlaceLabel(panel, 8, 200, Text(words::kBeforePower));
   Label1 = PlaceLabel(panel, 40, 200, QStringLiteral("Síla mágu ."));
-  Label35 = PlaceLabel(panel, 120, 200, QStringLiteral("Tato síla odpovídá poměru nazbrojení "));
+  Label35 = PlaceLabel(panel, 120, 200, Text(words::kBeforeRatio));
   Label36 = PlaceLabel(panel, 368, 200, QStringLiteral("1:39.378 ."));
   Label37 = PlaceLabel(
       panel, 8, 216,
@@ -98,9 +106,7 @@ void TForm1::PlaceHeadingAfterLand() {
 
 void TForm1::BuildProgressPanel() {
   Panel2 = PlaceHiddenPanel(ClientArea());
-  Label48 = PlaceLabel(
-      Panel2, 8, 8,
-      QStringLiteral("Tvuj procesor právě testuje několik milionu kombinací budov v gubu :o)"));
+  Label48 = PlaceLabel(Panel2, 8, 8, Text(words::kRunningText));
   Gauge1 = new platform::TGauge(Panel2);
   Gauge1->setGeometry(114, 32, 256, 256);
   Gauge1->SetColor(platform::clBlue());

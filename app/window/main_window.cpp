@@ -84,23 +84,19 @@ void TForm1::BindEvents() {
             [this, box = box, handler = handler] { (this->*handler)(box); });
   }
 
-  // A radio button's click is its becoming selected. Only the selected one is
-  // a tab stop; the arrow keys move the selection within the group.
-  const std::array<std::pair<QRadioButton*, Handler>, 9> races{{
-      {RadioButton1, &TForm1::RadioButton1Click},
-      {RadioButton2, &TForm1::RadioButton2Click},
-      {RadioButton3, &TForm1::RadioButton3Click},
-      {RadioButton4, &TForm1::RadioButton4Click},
-      {RadioButton5, &TForm1::RadioButton5Click},
-      {RadioButton6, &TForm1::RadioButton6Click},
-      {RadioButton7, &TForm1::RadioButton7Click},
-      {RadioButton8, &TForm1::RadioButton8Click},
-      {RadioButton9, &TForm1::RadioButton9Click},
-  }};
-  for (const auto& [button, handler] : races) {
+  // A radio button's click is its becoming selected, and each button's
+  // handler is the one of its number. Only the selected one is a tab stop;
+  // the arrow keys move the selection within the group.
+  constexpr std::array<Handler, 9> raceClicks{
+      &TForm1::RadioButton1Click, &TForm1::RadioButton2Click, &TForm1::RadioButton3Click,
+      &TForm1::RadioButton4Click, &TForm1::RadioButton5Click, &TForm1::RadioButton6Click,
+      &TForm1::RadioButton7Click, &TForm1::RadioButton8Click, &TForm1::RadioButton9Click};
+  const std::array<QRadioButton*, 9> races = RaceButtons();
+  for (std::size_t i = 0; i < races.size(); ++i) {
+    QRadioButton* button = races[i];
     button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     connect(button, &QRadioButton::toggled, this,
-            [this, button = button, handler = handler](bool selected) {
+            [this, button, handler = raceClicks[i]](bool selected) {
               button->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
               if (selected) (this->*handler)(button);
             });
@@ -116,8 +112,7 @@ void TForm1::ReportSettingChanges() {
   for (QCheckBox* box : {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7}) {
     connect(box, &QCheckBox::toggled, this, &TForm1::settingsChanged);
   }
-  for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-                               RadioButton6, RadioButton7, RadioButton8, RadioButton9}) {
+  for (QRadioButton* button : RaceButtons()) {
     connect(button, &QRadioButton::toggled, this, &TForm1::settingsChanged);
   }
 }

@@ -23,6 +23,7 @@
 // Label4 and Label9 show altered figures for the hidden research answer.
 
 #include <QObject>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -211,6 +212,9 @@ class TForm1 : public platform::TForm {
 
  private:
   void UpdateRaceCoefficients();
+  // RadioButton1 to RadioButton9, in the order of the race table: the races
+  // the stored layout shows, which need not be every race there is.
+  std::array<QRadioButton*, 9> RaceButtons() const;
 
   // The only writers of the two settings kept outside the controls.
   void SetRaceCoefficients(const quorvel::RaceCoefficients& coefficients);

@@ -8,10 +8,13 @@
 #include "main_window.h"
 #include "optimiser/race_coefficients.h"
 
+std::array<QRadioButton*, 9> TForm1::RaceButtons() const {
+  return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+          RadioButton6, RadioButton7, RadioButton8, RadioButton9};
+}
+
 void TForm1::UpdateRaceCoefficients() {
-  const std::array<QRadioButton*, quorvel::kRaceCount> races{
-      RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-      RadioButton6, RadioButton7, RadioButton8, RadioButton9};
+  const std::array<QRadioButton*, 9> races = RaceButtons();
   // The buttons stand in the order of the race table; one is always selected.
   std::size_t selected = 0;
   while (selected + 1 < races.size() && !races[selected]->isChecked()) ++selected;

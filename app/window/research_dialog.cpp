@@ -5,6 +5,7 @@
 
 #include "main_window.h"
 #include "platform/dialogs.h"
+#include "vocabulary_text.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ quorvel::ResearchMode ResearchModeFor(const QString& answer) {
 
 void TForm1::BitBtn3Click(QObject*) {
   const QString answer = platform::InputBox(
-      QStringLiteral("Věda"), QStringLiteral("Produkovat body do vynalezení ? (ano/ne)"),
-      QStringLiteral("ne"));
+      vocabulary_text::SettingCaption("research"),
+      QStringLiteral("Produkovat body do vynalezení ? (ano/ne)"), QStringLiteral("ne"));
   // Set before the messages, which wait for the player while a run may read it.
   SetScienceMode(ResearchModeFor(answer));
 

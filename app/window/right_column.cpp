@@ -11,27 +11,24 @@
 #include "platform/label.h"
 #include "platform/spin_edit.h"
 #include "vocabulary/race_names.h"
+#include "vocabulary_text.h"
 
 using layout::PlaceCheckBox;
 using layout::PlaceLabel;
 using layout::PlaceRadioButton;
 using layout::PlaceSpinEdit;
+using vocabulary_text::SettingCaption;
+using vocabulary_text::Text;
 
 namespace {
 
-QString Caption(std::string_view caption) {
-  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-
 // The race's caption, as the race table names it.
 QString RaceCaption(quorvel::Race race) {
-  return Caption(quorvel::kRaceNames[static_cast<std::size_t>(race)].caption);
+  return Text(quorvel::kRaceNames[static_cast<std::size_t>(race)].caption);
 }
 
 // The facility's caption, by its place among the facility boxes.
-QString FacilityCaption(std::size_t place) {
-  return Caption(quorvel::kFacilityNames[place].caption);
-}
+QString FacilityCaption(std::size_t place) { return Text(quorvel::kFacilityNames[place].caption); }
 
 platform::TGroupBox* PlaceHiddenGroup(QWidget* parent, int top, int height,
                                       const QString& caption) {
@@ -47,10 +44,12 @@ platform::TGroupBox* PlaceHiddenGroup(QWidget* parent, int top, int height,
 void TForm1::BuildRightColumn() {
   QWidget* form = ClientArea();
 
-  BitBtn3 = layout::PlaceButton(form, 500, 182, 169, QStringLiteral("Věda"));
+  // The captions from the settings table; the preset fields have no limits
+  // in the window, whatever the command line takes.
+  BitBtn3 = layout::PlaceButton(form, 500, 182, 169, SettingCaption("research"));
   BitBtn3->hide();
 
-  GroupBox1 = PlaceHiddenGroup(form, 8, 169, QStringLiteral("Rasa"));
+  GroupBox1 = PlaceHiddenGroup(form, 8, 169, SettingCaption("race"));
   using quorvel::Race;
   RadioButton1 = PlaceRadioButton(GroupBox1, 8, 16, 49, RaceCaption(Race::Gin));
   RadioButton2 = PlaceRadioButton(GroupBox1, 8, 32, 81, RaceCaption(Race::Broucek));
@@ -67,17 +66,17 @@ void TForm1::BuildRightColumn() {
   CheckBox4 = PlaceCheckBox(GroupBox1, 88, 48, 73, FacilityCaption(2), true);
   CheckBox5 = PlaceCheckBox(GroupBox1, 88, 64, 73, FacilityCaption(3), true);
 
-  CheckBox6 = PlaceCheckBox(form, 500, 208, 157, QStringLiteral("Počítat s budovami :"), false);
+  CheckBox6 = PlaceCheckBox(form, 500, 208, 157, SettingCaption("use-presets"), false);
   CheckBox6->hide();
   GroupBox2 = PlaceHiddenGroup(form, 224, 137, QString());
-  Label45 = PlaceLabel(GroupBox2, 8, 12, QStringLiteral("Domy :"));
+  Label45 = PlaceLabel(GroupBox2, 8, 12, SettingCaption("preset-houses"));
   SpinEdit3 = PlaceSpinEdit(GroupBox2, 24, 32, 128, 0, 0, 0);
-  Label46 = PlaceLabel(GroupBox2, 8, 72, QStringLiteral("Ekonomické budovy :"));
+  Label46 = PlaceLabel(GroupBox2, 8, 72, SettingCaption("preset-economic"));
   SpinEdit4 = PlaceSpinEdit(GroupBox2, 24, 92, 128, 0, 0, 0);
 
-  CheckBox7 = PlaceCheckBox(form, 500, 384, 129, QStringLiteral("Počítat s lidmi :"), false);
+  CheckBox7 = PlaceCheckBox(form, 500, 384, 129, SettingCaption("use-non-mage-people"), false);
   CheckBox7->hide();
   GroupBox3 = PlaceHiddenGroup(form, 400, 81, QString());
-  Label47 = PlaceLabel(GroupBox3, 8, 16, QStringLiteral("Lidi mimo mágy :"));
+  Label47 = PlaceLabel(GroupBox3, 8, 16, SettingCaption("non-mage-people"));
   SpinEdit5 = PlaceSpinEdit(GroupBox3, 24, 36, 121, 0, 0, 0);
 }

@@ -8,15 +8,21 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/spin_edit.h"
+#include "vocabulary/page_captions.h"
+#include "vocabulary_text.h"
 
 using layout::PlaceButton;
 using layout::PlaceLabel;
 using layout::PlaceNote;
+using vocabulary_text::Default;
+using vocabulary_text::Largest;
+using vocabulary_text::SettingCaption;
+using vocabulary_text::Smallest;
 
 void TForm1::BuildTopArea() {
   QWidget* form = ClientArea();
 
-  Label11 = PlaceLabel(form, 52, 8, QStringLiteral("Quorvel Magic ( optimalizace gubu )"));
+  Label11 = PlaceLabel(form, 52, 8, vocabulary_text::Text(quorvel::words::kTitle));
   Label11->setFont(platform::WindowFont(21, true));
 
   BitBtn1 = PlaceButton(form, 8, 150, 120, QStringLiteral("Optimalizuj"));
@@ -42,10 +48,14 @@ void TForm1::BuildTopArea() {
       QStringLiteral(
           "nou ( !!! ) , takže 100k gub se nepočíta 2x tolik co 50k , ale mnohem mnohem dýl ) ."));
 
-  Label17 = PlaceLabel(form, 8, 120, QStringLiteral("Rozloha gubu : "));
-  SpinEdit1 = layout::PlaceSpinEdit(form, 112, 117, 88, 10000, 500000, 50000);
-  Label18 = PlaceLabel(form, 208, 120, QStringLiteral("akrů . Z toho je Dračích Doupat :"));
-  SpinEdit2 = layout::PlaceSpinEdit(form, 428, 117, 64, 0, 1000, 150);
+  // The land and the lairs with their captions, limits and stored values
+  // from the settings table.
+  Label17 = PlaceLabel(form, 8, 120, SettingCaption("acres"));
+  SpinEdit1 = layout::PlaceSpinEdit(form, 112, 117, 88, Smallest("acres"), Largest("acres"),
+                                    Default("acres"));
+  Label18 = PlaceLabel(form, 208, 120, SettingCaption("lairs"));
+  SpinEdit2 = layout::PlaceSpinEdit(form, 428, 117, 64, Smallest("lairs"), Largest("lairs"),
+                                    Default("lairs"));
 
   BitBtn2 = PlaceButton(form, 128, 150, 120, QStringLiteral("Další nastavení"));
 

@@ -18,7 +18,8 @@ class PausedSettings : public quorvel::LockedOptimiserInputs {
   explicit PausedSettings(std::int64_t candidate) : pauseAt_(candidate) {}
   ~PausedSettings() override { Resume(); }
 
-  quorvel::Real48 MagePowerFactor() const override {
+  quorvel::OptimiserSettings Current(quorvel::SettingRead read) const override {
+    if (read != quorvel::SettingRead::MagePowerFactor) return LockedOptimiserInputs::Current(read);
     std::unique_lock lock(mutex_);
     if (++reads_ == pauseAt_) {
       paused_ = true;
@@ -26,7 +27,7 @@ class PausedSettings : public quorvel::LockedOptimiserInputs {
       paused_ = false;
     }
     lock.unlock();
-    return LockedOptimiserInputs::MagePowerFactor();
+    return LockedOptimiserInputs::Current(read);
   }
 
   bool Paused() const {

@@ -26,9 +26,9 @@ namespace {
 class FailingSettings : public quorvel::LockedOptimiserInputs {
  public:
   explicit FailingSettings(std::function<void()> fail) : fail_(std::move(fail)) {}
-  std::int32_t Acres() const override {
-    fail_();
-    return 0;
+  quorvel::OptimiserSettings Current(quorvel::SettingRead read) const override {
+    if (read == quorvel::SettingRead::Acres) fail_();
+    return LockedOptimiserInputs::Current(read);
   }
 
  private:

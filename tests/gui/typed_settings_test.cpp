@@ -22,13 +22,11 @@ namespace {
 // run reads.
 class ReadsNoted : public quorvel::LockedOptimiserInputs {
  public:
-  std::int32_t Acres() const override {
-    acres = LockedOptimiserInputs::Acres();
-    return acres;
-  }
-  std::int32_t DragonLairs() const override {
-    lairs = LockedOptimiserInputs::DragonLairs();
-    return lairs;
+  quorvel::OptimiserSettings Current(quorvel::SettingRead read) const override {
+    const quorvel::OptimiserSettings settings = LockedOptimiserInputs::Current(read);
+    if (read == quorvel::SettingRead::Acres) acres = settings.Acres;
+    if (read == quorvel::SettingRead::DragonLairs) lairs = settings.DragonLairs;
+    return settings;
   }
   mutable std::atomic<std::int32_t> acres{-1};
   mutable std::atomic<std::int32_t> lairs{-1};

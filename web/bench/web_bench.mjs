@@ -42,14 +42,12 @@ async function runTimes(browser) {
   return page.evaluate(async ({ runs, glue }) => {
     const { default: create } = await import(`./${glue}`);
     const module = await create();
-    const settings = {
-      acres: 500000, lairs: 150, race: 'gin', without: '', research: 'no',
-      usePresets: false, presetHouses: 0, presetEconomic: 0, useNonMagePeople: false, nonMagePeople: 0,
-    };
+    // As the page's worker hands them over: one text of the settings.
+    const settings = 'acres=500000&lairs=150&race=gin&research=no';
     const times = [];
     for (let i = 0; i < runs + 3; i++) {
       const start = performance.now();
-      const answer = JSON.parse(module.runJson(settings));
+      const answer = module.run(settings);
       const took = performance.now() - start;
       if (answer.error) throw new Error(answer.error);
       if (i >= 3) times.push(took);  // the first runs warm the engine up

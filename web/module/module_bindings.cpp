@@ -1,17 +1,61 @@
-// The module's face to JavaScript: the settings as a plain object, and the
-// page's questions, each answered as JSON text.
+// The module's face to JavaScript. Every question takes JavaScript values as
+// they are (emscripten::val) and hands them on described, not converted
+// (given_value.h): embind's own conversions would turn NaN or 2^32+10000
+// into some 32-bit number, and a conversion refused half-way would leave
+// what it had converted behind.
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <malloc.h>
 
 #include <cstdint>
+#include <optional>
 
-#include "page_runs.h"
+#include "page_answers.h"
 #include "vocabulary/land_limits.h"
-#include "vocabulary_json.h"
+#include "vocabulary_answer.h"
 
 namespace {
 
-using quorvel::web::PageSettings;
+using emscripten::val;
+using quorvel::web::GivenRange;
+using quorvel::web::GivenValue;
+
+GivenValue Given(const val& value) {
+  if (value.isNumber()) return GivenValue::OfNumber(value.as<double>());
+  if (value.isString()) return GivenValue::OfText(value.as<std::string>());
+  if (value.isNull()) return GivenValue::OfType("null");
+  return GivenValue::OfType(value.typeOf().as<std::string>());
+}
+
+// null and undefined stand for "none".
+bool Absent(const val& value) { return value.isNull() || value.isUndefined(); }
+
+val ReadLink(val fragment) { return quorvel::web::ReadLinkAnswer(Given(fragment)); }
+val ReadForm(val query) { return quorvel::web::ReadFormAnswer(Given(query)); }
+val ReadLandField(val text) { return quorvel::web::ReadLandFieldAnswer(Given(text)); }
+
+// sweep: {from, to, step} or none; growTo: a land or none.
+val WriteLink(val query, val sweep, val growTo) {
+  std::optional<GivenRange> range;
+  if (!Absent(sweep)) {
+    // A range that is no object has no parts: each is refused as missing.
+    const bool object = sweep.typeOf().as<std::string>() == "object";
+    const auto part = [&](const char* name) {
+      return object ? Given(sweep[name]) : GivenValue::OfType("undefined");
+    };
+    range = GivenRange{part("from"), part("to"), part("step")};
+  }
+  std::optional<GivenValue> target;
+  if (!Absent(growTo)) target = Given(growTo);
+  return quorvel::web::WriteLinkAnswer(Given(query), range, target);
+}
+
+val Run(val query) { return quorvel::web::RunAnswer(Given(query)); }
+val GrowTo(val query, val to) { return quorvel::web::GrowToAnswer(Given(query), Given(to)); }
+val PlanRows(val query, val first, val step, val count) {
+  return quorvel::web::PlanRowsAnswer(Given(query), Given(first), Given(step), Given(count));
+}
 
 // 0 for a sound range, else which part is wrong, in the order the rule
 // checks them: 1 From, 2 To, 3 the step, 4 To below From.
@@ -24,26 +68,24 @@ int LandRangeFaultNumber(double from, double to, double step) {
   return static_cast<int>(quorvel::CheckLandRange(whole(from), whole(to), whole(step)));
 }
 
+// The bytes the module's heap holds in use: what the page's tests watch to
+// see that refused questions leave nothing behind.
+double HeapInUse() { return static_cast<double>(mallinfo().uordblks); }
+
 EMSCRIPTEN_BINDINGS(quorvel_magic) {
-  emscripten::value_object<PageSettings>("PageSettings")
-      .field("acres", &PageSettings::Acres)
-      .field("lairs", &PageSettings::Lairs)
-      .field("race", &PageSettings::Race)
-      .field("without", &PageSettings::Without)
-      .field("research", &PageSettings::Research)
-      .field("usePresets", &PageSettings::UsePresets)
-      .field("presetHouses", &PageSettings::PresetHouses)
-      .field("presetEconomic", &PageSettings::PresetEconomic)
-      .field("useNonMagePeople", &PageSettings::UseNonMagePeople)
-      .field("nonMagePeople", &PageSettings::NonMagePeople);
-  emscripten::function("vocabularyJson", &quorvel::web::VocabularyJson);
-  emscripten::function("runJson", &quorvel::web::RunJson);
-  emscripten::function("growToJson", &quorvel::web::GrowToJson);
-  emscripten::function("planRowsJson", &quorvel::web::PlanRowsJson);
+  emscripten::function("vocabulary", &quorvel::web::VocabularyAnswer);
+  emscripten::function("readLink", &ReadLink);
+  emscripten::function("readForm", &ReadForm);
+  emscripten::function("readLandField", &ReadLandField);
+  emscripten::function("writeLink", &WriteLink);
+  emscripten::function("run", &Run);
+  emscripten::function("growTo", &GrowTo);
+  emscripten::function("planRows", &PlanRows);
   // The planner's range rule and its default target, as the window's planner
   // applies them.
   emscripten::function("landRangeFault", &LandRangeFaultNumber);
   emscripten::function("defaultGrowthTarget", &quorvel::DefaultGrowthTarget);
+  emscripten::function("heapInUse", &HeapInUse);
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ const BAD_LINKS = [
   ['negative preset houses', '#acres=50000&preset-houses=-1', 'preset-houses', '0', 'V odkazu bylo „preset-houses=-1“ , to nejde – použito 0 .'],
   ['a range with To below From', '#acres=50000&sweep=20000:10000:1000', 'sweep-to', '75000', 'V odkazu bylo „sweep=20000:10000:1000“ , to nejde – použito 50000:75000:1000 .'],
   ['a key the page does not know', '#acres=50000&colour=blue', 'acres', '50000', 'V odkazu bylo „colour=blue“ , to stránka nezná – vynecháno .'],
+  ['no facilities at all, which is no unknown key', '#acres=50000&without=', 'without', '', 'V odkazu bylo „without=“ , to nejde – vynecháno .'],
+  ['a land given twice', '#acres=60000&acres=70000', 'acres', '60000', 'V odkazu bylo „acres“ dvakrát , to nejde – použito 60000 .'],
 ];
 
 // What a field shows: a text field its text, the races the ticked one, the

@@ -1,10 +1,15 @@
 // The page at a desktop's 1280 × 800 and a phone's 360 × 740: usable at both
-// (nothing wider than the phone's screen), and the pictures the README shows
-// written to docs/screenshots/.
+// (nothing wider than the phone's screen), and pictured. The pictures go to
+// the build folder (build-web/screenshots/), so that a test run leaves the
+// checkout as it was; scripts/screenshots.sh points QUORVEL_SCREENSHOTS at
+// docs/screenshots/ to renew the ones the README shows.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
+import { mkdir } from 'node:fs/promises';
 import { openBrowser, newPage, openLink, ROOT } from './harness.mjs';
+
+const PICTURES = process.env.QUORVEL_SCREENSHOTS ?? join(ROOT, 'build-web/screenshots');
 
 let browser;
 before(async () => { browser = await openBrowser(); });
@@ -22,7 +27,8 @@ for (const [name, width, height] of SIZES) {
     await openLink(browser, page, '#acres=50000&lairs=150&race=lid&without=kanaly&research=yes&sweep=40000:80000:1000');
     await page.waitForFunction(() => document.querySelector('#planner').dataset.plan === 'done', null, { timeout: 120000 });
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'wider than the screen');
-    await page.screenshot({ path: join(ROOT, `docs/screenshots/web-${name}.png`) });
+    await mkdir(PICTURES, { recursive: true });
+    await page.screenshot({ path: join(PICTURES, `web-${name}.png`) });
     await page.close();
   });
 }

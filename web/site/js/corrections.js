@@ -1,9 +1,12 @@
 // What the page says when a link carried a value it could not use: one
-// Czech line per correction, naming what the link said and what is used.
+// Czech line per correction (from the module: { key, given, used, why }),
+// naming what the link said and what is used instead.
 
-export function correctionText({ key, given, used }) {
-  const said = given === null || given === '' ? `„${key}“` : `„${key}=${given}“`;
-  if (used === '') return `V odkazu bylo ${said} , to stránka nezná – vynecháno .`;
+export function correctionText({ key, given, used, why }) {
+  if (why === 'given-twice') return `V odkazu bylo „${key}“ dvakrát , to nejde – použito ${used} .`;
+  const said = `„${key}=${given}“`;
+  if (why === 'unknown-key') return `V odkazu bylo ${said} , to stránka nezná – vynecháno .`;
+  if (used === '') return `V odkazu bylo ${said} , to nejde – vynecháno .`;
   return `V odkazu bylo ${said} , to nejde – použito ${used} .`;
 }
 

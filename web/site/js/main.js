@@ -3,7 +3,7 @@
 // replaces it (no history entry per keystroke), and a link opened shows its
 // figures at once.
 import { loadVocabulary } from './vocabulary.js';
-import { readFragment, writeFragment, moduleSettings, defaultSweep } from './link.js';
+import { readLink, writeLink, readForm } from './link.js';
 import { SettingsForm } from './settings_form.js';
 import { renderResult } from './result_panel.js';
 import { RunControl } from './run_control.js';
@@ -30,55 +30,58 @@ async function start() {
   $('title').textContent = vocabulary.captions.title;
   $('running-text').textContent = vocabulary.captions.running;
 
-  let settings;
+  // The link: the settings as the module reads them (keyed as the settings
+  // table keys them), the planner's range and the target, or null.
+  let link;
   let writtenFragment = '';
-  const writeLink = () => {
-    writtenFragment = writeFragment(settings, vocabulary);
+  const writeAddress = (fragment = writeLink(module, link)) => {
+    writtenFragment = fragment;
     history.replaceState(null, '', writtenFragment);
   };
-  const growToOf = (s) => s.growTo ?? module.defaultGrowthTarget(s.acres);
+  const growToOf = (l) => l.growTo ?? module.defaultGrowthTarget(l.settings.acres);
 
   const runs = new RunControl({
     indicator: $('running'),
     onResult: (answer) => {
       renderResult($('panel'), answer, vocabulary);
       $('panel').hidden = false;
-      planner.showGrowth(growToOf(settings));
+      planner.showGrowth(growToOf(link));
     },
     onError: (message) => { $('panel').hidden = false; $('panel').textContent = message; },
   });
   let growthAsked = 0;
   const planner = new Planner($('planner'), vocabulary, module, {
-    settings: () => moduleSettings(settings),
-    onRange: (sweep) => { settings.sweep = sweep; writeLink(); },
-    onGrowTo: (land) => { settings.growTo = land; writeLink(); },
+    settings: () => link.settings,
+    onRange: (sweep) => { link.sweep = sweep; writeAddress(); },
+    onGrowTo: (land) => { link.growTo = land; writeAddress(); },
     growTo: async (to) => {
       const asked = ++growthAsked;
-      const answer = await runs.growTo(moduleSettings(settings), to);
+      const answer = await runs.growTo(link.settings, to);
       return asked === growthAsked ? answer : null;
     },
   });
-  const form = new SettingsForm($('settings'), vocabulary, (read) => {
-    settings = { ...settings, ...read };
-    writeLink();
-    planner.showLand(settings.acres, growToOf(settings));
-    runs.request(moduleSettings(settings));
+  const form = new SettingsForm($('settings'), vocabulary, (typed) => {
+    link.settings = readForm(module, typed).settings;
+    writeAddress();
+    planner.showLand(link.settings.acres, growToOf(link));
+    runs.request(link.settings);
     planner.settingsChanged();
+    return link.settings;
   });
 
   // Opens the settings of a link: figures at once, the plan and the growth
   // step too when the link asks for them.
   const open = (fragment) => {
-    const read = readFragment(fragment, vocabulary, module);
-    settings = read.settings;
+    const read = readLink(module, fragment);
+    link = { settings: read.settings, sweep: read.sweep, growTo: read.growTo };
     showCorrections($('corrections'), read.corrections);
-    form.show(settings);
-    planner.showRange(settings.sweep ?? defaultSweep(settings.acres, vocabulary, module));
-    planner.showLand(settings.acres, growToOf(settings));
-    writeLink();
-    runs.now(moduleSettings(settings));
+    form.show(link.settings);
+    planner.showRange(read.range);
+    planner.showLand(link.settings.acres, growToOf(link));
+    writeAddress(read.fragment);
+    runs.now(link.settings);
     // A link without a range shows no plan, whatever plan was shown.
-    if (settings.sweep) planner.run(settings.sweep);
+    if (link.sweep) planner.run(link.sweep);
     else planner.clear();
   };
   open(location.hash);

@@ -3,17 +3,21 @@
 // { id, error }. A run is a call into WebAssembly that cannot be broken off;
 // whoever no longer wants the answer ends the whole worker.
 import createQuorvelModule from '../quorvel-magic.js';
+import { settingsQuery } from './link.js';
 
 const ready = createQuorvelModule();
 
+// The settings go to the module as one text, which it reads by the command
+// line's rules; its answers are plain objects.
 function ask(module, question) {
+  const settings = settingsQuery(question.settings);
   switch (question.kind) {
     case 'run':
-      return module.runJson(question.settings);
+      return module.run(settings);
     case 'growTo':
-      return module.growToJson(question.settings, question.to);
+      return module.growTo(settings, question.to);
     case 'planRows':
-      return module.planRowsJson(question.settings, question.first, question.step, question.count);
+      return module.planRows(settings, question.first, question.step, question.count);
     default:
       throw new Error(`no question is called ${question.kind}`);
   }
@@ -22,7 +26,7 @@ function ask(module, question) {
 self.onmessage = async ({ data: question }) => {
   try {
     const module = await ready;
-    self.postMessage({ id: question.id, answer: JSON.parse(ask(module, question)) });
+    self.postMessage({ id: question.id, answer: ask(module, question) });
   } catch (error) {
     self.postMessage({ id: question.id, error: String(error?.message ?? error) });
   }

@@ -3,7 +3,7 @@
 // "what to build" for a target land, and the downloads (the CSV exactly as
 // the command line's --sweep prints it, the chart as PNG).
 import { element, labelled } from './dom.js';
-import { wholeNumberIn, formatSweep } from './link.js';
+import { readLandField } from './link.js';
 import { PlanPool, LANDS_PER_BLOCK } from './plan_pool.js';
 import { PlanTable } from './plan_table.js';
 import { PlanChart, CHART_KEYS } from './plan_chart.js';
@@ -110,8 +110,7 @@ export class Planner {
   }
 
   numberOf(input) {
-    const min = Number(input.dataset.min);
-    return wholeNumberIn(input.value, min, Number(input.dataset.max), min);
+    return readLandField(this.module, input.value);
   }
 
   showRange(sweep) {

@@ -1,104 +1,118 @@
-// The window's settings as a form: land and dragon lairs, the races and the
-// facilities, research, preset buildings, non-mage people. Each control is
-// named with the link's key of its setting. While the player types, the form
-// reads what it can (as the window's spin edits do: a text that is no number
-// counts as the lower limit, a number out of range as the nearest limit) and
-// writes the value used back when the field is left.
+// The window's settings as a form, made by going over the settings table of
+// the module's vocabulary: a field for a whole number, a group of radio
+// buttons for one of a list, boxes for a list (ticked for a facility the
+// gub has, as the window's boxes are, and standing with the race, as they
+// do in the window), a choice for yes or no, and a box for a switch with
+// its counts beside it. Each control is named with its setting's key. The
+// form reports what is typed as it stands; the module reads it as the
+// window's fields read (a text that is no number counts as the lower limit,
+// a number out of range as the nearest limit), and the value used is written
+// back when the field is left.
 import { element, labelled } from './dom.js';
-import { wholeNumberIn } from './link.js';
 
 export class SettingsForm {
+  // onChange(typed) returns the settings as the module read them.
   constructor(container, vocabulary, onChange) {
-    this.vocabulary = vocabulary;
+    this.rows = vocabulary.settings;
     this.onChange = onChange;
-    const { captions, link, limits } = vocabulary;
-    const numberField = (key, min, max) => {
-      const input = element('input', { type: 'text', name: key, inputmode: 'numeric', autocomplete: 'off', 'aria-label': key });
-      input.dataset.min = min;
-      input.dataset.max = max;
-      return input;
-    };
-    this.acres = numberField(link.acres, limits.smallestLand, limits.largestLand);
-    this.lairs = numberField(link.lairs, 0, limits.mostLairs);
-    this.presetHouses = numberField(link.presetHouses, 0, limits.mostCount);
-    this.presetEconomic = numberField(link.presetEconomic, 0, limits.mostCount);
-    this.nonMagePeople = numberField(link.nonMagePeople, 0, limits.mostCount);
-    this.usePresets = element('input', { type: 'checkbox', name: 'use-presets' });
-    this.useNonMagePeople = element('input', { type: 'checkbox', name: 'use-non-mage-people' });
-    this.research = element('select', { name: link.research },
-      element('option', { value: link.researchNo, text: captions.researchNo }),
-      element('option', { value: link.researchYes, text: captions.researchYes }));
-    this.races = vocabulary.races.map((race) => element('input', { type: 'radio', name: link.race, value: race.key }));
-    // Ticked as the window's boxes are: a facility the gub has.
-    this.facilities = vocabulary.facilities.map((facility) => element('input', { type: 'checkbox', name: link.without, value: facility.key }));
-    this.copyLink = element('button', { type: 'button', id: 'copy-link', text: captions.copyLink });
+    this.controls = new Map();
+    const switches = new Set(this.rows.map((row) => row.switch).filter(Boolean));
+    let numbers = null;    // the row of whole numbers being filled
+    let lastGroup = null;  // the fieldset of the last one of a list
+    const parts = [];
+    for (const row of this.rows) {
+      if (row.switch) continue;  // a count stands with its switch
+      if (row.kind === 'whole-number') {
+        if (!numbers) parts.push(numbers = element('div', { class: 'row' }));
+        numbers.append(labelled(row.caption, this.numberField(row)));
+        continue;
+      }
+      numbers = null;
+      if (row.kind === 'one-of') {
+        lastGroup = element('fieldset', {}, element('legend', { text: row.caption }),
+          element('div', { class: 'race-grid' }, ...this.radios(row)));
+        parts.push(lastGroup);
+      } else if (row.kind === 'list-of') {
+        const boxes = element('div', { class: 'row' }, ...this.boxes(row));
+        if (lastGroup) lastGroup.append(boxes); else parts.push(boxes);
+      } else if (switches.has(row.key)) {
+        const counts = this.rows.filter((count) => count.switch === row.key);
+        parts.push(element('fieldset', {}, element('legend', {}, labelled(row.caption, this.switchBox(row))),
+          element('div', { class: 'row' }, ...counts.map((count) => labelled(count.caption, this.numberField(count))))));
+      } else {
+        parts.push(element('div', { class: 'row' }, labelled(row.caption, this.choice(row))));
+      }
+    }
+    this.copyLink = element('button', { type: 'button', id: 'copy-link', text: vocabulary.captions.copyLink });
+    container.append(...parts, element('div', { class: 'row' }, this.copyLink));
 
-    container.append(
-      element('div', { class: 'row' }, labelled(captions.land, this.acres), labelled(captions.lairs, this.lairs)),
-      element('fieldset', {}, element('legend', { text: captions.race }),
-        element('div', { class: 'race-grid' }, ...vocabulary.races.map((race, i) => labelled(race.caption, this.races[i]))),
-        element('div', { class: 'row' }, ...vocabulary.facilities.map((facility, i) => labelled(facility.caption, this.facilities[i])))),
-      element('div', { class: 'row' }, labelled(captions.research, this.research)),
-      element('fieldset', {}, element('legend', {}, labelled(captions.presetBuildings, this.usePresets)),
-        element('div', { class: 'row' }, labelled(captions.presetHouses, this.presetHouses), labelled(captions.presetEconomic, this.presetEconomic))),
-      element('fieldset', {}, element('legend', {}, labelled(captions.nonMagePeopleToggle, this.useNonMagePeople)),
-        element('div', { class: 'row' }, labelled(captions.nonMagePeople, this.nonMagePeople))),
-      element('div', { class: 'row' }, this.copyLink));
-
-    container.addEventListener('input', () => this.changed());
-    container.addEventListener('change', (event) => {
-      if (event.target.dataset.min !== undefined) this.writeBack(event.target);
-      this.changed();
-    });
+    container.addEventListener('input', () => this.changed(null));
+    container.addEventListener('change', (event) => this.changed(event.target));
   }
 
-  changed() {
+  numberField(row) {
+    const input = element('input', { type: 'text', name: row.key, inputmode: 'numeric', autocomplete: 'off', 'aria-label': row.key });
+    this.controls.set(row.key, { row, read: () => input.value, show: (value) => { input.value = String(value); }, input });
+    return input;
+  }
+
+  radios(row) {
+    const radios = row.choices.map((choice) => element('input', { type: 'radio', name: row.key, value: choice.key }));
+    this.controls.set(row.key, {
+      row,
+      read: () => radios.find((radio) => radio.checked)?.value ?? row.default,
+      show: (value) => { for (const radio of radios) radio.checked = radio.value === value; },
+    });
+    return row.choices.map((choice, i) => labelled(choice.caption, radios[i]));
+  }
+
+  // Ticked for a choice not in the list.
+  boxes(row) {
+    const boxes = row.choices.map((choice) => element('input', { type: 'checkbox', name: row.key, value: choice.key }));
+    this.controls.set(row.key, {
+      row,
+      read: () => boxes.filter((box) => !box.checked).map((box) => box.value),
+      show: (value) => { for (const box of boxes) box.checked = !value.includes(box.value); },
+    });
+    return row.choices.map((choice, i) => labelled(choice.caption, boxes[i]));
+  }
+
+  choice(row) {
+    const select = element('select', { name: row.key },
+      ...row.choices.map((choice) => element('option', { value: choice.key, text: choice.caption })));
+    this.controls.set(row.key, { row, read: () => select.value, show: (value) => { select.value = value; } });
+    return select;
+  }
+
+  // A yes/no that switches its counts on: a box, ticked for yes.
+  switchBox(row) {
+    const box = element('input', { type: 'checkbox', name: row.key });
+    const [no, yes] = row.choices.map((choice) => choice.key);
+    this.controls.set(row.key, { row, read: () => (box.checked ? yes : no), show: (value) => { box.checked = value === yes; }, box });
+    return box;
+  }
+
+  // What the player typed and ticked, keyed by the settings' keys.
+  typed() {
+    return Object.fromEntries([...this.controls].map(([key, control]) => [key, control.read()]));
+  }
+
+  changed(target) {
+    const settings = this.onChange(this.typed());
     this.updateEnabled();
-    this.onChange(this.read());
+    // A field left shows the value in use.
+    const left = target && this.controls.get(target.name);
+    if (left?.input === target) left.show(settings[target.name]);
   }
 
   updateEnabled() {
-    this.presetHouses.disabled = !this.usePresets.checked;
-    this.presetEconomic.disabled = !this.usePresets.checked;
-    this.nonMagePeople.disabled = !this.useNonMagePeople.checked;
-  }
-
-  numberOf(input) {
-    const min = Number(input.dataset.min);
-    return wholeNumberIn(input.value, min, Number(input.dataset.max), min).value;
-  }
-
-  writeBack(input) {
-    input.value = String(this.numberOf(input));
-  }
-
-  // The settings as the form holds them now (the planner's part aside).
-  read() {
-    return {
-      acres: this.numberOf(this.acres),
-      lairs: this.numberOf(this.lairs),
-      race: this.races.find((radio) => radio.checked)?.value ?? this.vocabulary.races[0].key,
-      without: this.facilities.filter((box) => !box.checked).map((box) => box.value),
-      research: this.research.value,
-      usePresets: this.usePresets.checked,
-      presetHouses: this.numberOf(this.presetHouses),
-      presetEconomic: this.numberOf(this.presetEconomic),
-      useNonMagePeople: this.useNonMagePeople.checked,
-      nonMagePeople: this.numberOf(this.nonMagePeople),
-    };
+    for (const { row, input } of this.controls.values()) {
+      if (row.switch) input.disabled = !this.controls.get(row.switch).box.checked;
+    }
   }
 
   show(settings) {
-    this.acres.value = String(settings.acres);
-    this.lairs.value = String(settings.lairs);
-    for (const radio of this.races) radio.checked = radio.value === settings.race;
-    for (const box of this.facilities) box.checked = !settings.without.includes(box.value);
-    this.research.value = settings.research;
-    this.usePresets.checked = settings.usePresets;
-    this.presetHouses.value = String(settings.presetHouses);
-    this.presetEconomic.value = String(settings.presetEconomic);
-    this.useNonMagePeople.checked = settings.useNonMagePeople;
-    this.nonMagePeople.value = String(settings.nonMagePeople);
+    for (const [key, control] of this.controls) control.show(settings[key]);
     this.updateEnabled();
   }
 }

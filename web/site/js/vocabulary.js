@@ -4,7 +4,7 @@ import createQuorvelModule from '../quorvel-magic.js';
 
 export async function loadVocabulary() {
   const module = await createQuorvelModule();
-  return { vocabulary: JSON.parse(module.vocabularyJson()), module };
+  return { vocabulary: module.vocabulary(), module };
 }
 
 // A figure's Czech name by its key ("ley_lines" -> "Siločáry").

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvel::cli {
+namespace quorvel {
 
 // The text with every character a terminal would act on written as an
 // escape: control characters (\n, \t, \x1b, ...), DEL, the C1 controls, line
@@ -20,4 +20,4 @@ std::string Quoted(std::string_view text);
 
 inline constexpr std::size_t kQuotedCharacters = 60;
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace quorvel::cli {
+namespace quorvel {
 namespace {
 
 // One character of UTF-8 text, or one byte that does not start a valid one.
@@ -104,4 +104,4 @@ std::string Quoted(std::string_view text) {
   return "'" + shown + (cut ? "...'" : "'");
 }
 
-}  // namespace quorvel::cli
+}  // namespace quorvel

@@ -1,0 +1,199 @@
+// The web page's module at its door, its plain C++ compiled for this
+// machine: every bad value of a setting is refused as the command line
+// refuses it, with the same line, and every hostile value a script may hand
+// over (NaN, infinity, numbers beyond 32 bits, texts, objects, a target
+// outside the lands, more lands than a plan holds) is refused naming what
+// it refused, never taken for some other value.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "row_names.h"
+#include "run_process.h"
+#include "vocabulary/query_text.h"
+#include "vocabulary/setting_rules.h"
+#include "web/module/page_questions.h"
+
+namespace quorvel {
+namespace {
+
+using settings::SettingRefused;
+using testing_support::ProcessResult;
+using testing_support::RunProcess;
+using web::GivenValue;
+
+GivenValue Text(const std::string& text) { return GivenValue::OfText(text); }
+GivenValue Number(double number) { return GivenValue::OfNumber(number); }
+
+struct BadValue {
+  const char* name;
+  const char* key;
+  const char* text;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(BadValue)
+
+class RefusedAlike : public testing::TestWithParam<BadValue> {};
+
+// The module's line is the command line's without the program's name.
+TEST_P(RefusedAlike, ByTheCommandLineAndByTheModuleWithTheSameLine) {
+  const std::string key = GetParam().key;
+  std::vector<std::string> arguments{"--" + key, GetParam().text};
+  if (key != "acres") arguments.insert(arguments.begin(), {"--acres", "10000"});
+  const ProcessResult cli = RunProcess(QUORVEL_CLI_PATH, arguments);
+  ASSERT_EQ(cli.ExitCode, 2) << cli.Stdout;
+  const std::string prefix = "quorvel-magic-cli: ";
+  ASSERT_TRUE(cli.Stderr.starts_with(prefix)) << cli.Stderr;
+
+  try {
+    web::SettingsOf(Text(key + "=" + settings::QueryEncoded(GetParam().text)));
+    ADD_FAILURE() << "the module took it";
+  } catch (const SettingRefused& e) {
+    EXPECT_EQ(e.Key(), key);
+    EXPECT_EQ(e.what() + std::string("\n"), cli.Stderr.substr(prefix.size()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySetting, RefusedAlike,
+    testing::Values(
+        BadValue{"LandBelowTheSmallest", "acres", "9999"},
+        BadValue{"LandAboveTheLargest", "acres", "500001"},
+        BadValue{"LandBeyondAnyNumber", "acres", "99999999999999999999"},
+        BadValue{"LandInWords", "acres", "fifty"}, BadValue{"LandWithAnExponent", "acres", "1e5"},
+        BadValue{"LandAFraction", "acres", "10000.5"},
+        BadValue{"LandWithABlank", "acres", " 10000"}, BadValue{"LandEmpty", "acres", ""},
+        BadValue{"LandNaN", "acres", "NaN"}, BadValue{"LandInfinity", "acres", "Infinity"},
+        BadValue{"LairsNegative", "lairs", "-1"}, BadValue{"LairsTooMany", "lairs", "1001"},
+        BadValue{"LairsInWords", "lairs", "many"}, BadValue{"RaceUnknown", "race", "elf"},
+        BadValue{"RaceEmpty", "race", ""}, BadValue{"FacilityUnknown", "without", "most"},
+        BadValue{"FacilityListWithATrailingComma", "without", "kanaly,"},
+        BadValue{"FacilitiesEmpty", "without", ""}, BadValue{"ResearchInCzech", "research", "ano"},
+        BadValue{"ResearchEmpty", "research", ""},
+        BadValue{"PresetHousesNegative", "preset-houses", "-1"},
+        BadValue{"PresetHousesBeyond32Bits", "preset-houses", "2147483648"},
+        BadValue{"PresetEconomicWithAComma", "preset-economic", "1,5"},
+        BadValue{"NonMagePeopleNegative", "non-mage-people", "-1"},
+        BadValue{"NonMagePeopleBelow32Bits", "non-mage-people", "-2147483649"}),
+    ::testing_support::NamedAfterRow());
+
+TEST(RefusedAlike, ATargetOutsideTheLandsWithTheCommandLinesLine) {
+  const ProcessResult cli =
+      RunProcess(QUORVEL_CLI_PATH, {"--acres", "10000", "--grow-to", "500001"});
+  ASSERT_EQ(cli.ExitCode, 2);
+  try {
+    web::TargetLandOf(Number(500001));
+    ADD_FAILURE() << "the module took it";
+  } catch (const SettingRefused& e) {
+    EXPECT_EQ("quorvel-magic-cli: " + std::string(e.what()) + "\n", cli.Stderr);
+  }
+}
+
+struct HostileCall {
+  const char* name;
+  std::function<void()> ask;
+  const char* refused;  // the key the refusal names
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(HostileCall)
+
+class HostileCalls : public testing::TestWithParam<HostileCall> {};
+
+TEST_P(HostileCalls, AreRefusedNamingWhatWasRefused) {
+  try {
+    GetParam().ask();
+    ADD_FAILURE() << "the module took it";
+  } catch (const SettingRefused& e) {
+    EXPECT_EQ(e.Key(), GetParam().refused) << e.what();
+    EXPECT_FALSE(std::string(e.what()).empty());
+  }
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kBeyond32Bits = 4294977296.0;  // 2^32 + 10000, 10000 once cut to 32 bits
+
+std::function<void()> Settings(GivenValue query) {
+  return [query] { web::SettingsOf(query); };
+}
+std::function<void()> Target(GivenValue to) {
+  return [to] { web::TargetLandOf(to); };
+}
+std::function<void()> Plan(GivenValue first, GivenValue step, GivenValue count) {
+  return [=] { web::PlanBlockOf(first, step, count); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, HostileCalls,
+    testing::Values(
+        HostileCall{"LairsNaN", Settings(Text("lairs=NaN")), "lairs"},
+        HostileCall{"LandBeyond32Bits", Settings(Text("acres=4294977296")), "acres"},
+        HostileCall{"LandHuge", Settings(Text("acres=1e308")), "acres"},
+        HostileCall{"LandAnObject", Settings(Text("acres=[object Object]")), "acres"},
+        HostileCall{"RaceANumber", Settings(Text("race=3")), "race"},
+        HostileCall{"UnknownSetting", Settings(Text("colour=blue")), "colour"},
+        HostileCall{"ASettingTwice", Settings(Text("lairs=1&lairs=2")), "lairs"},
+        HostileCall{"SettingsNoText", Settings(GivenValue::OfType("object")), "settings"},
+        HostileCall{"SettingsANumber", Settings(Number(kNaN)), "settings"},
+        HostileCall{"TargetNaN", Target(Number(kNaN)), "grow-to"},
+        HostileCall{"TargetInfinity", Target(Number(kInfinity)), "grow-to"},
+        HostileCall{"TargetBeyond32Bits", Target(Number(kBeyond32Bits)), "grow-to"},
+        HostileCall{"TargetHuge", Target(Number(1e308)), "grow-to"},
+        HostileCall{"TargetAFraction", Target(Number(60000.5)), "grow-to"},
+        HostileCall{"TargetAboveTheLargestLand", Target(Number(500001)), "grow-to"},
+        HostileCall{"TargetBelowTheSmallestLand", Target(Number(9999)), "grow-to"},
+        HostileCall{"TargetInWords", Target(Text("sixty")), "grow-to"},
+        HostileCall{"TargetAnObject", Target(GivenValue::OfType("object")), "grow-to"},
+        HostileCall{"TargetUndefined", Target(GivenValue::OfType("undefined")), "grow-to"},
+        HostileCall{"PlanOfTheMostLands", Plan(Number(10000), Number(1000), Number(2147483647)),
+                    "sweep-count"},
+        HostileCall{"PlanOneLandBeyondTheLast", Plan(Number(499000), Number(1000), Number(3)),
+                    "sweep-count"},
+        HostileCall{"PlanOfNoLand", Plan(Number(10000), Number(1000), Number(0)), "sweep-count"},
+        HostileCall{"PlanFromNaN", Plan(Number(kNaN), Number(1000), Number(1)), "sweep-from"},
+        HostileCall{"PlanFromBeyond32Bits", Plan(Number(kBeyond32Bits), Number(1), Number(1)),
+                    "sweep-from"},
+        HostileCall{"PlanByNothing", Plan(Number(10000), Number(0), Number(1)), "sweep-step"},
+        HostileCall{"PlanByAnObject", Plan(Number(10000), GivenValue::OfType("object"), Number(1)),
+                    "sweep-step"},
+        HostileCall{"RangeBackwards",
+                    [] { web::RangeOf(Number(20000), Number(10000), Number(1000)); }, "sweep"},
+        HostileCall{"RangeOfObjects",
+                    [] {
+                      const GivenValue object = GivenValue::OfType("object");
+                      web::RangeOf(object, object, object);
+                    },
+                    "sweep"}),
+    ::testing_support::NamedAfterRow());
+
+TEST(PageQuestions, TheSettingsOfAQueryAreTheCommandLinesReading) {
+  const GubSettings settings = web::SettingsOf(
+      Text("acres=60000&race=Brou%C4%8Dek&without=kanaly,vodotok&use-presets=yes&preset-houses=7"));
+  EXPECT_EQ(settings.Acres, 60000);
+  EXPECT_EQ(settings.Race, Race::Broucek);
+  EXPECT_FALSE(settings.Facilities.Canals);
+  EXPECT_TRUE(settings.UsePresetBuildings);
+  EXPECT_EQ(settings.PresetHouses, 7);
+}
+
+TEST(PageQuestions, APlanOfTheLastLandsGivesTheirRows) {
+  const web::PlanBlock block = web::PlanBlockOf(Number(499000), Number(1000), Number(2));
+  const std::string csv = web::PlanRowsCsv(web::SettingsOf(Text("acres=10000")), block);
+  EXPECT_TRUE(csv.starts_with("499000,")) << csv;
+  EXPECT_NE(csv.find("\n500000,"), std::string::npos) << csv;
+}
+
+TEST(PageQuestions, ATypedLandReadsAsTheWindowsFieldReadsIt) {
+  EXPECT_EQ(web::LandFieldOf(Text("123456")).Value, 123456);
+  EXPECT_FALSE(web::LandFieldOf(Text("123456")).Why.has_value());
+  EXPECT_EQ(web::LandFieldOf(Text("abc")).Value, 10000);
+  EXPECT_EQ(web::LandFieldOf(Text("abc")).Why, settings::Why::NotWhole);
+  EXPECT_EQ(web::LandFieldOf(Text("999999")).Value, 500000);
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,42 @@
+#pragma once
+// JavaScript values made in C++ for the module's answers (emscripten::val):
+// texts, numbers, objects and arrays, and a setting's value as the page
+// holds it.
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "vocabulary/settings_table.h"
+
+namespace quorvel::web::js {
+
+using emscripten::val;
+
+inline val Text(std::string_view text) { return val(std::string(text)); }
+
+// JavaScript's numbers hold every count and difference here exactly.
+inline val Number(std::int64_t number) { return val(static_cast<double>(number)); }
+
+inline val Object(std::initializer_list<std::pair<const char*, val>> members) {
+  val object = val::object();
+  for (const auto& [key, value] : members) object.set(key, value);
+  return object;
+}
+
+inline val Array(const std::vector<val>& items) {
+  val array = val::array();
+  for (const val& item : items) array.call<void>("push", item);
+  return array;
+}
+
+// A setting's value as the page holds it: a whole number as a number, one
+// of a list and yes/no as the choice's key, a list as an array of keys.
+val SettingValue(const settings::Setting& setting, std::int64_t value);
+
+}  // namespace quorvel::web::js

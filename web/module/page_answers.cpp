@@ -1,0 +1,173 @@
+#include "page_answers.h"
+
+#include <exception>
+#include <functional>
+#include <string_view>
+#include <variant>
+
+#include "js_values.h"
+#include "optimiser/build_difference.h"
+#include "optimiser/result_figures.h"
+#include "optimiser/result_rows.h"
+#include "optimiser/run_optimiser.h"
+#include "page_questions.h"
+#include "vocabulary/build_figures.h"
+#include "vocabulary/land_limits.h"
+#include "vocabulary/land_range_text.h"
+#include "vocabulary/link_text.h"
+#include "vocabulary/run_failure.h"
+#include "vocabulary/setting_rules.h"
+#include "vocabulary/settings_query.h"
+#include "vocabulary/settings_table.h"
+
+namespace quorvel::web {
+namespace {
+
+using emscripten::val;
+using settings::Setting;
+
+using js::Array;
+using js::Number;
+using js::Object;
+using js::SettingValue;
+using js::Text;
+
+// A Czech page writes the ratio with a decimal comma.
+constexpr std::string_view kPageDecimalSeparator = ",";
+
+// Every answer goes through here.
+val Answer(const std::function<val()>& question) {
+  try {
+    return question();
+  } catch (const settings::SettingRefused& e) {
+    return Object({{"error", Text(e.what())}, {"setting", Text(e.Key())}});
+  } catch (const std::exception& e) {
+    return Object({{"error", Text(RunFailureText(e.what()))}});
+  }
+}
+
+// The settings keyed by the settings' keys, as the page holds them.
+val SettingsObject(const GubSettings& settings) {
+  val object = val::object();
+  for (const Setting& setting : settings::SettingsTable()) {
+    object.set(std::string(setting.Key), SettingValue(setting, setting.Get(settings)));
+  }
+  return object;
+}
+
+val CorrectionsArray(const std::vector<settings::Correction>& corrections) {
+  std::vector<val> items;
+  for (const settings::Correction& c : corrections) {
+    items.push_back(Object({{"key", Text(c.Key)},
+                            {"given", Text(c.Given)},
+                            {"used", Text(c.Used)},
+                            {"why", Text(settings::WhyName(c.Why))},
+                            {"message", Text(c.Message)}}));
+  }
+  return Array(items);
+}
+
+val RangeObject(const LandRange& range) {
+  return Object(
+      {{"from", Number(range.From)}, {"to", Number(range.To)}, {"step", Number(range.Step)}});
+}
+
+// The figures of a run with the keys and types of --json, then "found".
+val FiguresObject(const RunOutcome& outcome) {
+  val object = val::object();
+  for (const ResultField& field : ResultFields(outcome)) {
+    std::visit([&](const auto& value) { object.set(field.Key, val(value)); }, field.Value);
+  }
+  object.set(kFoundKey, val(outcome.HasResult()));
+  return object;
+}
+
+val BuildObject(const GrowthStep& step) {
+  if (!step.From.HasResult() || !step.To.HasResult()) return val::null();
+  val build = val::object();
+  for (const BuildFigure& figure : BuildFigures(step.Build)) {
+    build.set(figure.Key, Number(figure.Value));
+  }
+  return build;
+}
+
+}  // namespace
+
+val ReadLinkAnswer(const GivenValue& fragment) {
+  return Answer([&] {
+    const settings::LinkReading reading =
+        settings::ReadLink(TextOf(fragment, "fragment", "the link"));
+    const settings::LinkSettings& link = reading.Link;
+    return Object(
+        {{"settings", SettingsObject(link.Settings)},
+         {"sweep", link.Sweep ? RangeObject(*link.Sweep) : val::null()},
+         {"growTo", link.GrowTo ? Number(*link.GrowTo) : val::null()},
+         {"range", RangeObject(link.Sweep.value_or(DefaultLandRange(link.Settings.Acres)))},
+         {"fragment", Text(settings::LinkFragment(link))},
+         {"corrections", CorrectionsArray(reading.Corrections)}});
+  });
+}
+
+val ReadFormAnswer(const GivenValue& query) {
+  return Answer([&] {
+    const settings::SettingsReading reading = settings::ReadSettingsQuery(
+        TextOf(query, "settings", "the form"), settings::BadValues::LowerLimit);
+    return Object({{"settings", SettingsObject(reading.Settings)},
+                   {"corrections", CorrectionsArray(reading.Corrections)}});
+  });
+}
+
+val WriteLinkAnswer(const GivenValue& query, const std::optional<GivenRange>& sweep,
+                    const std::optional<GivenValue>& growTo) {
+  return Answer([&] {
+    settings::LinkSettings link;
+    link.Settings = SettingsOf(query);
+    if (sweep) link.Sweep = RangeOf(sweep->From, sweep->To, sweep->Step);
+    if (growTo) link.GrowTo = TargetLandOf(*growTo);
+    return Object({{"fragment", Text(settings::LinkFragment(link))}});
+  });
+}
+
+val ReadLandFieldAnswer(const GivenValue& text) {
+  return Answer([&] {
+    const TypedLand land = LandFieldOf(text);
+    return Object({{"value", Number(land.Value)},
+                   {"why", land.Why ? Text(settings::WhyName(*land.Why)) : val::null()}});
+  });
+}
+
+val RunAnswer(const GivenValue& query) {
+  return Answer([&] {
+    const GubSettings settings = SettingsOf(query);
+    const RunOutcome outcome = RunOptimiser(ForRun(settings));
+    const ResultRow row = RowOf(outcome);
+    val answer = FiguresObject(outcome);
+    answer.set(
+        "panel",
+        Object({{"ley_lines", Number(ShownLeyLines(row.LeyLines, row.Labs, settings.ScienceMode))},
+                {"labs", Number(ShownLabs(row.Labs, settings.ScienceMode))},
+                {"ratio", Text(RatioText(row.Power, row.Acres, kPageDecimalSeparator))}}));
+    return answer;
+  });
+}
+
+val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres) {
+  return Answer([&] {
+    const GubSettings settings = SettingsOf(query);
+    const std::int32_t to = TargetLandOf(toAcres);
+    const GrowthStep step = WhatToBuildNext(ForRun(settings), settings.Acres, to);
+    return Object({{"from", FiguresObject(step.From)},
+                   {"to", FiguresObject(step.To)},
+                   {"build", BuildObject(step)}});
+  });
+}
+
+val PlanRowsAnswer(const GivenValue& query, const GivenValue& firstAcres, const GivenValue& step,
+                   const GivenValue& count) {
+  return Answer([&] {
+    const GubSettings settings = SettingsOf(query);
+    return Object({{"csv", Text(PlanRowsCsv(settings, PlanBlockOf(firstAcres, step, count)))}});
+  });
+}
+
+}  // namespace quorvel::web

@@ -1,0 +1,68 @@
+#include "page_questions.h"
+
+#include "optimiser/result_rows.h"
+#include "optimiser/run_optimiser.h"
+#include "vocabulary/land_limits.h"
+#include "vocabulary/land_range_text.h"
+#include "vocabulary/option_names.h"
+#include "vocabulary/setting_rules.h"
+#include "vocabulary/settings_query.h"
+#include "vocabulary/whole_number.h"
+
+namespace quorvel::web {
+
+GubSettings SettingsOf(const GivenValue& query) {
+  const std::string& text = TextOf(query, "settings", "the settings");
+  return settings::ReadSettingsQuery(text, settings::BadValues::Refused).Settings;
+}
+
+std::int32_t TargetLandOf(const GivenValue& to) {
+  return WholeNumberOf(to, options::kGrowTo, settings::OptionName(options::kGrowTo), kSmallestLand,
+                       kLargestLand);
+}
+
+PlanBlock PlanBlockOf(const GivenValue& first, const GivenValue& step, const GivenValue& count) {
+  PlanBlock block;
+  block.First =
+      WholeNumberOf(first, "sweep-from", "the plan's first land", kSmallestLand, kLargestLand);
+  block.Step =
+      WholeNumberOf(step, "sweep-step", "the plan's step", kSmallestLandStep, kLargestLandStep);
+  const std::int64_t lands = (kLargestLand - block.First) / block.Step + 1;
+  block.Count = WholeNumberOf(count, "sweep-count", "the plan's number of lands", 1, lands);
+  return block;
+}
+
+std::string PlanRowsCsv(const GubSettings& settings, const PlanBlock& block) {
+  OptimiserSettings run = ForRun(settings);
+  std::string csv;
+  for (std::int32_t i = 0; i < block.Count; ++i) {
+    run.Acres = static_cast<std::int32_t>(block.First + std::int64_t{i} * block.Step);
+    csv += CsvRow(RunOptimiser(run));
+  }
+  return csv;
+}
+
+LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue& step) {
+  const auto part = [](const GivenValue& value) {
+    return value.Kind == GivenValue::Type::Number ? NumberText(value.Number) : value.Text;
+  };
+  const LandRangeReading reading = ReadLandRange(part(from) + ":" + part(to) + ":" + part(step));
+  if (!reading.Range) throw settings::SettingRefused(std::string(options::kSweep), reading.Refusal);
+  return *reading.Range;
+}
+
+TypedLand LandFieldOf(const GivenValue& text) {
+  const WholeNumber land =
+      ReadWholeNumber(TextOf(text, "land", "a land"), kSmallestLand, kLargestLand);
+  switch (land.Reading) {
+    case NumberReading::Whole:
+      return {static_cast<std::int32_t>(land.Value), std::nullopt};
+    case NumberReading::OutOfRange:
+      return {static_cast<std::int32_t>(land.Value), settings::Why::OutOfRange};
+    case NumberReading::NotWhole:
+      break;
+  }
+  return {kSmallestLand, settings::Why::NotWhole};
+}
+
+}  // namespace quorvel::web

@@ -1,0 +1,55 @@
+#pragma once
+// What the page's questions take, checked at the module's door before
+// anything is made of it, in plain C++ (page_answers.cpp turns the answers
+// into JavaScript objects). Every question takes its input in one piece:
+// the settings as one text in the settings' query form
+// (vocabulary/settings_query.h), read by the command line's rules, and a
+// land, a step or a count as the JavaScript value it is, checked to be a
+// whole number within its limits. What the command line refuses is thrown
+// as settings::SettingRefused with the command line's own line and the key
+// of what was refused: "acres" for a land out of its limits, "grow-to" for
+// a target outside the lands, "settings" for settings that are no text.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "given_value.h"
+#include "optimiser/growth_plan.h"
+#include "vocabulary/gub_settings.h"
+#include "vocabulary/settings_reader.h"
+
+namespace quorvel::web {
+
+GubSettings SettingsOf(const GivenValue& query);
+
+// The target land of "what to build", as --grow-to takes it.
+std::int32_t TargetLandOf(const GivenValue& to);
+
+// A block of a plan's lands: the first a land, the step one the range rule
+// takes, and no more lands than lie from the first to the largest land by
+// the step.
+struct PlanBlock {
+  std::int32_t First = 0;
+  std::int32_t Step = 1;
+  std::int32_t Count = 0;
+};
+PlanBlock PlanBlockOf(const GivenValue& first, const GivenValue& step, const GivenValue& count);
+
+// The sweep's CSV lines (no header) of the block's lands, with the other
+// settings as given.
+std::string PlanRowsCsv(const GubSettings& settings, const PlanBlock& block);
+
+// The planner's range of a link the page writes, as --sweep takes it.
+LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue& step);
+
+// A land typed into a field, read as the window's fields read: a text that
+// is no number is the smallest land, a number out of range the nearer
+// limit; `why` says so where the land is not as typed.
+struct TypedLand {
+  std::int32_t Value = 0;
+  std::optional<settings::Why> Why;
+};
+TypedLand LandFieldOf(const GivenValue& text);
+
+}  // namespace quorvel::web

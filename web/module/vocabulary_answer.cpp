@@ -1,0 +1,184 @@
+#include "vocabulary_answer.h"
+
+#include <array>
+#include <string_view>
+
+#include "js_values.h"
+#include "optimiser/result_rows.h"
+#include "vocabulary/figure_names.h"
+#include "vocabulary/land_limits.h"
+#include "vocabulary/page_captions.h"
+#include "vocabulary/panel_sentences.h"
+#include "vocabulary/planner_words.h"
+#include "vocabulary/settings_table.h"
+
+namespace quorvel::web {
+namespace {
+
+using emscripten::val;
+using js::Array;
+using js::Number;
+using js::Object;
+using js::SettingValue;
+using js::Text;
+using settings::Setting;
+using settings::SettingKind;
+
+std::string_view KindName(SettingKind kind) {
+  switch (kind) {
+    case SettingKind::WholeNumber:
+      return "whole-number";
+    case SettingKind::OneOf:
+      return "one-of";
+    case SettingKind::ListOf:
+      return "list-of";
+    case SettingKind::YesNo:
+      return "yes-no";
+  }
+  return "";
+}
+
+// The settings table as the page's form goes over it.
+val SettingRows() {
+  const GubSettings defaults = settings::DefaultSettings();
+  std::vector<val> rows;
+  for (const Setting& setting : settings::SettingsTable()) {
+    val row = Object({{"key", Text(setting.Key)},
+                      {"caption", Text(setting.Caption)},
+                      {"kind", Text(KindName(setting.Kind))},
+                      {"default", SettingValue(setting, setting.Get(defaults))},
+                      {"option", val(setting.OwnOption)},
+                      {"switch", setting.Switch.empty() ? val::null() : Text(setting.Switch)}});
+    if (setting.Kind == SettingKind::WholeNumber) {
+      row.set("smallest", Number(setting.Smallest));
+      row.set("largest", Number(setting.Largest));
+    } else {
+      std::vector<val> choices;
+      for (const settings::Choice& choice : setting.Choices) {
+        choices.push_back(Object({{"key", Text(choice.Key)}, {"caption", Text(choice.Caption)}}));
+      }
+      row.set("choices", Array(choices));
+    }
+    rows.push_back(row);
+  }
+  return Array(rows);
+}
+
+// The result panel's figures from top to bottom, as the window and the
+// command line's panel show them.
+constexpr std::array<std::string_view, 9> kPanelKeys{
+    "mages",     "scientists", "ley_lines", "universities",    "houses",
+    "libraries", "towers",     "labs",      "fixed_buildings",
+};
+
+val FigureNames() {
+  std::vector<val> figures;
+  for (const ResultField& field : ResultFields(ResultRow{})) {
+    const std::string_view name = words::FigureName(field.Key);
+    figures.push_back(Object({{"key", Text(field.Key)},
+                              {"name", Text(name)},
+                              {"caption", Text(words::Captioned(name))}}));
+  }
+  return Array(figures);
+}
+
+// The key of a figure by its name, for the buildings of "what to build",
+// which the vocabulary lists by name.
+std::string_view KeyOfName(std::string_view name) {
+  for (const ResultField& field : ResultFields(ResultRow{})) {
+    if (words::FigureName(field.Key) == name) return field.Key;
+  }
+  return "";
+}
+
+val Buildings() {
+  std::vector<val> buildings;
+  for (const words::BuildingToBuild& building : words::kBuildingsToBuild) {
+    buildings.push_back(
+        Object({{"key", Text(KeyOfName(building.Name))}, {"name", Text(building.Name)}}));
+  }
+  return Array(buildings);
+}
+
+// A JavaScript object of texts, or of numbers, from a table of them.
+struct Word {
+  const char* Key;
+  std::string_view Text;
+};
+struct Figure {
+  const char* Key;
+  std::int64_t Value;
+};
+
+template <std::size_t N>
+val Words(const std::array<Word, N>& words) {
+  val object = val::object();
+  for (const Word& word : words) object.set(word.Key, Text(word.Text));
+  return object;
+}
+
+template <std::size_t N>
+val Figures(const std::array<Figure, N>& figures) {
+  val object = val::object();
+  for (const Figure& figure : figures) object.set(figure.Key, Number(figure.Value));
+  return object;
+}
+
+constexpr std::array<Word, 10> kCaptions{{
+    {"title", words::kTitle},
+    {"running", words::kRunningText},
+    {"copyLink", words::kCopyLinkCaption},
+    {"headingBeforeLand", words::kHeadingBeforeLand},
+    {"headingAfterLand", words::kHeadingAfterLand},
+    {"beforePower", words::kBeforePower},
+    {"beforeRatio", words::kBeforeRatio},
+    {"ratioPrefix", words::kRatioPrefix},
+    {"sentenceEnd", words::kSentenceEnd},
+    {"magesPower", words::kMagesPower},
+}};
+
+constexpr std::array<Word, 18> kPlannerWords{{
+    {"title", words::kPlannerTitle},
+    {"from", words::kFromCaption},
+    {"to", words::kToCaption},
+    {"step", words::kStepCaption},
+    {"compute", words::kCompute},
+    {"cancel", words::kCancel},
+    {"buildNext", words::kBuildNextTitle},
+    {"yourLand", words::kYourLandCaption},
+    {"targetLand", words::kTargetLandCaption},
+    {"yourLandLine", words::kYourLandLine},
+    {"buildingsAxis", words::kBuildingsAxis},
+    {"saveTable", words::kSaveTable},
+    {"saveChart", words::kSaveChart},
+    {"tableFileName", words::kTableFileName},
+    {"chartFileName", words::kChartFileName},
+    {"badRange", words::kBadRange},
+    {"cancelled", words::kCancelled},
+    {"failed", words::kFailed},
+}};
+
+constexpr std::array<Figure, 5> kLimits{{
+    {"smallestLand", kSmallestLand},
+    {"largestLand", kLargestLand},
+    {"smallestStep", kSmallestLandStep},
+    {"largestStep", kLargestLandStep},
+    {"defaultStep", kDefaultLandStep},
+}};
+
+}  // namespace
+
+val VocabularyAnswer() {
+  std::vector<val> panel;
+  for (const std::string_view key : kPanelKeys) panel.push_back(Text(key));
+  return Object({{"captions", Words(kCaptions)},
+                 {"planner", Words(kPlannerWords)},
+                 {"figures", FigureNames()},
+                 {"panel", Array(panel)},
+                 {"buildings", Buildings()},
+                 {"settings", SettingRows()},
+                 {"limits", Figures(kLimits)},
+                 {"csvHeader", Text(CsvHeader())}});
+}
+
+}  // namespace quorvel::web
