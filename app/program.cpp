@@ -23,7 +23,7 @@ void PrepareApplication(QApplication& application) {
 void AttachGrowthPlanner(TForm1& form) {
   // The launcher belongs to the form and goes with it.
   auto* launcher = new GrowthPlannerLauncher(form, *form.ClientArea(),
-                                             [&form] { return form.NamedSettingsNow(); });
+                                             [&form] { return form.GubSettingsNow(); });
   // The result panel has a menu of its own ("Kopírovat výsledek"): the way
   // to the planner is there too, as everywhere else in the window.
   form.Panel1->addAction(launcher->OpenAction());

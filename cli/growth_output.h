@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "optimiser/build_difference.h"
+#include "optimiser/research_mode.h"
 
 namespace quorvel::cli {
 

@@ -7,9 +7,10 @@
 #include "growth_output.h"
 #include "no_result.h"
 #include "optimiser/build_difference.h"
-#include "result_output.h"
+#include "result_json.h"
 #include "sweep.h"
 #include "vocabulary/printable_text.h"
+#include "vocabulary/result_text.h"
 
 namespace quorvel::cli {
 namespace {

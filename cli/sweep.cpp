@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "result_output.h"
+#include "optimiser/result_rows.h"
+#include "result_json.h"
 #include "short_list.h"
 
 namespace quorvel::cli {

@@ -1,9 +1,6 @@
 #include "result_text.h"
 
-#include <cstddef>
-
 #include "optimiser/result_figures.h"
-#include "race_names.h"
 #include "vocabulary/figure_names.h"
 #include "vocabulary/panel_sentences.h"
 
@@ -12,12 +9,6 @@ namespace {
 
 std::string Line(std::string_view name, std::int32_t value) {
   return PanelLine(name, std::to_string(value));
-}
-
-// One setting of the line: its name, then its value.
-void Add(std::string& line, std::string_view name, const std::string& value) {
-  if (!line.empty()) line += " , ";
-  line += std::string(name) + " " + value;
 }
 
 }  // namespace
@@ -55,27 +46,6 @@ std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMo
           RatioText(r.BestPower, outcome.Acres, decimalSeparator) +
           std::string(words::kSentenceEnd) + "\n";
   return text;
-}
-
-std::string ResultSettingsLine(const NamedSettings& named) {
-  const OptimiserSettings& s = named.Settings;
-  std::string line;
-  Add(line, "Rozloha gubu", std::to_string(s.Acres) + " akrů");
-  Add(line, words::kDragonLairs, std::to_string(s.DragonLairs));
-  Add(line, "Rasa", std::string(kRaceNames[static_cast<std::size_t>(named.Race)].caption));
-  std::string missing;
-  for (const FacilityName& facility : kFacilityNames) {
-    if (named.Facilities.*facility.present) continue;
-    missing += (missing.empty() ? "" : " , ") + std::string(facility.caption);
-  }
-  if (!missing.empty()) Add(line, "chybí", missing);
-  if (s.UsePresetBuildings) {
-    Add(line, "Domy", std::to_string(s.PresetHouses));
-    Add(line, "Ekonomické budovy", std::to_string(s.PresetEconomicBuildings));
-  }
-  if (s.UseNonMagePeople) Add(line, "Lidi mimo mágy", std::to_string(s.NonMagePeople));
-  Add(line, "Věda", ProducesResearchPoints(s.ScienceMode) ? "ano" : "ne");
-  return line;
 }
 
 }  // namespace quorvel

@@ -1,14 +1,11 @@
 #pragma once
 // A run's result as text, as the command line prints it and the window
-// copies it: the result panel's lines with their Czech captions, and the one
-// line that names the settings the result was made with.
+// copies it: the result panel's lines with their Czech captions.
 
 #include <string>
 #include <string_view>
 
-#include "optimiser/optimiser_inputs.h"
 #include "optimiser/optimiser_result.h"
-#include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
 
 namespace quorvel {
@@ -25,19 +22,5 @@ std::string ResultPanelText(const RunOutcome& outcome, ResearchMode scienceMode,
 // The panel's figure lines without its heading, from "Mágové :" to the ratio.
 std::string ResultPanelFigures(const RunOutcome& outcome, ResearchMode scienceMode,
                                std::string_view decimalSeparator);
-
-// Settings as a player chose them: a run's settings with the race and the
-// facilities that give its coefficients.
-struct NamedSettings {
-  OptimiserSettings Settings;
-  quorvel::Race Race = quorvel::Race::Gin;
-  quorvel::Facilities Facilities;
-};
-
-// One line naming the land, the dragon lairs, the race, the missing
-// facilities, the counts in use and research, in the window's words:
-// "Rozloha gubu 50000 akrů , Dračí Doupata 150 , Rasa Gin , chybí Kanály ,
-// Norák , Věda ne".
-std::string ResultSettingsLine(const NamedSettings& named);
 
 }  // namespace quorvel

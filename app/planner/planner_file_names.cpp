@@ -4,10 +4,10 @@
 
 #include "vocabulary/race_names.h"
 
-std::string SuggestedFileName(std::string_view fileName, const quorvel::NamedSettings& settings) {
+std::string SuggestedFileName(std::string_view fileName, const quorvel::GubSettings& settings) {
   // The race by its ASCII key, which every file system and shell takes.
   const std::string naming =
-      "-" + std::to_string(settings.Settings.Acres) + "-" +
+      "-" + std::to_string(settings.Acres) + "-" +
       std::string(quorvel::kRaceNames[static_cast<std::size_t>(settings.Race)].key);
   const std::size_t suffix = fileName.rfind('.');
   if (suffix == std::string_view::npos) return std::string(fileName) + naming;

@@ -27,6 +27,7 @@
 #include "platform/spin_edit.h"
 #include "platform/system_colours.h"
 #include "vocabulary/land_limits.h"
+#include "vocabulary/option_form.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
 #include "vocabulary_text.h"
@@ -64,7 +65,7 @@ PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
   connect(deliveryTimer_, &QTimer::timeout, this, [this] { TakeDelivery(); });
 
   auto* page = new QVBoxLayout(this);  // the window owns its layout
-  const std::int32_t land = quorvel::ClampedLand(settingsNow_().Settings.Acres);
+  const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
   BuildRangeRow(*page, land);
   BuildBody(*page, land);
   SetTabOrder();
@@ -176,11 +177,11 @@ void PlannerWindow::Compute() {
 void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
   // The main window's settings as they are now; the lands come from the
   // range, and a plan always makes the full search.
-  quorvel::NamedSettings named = settingsNow_();
-  named.Settings.Acres = quorvel::ClampedLand(named.Settings.Acres);
-  named.Settings.UsePresetBuildings = false;
-  planSettings_ = named;
-  const quorvel::OptimiserSettings& settings = named.Settings;
+  quorvel::GubSettings chosen = settingsNow_();
+  chosen.Acres = quorvel::ClampedLand(chosen.Acres);
+  chosen.UsePresetBuildings = false;
+  planSettings_ = chosen;
+  const quorvel::OptimiserSettings settings = quorvel::ForRun(chosen);
 
   lastEnd_.reset();
   TableModel->Clear();
@@ -253,7 +254,7 @@ void PlannerWindow::UpdateButtons() {
 }
 
 std::string PlannerWindow::PlanSettingsLine() const {
-  return planSettings_ ? quorvel::ResultSettingsLine(*planSettings_) : std::string();
+  return planSettings_ ? quorvel::settings::SettingsLine(*planSettings_) : std::string();
 }
 
 void PlannerWindow::SaveTable() {

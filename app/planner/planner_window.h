@@ -20,7 +20,7 @@
 #include "optimiser/growth_plan.h"
 #include "optimiser/optimiser_inputs.h"
 #include "optimiser/result_rows.h"
-#include "vocabulary/result_text.h"
+#include "vocabulary/gub_settings.h"
 
 class BuildNextPanel;
 class PlanTableModel;
@@ -41,7 +41,7 @@ class PlannerWindow : public QWidget {
  public:
   // The main window's settings at the moment they are asked for, with the
   // race and facilities that name them.
-  using SettingsSource = std::function<quorvel::NamedSettings()>;
+  using SettingsSource = std::function<quorvel::GubSettings()>;
 
   // The range starts at the player's land as the source gives it now.
   PlannerWindow(QWidget* owner, SettingsSource settingsNow);
@@ -116,6 +116,6 @@ class PlannerWindow : public QWidget {
   std::unique_ptr<quorvel::PlanThread> plan_;
   std::optional<quorvel::PlanState> lastEnd_;
   // The settings of the last plan, for its saves.
-  std::optional<quorvel::NamedSettings> planSettings_;
+  std::optional<quorvel::GubSettings> planSettings_;
   QTimer* deliveryTimer_;
 };

@@ -35,7 +35,7 @@
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
 #include "platform/form.h"
-#include "vocabulary/result_text.h"
+#include "vocabulary/gub_settings.h"
 #include "window_runs.h"
 
 class QAction;
@@ -179,10 +179,11 @@ class TForm1 : public platform::TForm {
   quorvel::ResearchMode ScienceMode() const { return scienceMode_; }
 
   // Every setting of a run as the controls and the two settings above hold
-  // them now: what the next run reads, and what a plan over lands takes.
+  // them now: what the next run reads.
   quorvel::OptimiserSettings SettingsNow() const;
-  // The same with the race and the facilities chosen, which name them.
-  quorvel::NamedSettings NamedSettingsNow() const;
+  // The same with the race and the facilities chosen instead of their
+  // coefficients: what names the settings and what a plan over lands takes.
+  quorvel::GubSettings GubSettingsNow() const;
 
   // "Kopírovat výsledek": the result in view as text, the command line's
   // for the same settings after a line naming them, to the clipboard. In

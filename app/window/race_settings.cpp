@@ -1,7 +1,6 @@
 // The race buttons and facility boxes: each click rebuilds the coefficients
 // from the controls as they now stand.
 
-#include <QCheckBox>
 #include <QRadioButton>
 #include <array>
 
@@ -14,18 +13,8 @@ std::array<QRadioButton*, 9> TForm1::RaceButtons() const {
 }
 
 void TForm1::UpdateRaceCoefficients() {
-  const std::array<QRadioButton*, 9> races = RaceButtons();
-  // The buttons stand in the order of the race table; one is always selected.
-  std::size_t selected = 0;
-  while (selected + 1 < races.size() && !races[selected]->isChecked()) ++selected;
-
-  quorvel::Facilities facilities;
-  facilities.Canals = CheckBox2->isChecked();
-  facilities.Norak = CheckBox3->isChecked();
-  facilities.Waterworks = CheckBox4->isChecked();
-  facilities.Watercourse = CheckBox5->isChecked();
-  SetRaceCoefficients(
-      quorvel::AdjustedRaceCoefficients(static_cast<quorvel::Race>(selected), facilities));
+  const quorvel::GubSettings chosen = GubSettingsNow();
+  SetRaceCoefficients(quorvel::AdjustedRaceCoefficients(chosen.Race, chosen.Facilities));
 }
 
 void TForm1::RadioButton1Click(QObject*) { UpdateRaceCoefficients(); }

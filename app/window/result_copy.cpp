@@ -10,6 +10,7 @@
 #include "main_window.h"
 #include "platform/decimal_separator.h"
 #include "platform/panel.h"
+#include "vocabulary/result_text.h"
 
 void TForm1::BuildResultCopy() {
   CopyResultAction = new QAction(QStringLiteral("Kopírovat výsledek"), this);

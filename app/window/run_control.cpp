@@ -16,6 +16,7 @@
 #include "platform/panel.h"
 #include "platform/shared_random.h"
 #include "platform/spin_edit.h"
+#include "vocabulary/option_form.h"
 #include "vocabulary/run_failure.h"
 
 namespace {
@@ -47,10 +48,11 @@ void TForm1::BitBtn1Click(QObject*) {
     field->ShowValueInUse();
   }
   PublishSettings();
+  // The result's copy names the settings the run starts with.
+  std::string settingsLine = quorvel::settings::SettingsLine(GubSettingsNow());
   quorvel::JobHandOffs handOffs{
       [this](std::int32_t percent) { ShowRunProgress(percent); },
-      [this, settingsLine = quorvel::ResultSettingsLine(NamedSettingsNow())](
-          const quorvel::RunOutcome& outcome) {
+      [this, settingsLine = std::move(settingsLine)](const quorvel::RunOutcome& outcome) {
         ShowRunResult(outcome);
         KeepResultForCopy(settingsLine, outcome);
       },

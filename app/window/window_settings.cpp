@@ -21,7 +21,15 @@ void TForm1::SetScienceMode(quorvel::ResearchMode mode) {
 }
 
 quorvel::OptimiserSettings TForm1::SettingsNow() const {
+  // The race and the facilities as the coefficients the handlers keep.
   quorvel::OptimiserSettings settings;
+  static_cast<quorvel::PlainSettings&>(settings) = GubSettingsNow();
+  settings.Coefficients = raceCoefficients_;
+  return settings;
+}
+
+quorvel::GubSettings TForm1::GubSettingsNow() const {
+  quorvel::GubSettings settings;
   settings.Acres = SpinEdit1->Value();
   settings.DragonLairs = SpinEdit2->Value();
   settings.UsePresetBuildings = CheckBox6->isChecked();
@@ -29,27 +37,18 @@ quorvel::OptimiserSettings TForm1::SettingsNow() const {
   settings.PresetEconomicBuildings = SpinEdit4->Value();
   settings.UseNonMagePeople = CheckBox7->isChecked();
   settings.NonMagePeople = SpinEdit5->Value();
-  settings.Coefficients = raceCoefficients_;
   settings.ScienceMode = scienceMode_;
-  return settings;
-}
-
-quorvel::NamedSettings TForm1::NamedSettingsNow() const {
-  quorvel::NamedSettings named;
-  named.Settings = SettingsNow();
   // The race buttons stand in the order of the race table, the facility
   // boxes in that of the facilities' names.
-  const std::array<const QRadioButton*, quorvel::kRaceCount> races{
-      RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-      RadioButton6, RadioButton7, RadioButton8, RadioButton9};
+  const std::array<QRadioButton*, 9> races = RaceButtons();
   for (std::size_t i = 0; i < races.size(); ++i) {
-    if (races[i]->isChecked()) named.Race = static_cast<quorvel::Race>(i);
+    if (races[i]->isChecked()) settings.Race = static_cast<quorvel::Race>(i);
   }
   const std::array<const QCheckBox*, 4> facilities{CheckBox2, CheckBox3, CheckBox4, CheckBox5};
   for (std::size_t i = 0; i < facilities.size(); ++i) {
-    named.Facilities.*quorvel::kFacilityNames[i].present = facilities[i]->isChecked();
+    settings.Facilities.*quorvel::kFacilityNames[i].present = facilities[i]->isChecked();
   }
-  return named;
+  return settings;
 }
 
 void TForm1::PublishSettings() { RunSettings->Publish(SettingsNow()); }

@@ -1,7 +1,7 @@
 // "Kopírovat výsledek": Ctrl+C and the result panel's context menu put the
 // result in view on the clipboard as the command line prints it for the
 // same settings, after a line naming the land, the lairs, the race, the
-// missing facilities, the counts in use and research.
+// missing facilities, research and the counts in use.
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         CopyRow{"PresetHousesAndPeople",
                 PresetHousesAndPeople,
                 {"--preset-houses", "3000", "--preset-economic", "20", "--non-mage-people", "500"},
-                "Rozloha gubu 10000 akrů , Dračí Doupata 150 , Rasa Gin , Domy 3000 , Ekonomické "
-                "budovy 20 , Lidi mimo mágy 500 , Věda ne"}),
+                "Rozloha gubu 10000 akrů , Dračí Doupata 150 , Rasa Gin , Věda ne , Domy 3000 , "
+                "Ekonomické budovy 20 , Lidi mimo mágy 500"}),
     testing_support::NamedAfterRow());
 
 class ResultCopyMenu : public ResultCopy {};

@@ -1,6 +1,8 @@
-#include "result_output.h"
+#include "result_json.h"
 
-#include "optimiser/result_figures.h"
+#include <variant>
+
+#include "optimiser/result_rows.h"
 
 namespace quorvel::cli {
 
