@@ -6,7 +6,7 @@
 import { readdir, readFile } from 'node:fs/promises';
 import { join, relative, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { openBrowser, newPage, SITE } from '../test/harness.mjs';
+import { openBrowser, newPage, moduleGlueName, SITE } from '../test/harness.mjs';
 import { firstVisits, median as medianOf } from './first_visit.mjs';
 
 const RUNS = 25;
@@ -38,7 +38,7 @@ async function runTimes(browser) {
   await page.waitForFunction(() => document.body.dataset.state === 'done');
   // The module as the page's worker loads it (its glue's name carries a
   // hash), timed where it runs.
-  const glue = (await readdir(site)).find((name) => /^quorvel-magic-.*\.js$/.test(name));
+  const glue = await moduleGlueName(site);
   return page.evaluate(async ({ runs, glue }) => {
     const { default: create } = await import(`./${glue}`);
     const module = await create();

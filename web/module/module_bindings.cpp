@@ -8,7 +8,6 @@
 #include <emscripten/val.h>
 #include <malloc.h>
 
-#include <cstdint>
 #include <optional>
 
 #include "page_answers.h"
@@ -35,37 +34,31 @@ val ReadLink(val fragment) { return quorvel::web::ReadLinkAnswer(Given(fragment)
 val ReadForm(val query) { return quorvel::web::ReadFormAnswer(Given(query)); }
 val ReadLandField(val text) { return quorvel::web::ReadLandFieldAnswer(Given(text)); }
 
+// A range's parts, {from, to, step}: a range that is no object has no
+// parts, and each is refused as missing.
+GivenRange GivenRangeOf(const val& range) {
+  const bool object = range.typeOf().as<std::string>() == "object";
+  const auto part = [&](const char* name) {
+    return object ? Given(range[name]) : GivenValue::OfType("undefined");
+  };
+  return GivenRange{part("from"), part("to"), part("step")};
+}
+
 // sweep: {from, to, step} or none; growTo: a land or none.
 val WriteLink(val query, val sweep, val growTo) {
   std::optional<GivenRange> range;
-  if (!Absent(sweep)) {
-    // A range that is no object has no parts: each is refused as missing.
-    const bool object = sweep.typeOf().as<std::string>() == "object";
-    const auto part = [&](const char* name) {
-      return object ? Given(sweep[name]) : GivenValue::OfType("undefined");
-    };
-    range = GivenRange{part("from"), part("to"), part("step")};
-  }
+  if (!Absent(sweep)) range = GivenRangeOf(sweep);
   std::optional<GivenValue> target;
   if (!Absent(growTo)) target = Given(growTo);
   return quorvel::web::WriteLinkAnswer(Given(query), range, target);
 }
 
+val ReadRange(val range) { return quorvel::web::ReadRangeAnswer(GivenRangeOf(range)); }
+
 val Run(val query) { return quorvel::web::RunAnswer(Given(query)); }
 val GrowTo(val query, val to) { return quorvel::web::GrowToAnswer(Given(query), Given(to)); }
 val PlanRows(val query, val first, val step, val count) {
   return quorvel::web::PlanRowsAnswer(Given(query), Given(first), Given(step), Given(count));
-}
-
-// 0 for a sound range, else which part is wrong, in the order the rule
-// checks them: 1 From, 2 To, 3 the step, 4 To below From.
-int LandRangeFaultNumber(double from, double to, double step) {
-  // JavaScript's numbers may be anything; no land is this far out, and a
-  // number that is none (NaN) fails every check as the far-out ones do.
-  const auto whole = [](double x) -> std::int64_t {
-    return x >= -1e15 && x <= 1e15 ? static_cast<std::int64_t>(x) : std::int64_t{-1};
-  };
-  return static_cast<int>(quorvel::CheckLandRange(whole(from), whole(to), whole(step)));
 }
 
 // The bytes the module's heap holds in use: what the page's tests watch to
@@ -78,12 +71,11 @@ EMSCRIPTEN_BINDINGS(quorvel_magic) {
   emscripten::function("readForm", &ReadForm);
   emscripten::function("readLandField", &ReadLandField);
   emscripten::function("writeLink", &WriteLink);
+  emscripten::function("readRange", &ReadRange);
   emscripten::function("run", &Run);
   emscripten::function("growTo", &GrowTo);
   emscripten::function("planRows", &PlanRows);
-  // The planner's range rule and its default target, as the window's planner
-  // applies them.
-  emscripten::function("landRangeFault", &LandRangeFaultNumber);
+  // The planner's default target, as the window's planner takes it.
   emscripten::function("defaultGrowthTarget", &quorvel::DefaultGrowthTarget);
   emscripten::function("heapInUse", &HeapInUse);
 }

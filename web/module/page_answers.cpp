@@ -128,6 +128,10 @@ val WriteLinkAnswer(const GivenValue& query, const std::optional<GivenRange>& sw
   });
 }
 
+val ReadRangeAnswer(const GivenRange& range) {
+  return Answer([&] { return RangeObject(RangeOf(range.From, range.To, range.Step)); });
+}
+
 val ReadLandFieldAnswer(const GivenValue& text) {
   return Answer([&] {
     const TypedLand land = LandFieldOf(text);

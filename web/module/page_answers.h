@@ -31,6 +31,10 @@ struct GivenRange {
 emscripten::val WriteLinkAnswer(const GivenValue& query, const std::optional<GivenRange>& sweep,
                                 const std::optional<GivenValue>& growTo);
 
+// {from, to, step}: the planner's range as typed, read as --sweep and a
+// link's range are read; a range the rule refuses is refused naming "sweep".
+emscripten::val ReadRangeAnswer(const GivenRange& range);
+
 // {value, why}: a land typed into a field, as the window's fields read it.
 emscripten::val ReadLandFieldAnswer(const GivenValue& text);
 

@@ -4,7 +4,7 @@
 // data-state), and the native command line to compare them with.
 import { chromium } from 'playwright-core';
 import { execFile } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -52,6 +52,14 @@ export async function openBrowser(site = SITE) {
       await rm(profile, { recursive: true, force: true });
     },
   };
+}
+
+// The module's glue as the site names it, with a hash of its contents:
+// what a script imports to call the module as the page's workers do.
+export async function moduleGlueName(site = SITE) {
+  const glue = (await readdir(site)).find((name) => /^quorvel-magic-[A-Z2-7]{8}\.js$/.test(name));
+  if (glue === undefined) throw new Error(`no module glue in ${site}`);
+  return glue;
 }
 
 // A page whose errors fail the test instead of passing unseen.

@@ -6,7 +6,7 @@
 // was.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, newPage } from './harness.mjs';
+import { openBrowser, newPage, moduleGlueName } from './harness.mjs';
 
 let browser;
 let page;
@@ -14,11 +14,11 @@ before(async () => {
   browser = await openBrowser();
   page = await newPage(browser);
   await page.goto(browser.base);
-  await page.evaluate(async () => {
-    const { default: create } = await import('./quorvel-magic.js');
+  await page.evaluate(async (glue) => {
+    const { default: create } = await import(`./${glue}`);
     window.door = await create();
     window.good = 'acres=10000';
-  });
+  }, await moduleGlueName());
 });
 after(async () => { await browser.close(); });
 
@@ -46,6 +46,10 @@ const HOSTILE = [
   ['a plan from NaN', 'door.planRows(good, NaN, 1000, 1)', 'sweep-from'],
   ['a plan by infinity', 'door.planRows(good, 10000, Infinity, 1)', 'sweep-step'],
   ['a link with a range that is no object', 'door.writeLink(good, 5, null)', 'sweep'],
+  ['a range that is no object', 'door.readRange("10000:20000:1000")', 'sweep'],
+  ['a range from NaN', 'door.readRange({ from: NaN, to: 20000, step: 1000 })', 'sweep'],
+  ['a range to 2**32+10000', 'door.readRange({ from: "10000", to: String(2 ** 32 + 10000), step: "1000" })', 'sweep'],
+  ['a range with a colon in a part', 'door.readRange({ from: "10000:20000", to: "", step: "1000" })', 'sweep'],
 ];
 
 for (const [name, call, key] of HOSTILE) {
@@ -68,6 +72,7 @@ test('2,000 refused calls with a 64 KiB text leave the heap where it was', async
       () => door.planRows(`without=${big}`, 10000, 1000, 1),
       () => door.planRows(good, big, 1000, 1),
       () => door.writeLink(good, { from: big, to: 20000, step: 1000 }, null),
+      () => door.readRange({ from: '10000', to: big, step: '1000' }),
     ];
     for (const call of calls) call();  // the heap grows once, to hold the largest
     const before = door.heapInUse();

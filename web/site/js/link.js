@@ -42,6 +42,15 @@ export function readForm(module, typed) {
   return answerOf(module.readForm(settingsQuery(typed)));
 }
 
+// The planner's range as typed ({ from, to, step }, texts), read by the
+// rule of the link's range and --sweep: { from, to, step } as numbers, or
+// null where the rule refuses it.
+export function readRange(module, typed) {
+  const answer = module.readRange({ from: String(typed.from), to: String(typed.to), step: String(typed.step) });
+  if (answer.setting === 'sweep') return null;
+  return answerOf(answer);
+}
+
 // A land typed into a field, as the window's fields read it: { value, why }.
 export function readLandField(module, text) {
   return answerOf(module.readLandField(String(text)));

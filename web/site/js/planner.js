@@ -3,7 +3,7 @@
 // "what to build" for a target land, and the downloads (the CSV exactly as
 // the command line's --sweep prints it, the chart as PNG).
 import { element, labelled } from './dom.js';
-import { readLandField } from './link.js';
+import { readLandField, readRange } from './link.js';
 import { PlanPool, LANDS_PER_BLOCK } from './plan_pool.js';
 import { PlanTable } from './plan_table.js';
 import { PlanChart, CHART_KEYS } from './plan_chart.js';
@@ -127,10 +127,7 @@ export class Planner {
 
   // The range as typed, or null when the window's planner would refuse it.
   typedRange() {
-    const texts = [this.from, this.to, this.step].map((input) => input.value.trim());
-    if (!texts.every((text) => /^[+-]?\d+$/.test(text))) return null;
-    const [from, to, step] = texts.map(Number);
-    return this.module.landRangeFault(from, to, step) === 0 ? { from, to, step } : null;
+    return readRange(this.module, { from: this.from.value, to: this.to.value, step: this.step.value });
   }
 
   rangeEdited() {
