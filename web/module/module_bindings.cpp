@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "page_answers.h"
-#include "vocabulary/land_limits.h"
 #include "vocabulary_answer.h"
 
 namespace {
@@ -55,6 +54,8 @@ val WriteLink(val query, val sweep, val growTo) {
 
 val ReadRange(val range) { return quorvel::web::ReadRangeAnswer(GivenRangeOf(range)); }
 
+val DefaultGrowthTarget(val acres) { return quorvel::web::DefaultGrowthTargetAnswer(Given(acres)); }
+
 val Run(val query) { return quorvel::web::RunAnswer(Given(query)); }
 val GrowTo(val query, val to) { return quorvel::web::GrowToAnswer(Given(query), Given(to)); }
 val PlanRows(val query, val first, val step, val count) {
@@ -75,8 +76,7 @@ EMSCRIPTEN_BINDINGS(quorvel_magic) {
   emscripten::function("run", &Run);
   emscripten::function("growTo", &GrowTo);
   emscripten::function("planRows", &PlanRows);
-  // The planner's default target, as the window's planner takes it.
-  emscripten::function("defaultGrowthTarget", &quorvel::DefaultGrowthTarget);
+  emscripten::function("defaultGrowthTarget", &DefaultGrowthTarget);
   emscripten::function("heapInUse", &HeapInUse);
 }
 

@@ -132,6 +132,12 @@ val ReadRangeAnswer(const GivenRange& range) {
   return Answer([&] { return RangeObject(RangeOf(range.From, range.To, range.Step)); });
 }
 
+val DefaultGrowthTargetAnswer(const GivenValue& acres) {
+  return Answer([&] {
+    return Object({{"target", Number(DefaultGrowthTarget(PlayersLandOf(acres)))}});
+  });
+}
+
 val ReadLandFieldAnswer(const GivenValue& text) {
   return Answer([&] {
     const TypedLand land = LandFieldOf(text);

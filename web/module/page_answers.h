@@ -35,6 +35,10 @@ emscripten::val WriteLinkAnswer(const GivenValue& query, const std::optional<Giv
 // link's range are read; a range the rule refuses is refused naming "sweep".
 emscripten::val ReadRangeAnswer(const GivenRange& range);
 
+// {target}: where "what to build" looks from a player's land before the
+// player sets a target, as the window's planner starts.
+emscripten::val DefaultGrowthTargetAnswer(const GivenValue& acres);
+
 // {value, why}: a land typed into a field, as the window's fields read it.
 emscripten::val ReadLandFieldAnswer(const GivenValue& text);
 

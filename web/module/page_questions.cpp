@@ -7,6 +7,7 @@
 #include "vocabulary/option_names.h"
 #include "vocabulary/setting_rules.h"
 #include "vocabulary/settings_query.h"
+#include "vocabulary/settings_table.h"
 #include "vocabulary/whole_number.h"
 
 namespace quorvel::web {
@@ -19,6 +20,12 @@ GubSettings SettingsOf(const GivenValue& query) {
 std::int32_t TargetLandOf(const GivenValue& to) {
   return WholeNumberOf(to, options::kGrowTo, settings::OptionName(options::kGrowTo), kSmallestLand,
                        kLargestLand);
+}
+
+std::int32_t PlayersLandOf(const GivenValue& acres) {
+  const settings::Setting& land = settings::SettingOf("acres");
+  return WholeNumberOf(acres, land.Key, settings::OptionName(land.Key), land.Smallest,
+                       land.Largest);
 }
 
 PlanBlock PlanBlockOf(const GivenValue& first, const GivenValue& step, const GivenValue& count) {

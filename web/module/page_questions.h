@@ -26,6 +26,9 @@ GubSettings SettingsOf(const GivenValue& query);
 // The target land of "what to build", as --grow-to takes it.
 std::int32_t TargetLandOf(const GivenValue& to);
 
+// A player's land, as --acres takes it.
+std::int32_t PlayersLandOf(const GivenValue& acres);
+
 // A block of a plan's lands: the first a land, the step one the range rule
 // takes, and no more lands than lie from the first to the largest land by
 // the step.

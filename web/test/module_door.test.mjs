@@ -46,6 +46,8 @@ const HOSTILE = [
   ['a plan from NaN', 'door.planRows(good, NaN, 1000, 1)', 'sweep-from'],
   ['a plan by infinity', 'door.planRows(good, 10000, Infinity, 1)', 'sweep-step'],
   ['a link with a range that is no object', 'door.writeLink(good, 5, null)', 'sweep'],
+  ['a default target from NaN', 'door.defaultGrowthTarget(NaN)', 'acres'],
+  ['a default target from 2**32+10000', 'door.defaultGrowthTarget(2 ** 32 + 10000)', 'acres'],
   ['a range that is no object', 'door.readRange("10000:20000:1000")', 'sweep'],
   ['a range from NaN', 'door.readRange({ from: NaN, to: 20000, step: 1000 })', 'sweep'],
   ['a range to 2**32+10000', 'door.readRange({ from: "10000", to: String(2 ** 32 + 10000), step: "1000" })', 'sweep'],

@@ -51,6 +51,12 @@ export function readRange(module, typed) {
   return answerOf(answer);
 }
 
+// Where "what to build" looks from the player's land before the player sets
+// a target.
+export function defaultGrowthTarget(module, acres) {
+  return answerOf(module.defaultGrowthTarget(acres)).target;
+}
+
 // A land typed into a field, as the window's fields read it: { value, why }.
 export function readLandField(module, text) {
   return answerOf(module.readLandField(String(text)));

@@ -3,7 +3,7 @@
 // replaces it (no history entry per keystroke), and a link opened shows its
 // figures at once.
 import { loadVocabulary } from './vocabulary.js';
-import { readLink, writeLink, readForm } from './link.js';
+import { readLink, writeLink, readForm, defaultGrowthTarget } from './link.js';
 import { SettingsForm } from './settings_form.js';
 import { renderResult } from './result_panel.js';
 import { RunControl } from './run_control.js';
@@ -38,7 +38,7 @@ async function start() {
     writtenFragment = fragment;
     history.replaceState(null, '', writtenFragment);
   };
-  const growToOf = (l) => l.growTo ?? module.defaultGrowthTarget(l.settings.acres);
+  const growToOf = (l) => l.growTo ?? defaultGrowthTarget(module, l.settings.acres);
 
   const runs = new RunControl({
     indicator: $('running'),
