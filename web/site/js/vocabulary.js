@@ -1,5 +1,6 @@
-// The module on the page's own thread: only for the vocabulary and the
-// planner's range rule, which are quick. Runs happen in workers.
+// The module on the page's own thread: only for the quick questions (the
+// vocabulary, the link, the form, the planner's range). Runs happen in
+// workers.
 import createQuorvelModule from '../quorvel-magic.js';
 
 export async function loadVocabulary() {
