@@ -11,14 +11,36 @@ namespace quorvel_bench {
 // although this text is the same.
 namespace {
 
-FullRunFigures RunWithThisOptimiser(std::int32_t acres, Count count) {
+class CountsObserver : public quorvel::RunObserver {
+ public:
+  void OnEvaluationCounts(const quorvel::EvaluationCounts& counts) override { Counts = counts; }
+  quorvel::EvaluationCounts Counts;
+};
+
+quorvel::EvaluationMethod OptimiserMethod(Method method) {
+  switch (method) {
+    case Method::Filtered:
+      return quorvel::EvaluationMethod::Filtered;
+    case Method::Exact:
+      return quorvel::EvaluationMethod::Exact;
+    case Method::Literal:
+      return quorvel::EvaluationMethod::Literal;
+  }
+  return quorvel::EvaluationMethod::Filtered;
+}
+
+FullRunFigures RunWithThisOptimiser(std::int32_t acres, Method method, int race) {
   quorvel::OptimiserSettings settings;
   settings.Acres = acres;
+  settings.Coefficients =
+      quorvel::AdjustedRaceCoefficients(static_cast<quorvel::Race>(race), quorvel::Facilities{});
   const quorvel::FixedOptimiserInputs inputs(settings);
-  const quorvel::RunOutcome outcome = quorvel::RunSynchronously(
-      inputs, count == Count::Fast ? quorvel::ScientistsCountMethod::Fast
-                                   : quorvel::ScientistsCountMethod::Literal);
-  return {outcome.Result.BestPower, outcome.EvaluationsDone};
+  CountsObserver observer;
+  const std::optional<quorvel::RunOutcome> outcome =
+      quorvel::Optimise(inputs, observer, OptimiserMethod(method));
+  if (!outcome) return {};
+  return {outcome->Result.BestPower, outcome->EvaluationsDone, observer.Counts.Exact,
+          observer.Counts.Recorded, observer.Counts.Undecided()};
 }
 
 }  // namespace

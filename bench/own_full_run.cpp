@@ -2,8 +2,8 @@
 
 namespace quorvel_bench {
 
-FullRunFigures OwnFullRun(std::int32_t acres, Count count) {
-  return RunWithThisOptimiser(acres, count);
+FullRunFigures OwnFullRun(std::int32_t acres, Method method, int race) {
+  return RunWithThisOptimiser(acres, method, race);
 }
 
 const char* OwnArithmetic() { return quorvel::kExtendedArithmeticName; }

@@ -4,8 +4,8 @@
 
 namespace quorvel_bench {
 
-FullRunFigures SoftwareFullRun(std::int32_t acres, Count count) {
-  return RunWithThisOptimiser(acres, count);
+FullRunFigures SoftwareFullRun(std::int32_t acres, Method method, int race) {
+  return RunWithThisOptimiser(acres, method, race);
 }
 
 const char* SoftwareArithmetic() { return quorvel::kExtendedArithmeticName; }

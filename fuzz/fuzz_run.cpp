@@ -19,7 +19,7 @@ struct ObservedRun {
   std::vector<std::int32_t> Percents;  // every progress hand-off, in order
 };
 
-ObservedRun Run(const OptimiserSettings& settings, ScientistsCountMethod method) {
+ObservedRun Run(const OptimiserSettings& settings, EvaluationMethod method) {
   ObservedRun run;
   const FixedOptimiserInputs inputs(settings);
   run.Outcome =
@@ -87,6 +87,14 @@ bool SameOutcome(const RunOutcome& a, const RunOutcome& b) {
          a.EvaluationsDone == b.EvaluationsDone;
 }
 
+void ExpectSameRun(const FuzzCase& fuzzCase, const ObservedRun& run, const ObservedRun& reference,
+                   const char* referenceName, const char* failure) {
+  if (SameOutcome(run.Outcome, reference.Outcome) && run.Percents == reference.Percents) return;
+  std::fprintf(stderr, "\nfuzz_run: the %s run gives another outcome\n  %s:  %s\n", referenceName,
+               referenceName, Figures(reference.Outcome).c_str());
+  Fail(fuzzCase, run.Outcome, failure);
+}
+
 }  // namespace
 }  // namespace quorvel::fuzzing
 
@@ -94,17 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace quorvel;
   using namespace quorvel::fuzzing;
   const FuzzCase fuzzCase = DecodeFuzzCase(data, size);
-  const ObservedRun fast = Run(fuzzCase.Settings, ScientistsCountMethod::Fast);
-  CheckOutcome(fuzzCase, fast);
+  const ObservedRun filtered = Run(fuzzCase.Settings, EvaluationMethod::Filtered);
+  CheckOutcome(fuzzCase, filtered);
+  // The filter decides in double precision only what it can prove: the run
+  // must be the exact one, progress hand-offs included.
+  ExpectSameRun(fuzzCase, filtered, Run(fuzzCase.Settings, EvaluationMethod::Exact), "exact",
+                "the filtered run differs from the exact run");
   if (fuzzCase.CompareWithLiteralCount) {
-    const ObservedRun literal = Run(fuzzCase.Settings, ScientistsCountMethod::Literal);
-    if (!SameOutcome(fast.Outcome, literal.Outcome) || fast.Percents != literal.Percents) {
-      std::fprintf(stderr,
-                   "\nfuzz_run: the literal scientists count gives another run\n"
-                   "  literal:  %s\n",
-                   Figures(literal.Outcome).c_str());
-      Fail(fuzzCase, fast.Outcome, "the fast count differs from the literal count");
-    }
+    ExpectSameRun(fuzzCase, filtered, Run(fuzzCase.Settings, EvaluationMethod::Literal), "literal",
+                  "the filtered run differs from the literal count");
   }
   return 0;
 }

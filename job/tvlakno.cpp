@@ -21,7 +21,7 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
 }  // namespace
 
 tVlakno::tVlakno(std::shared_ptr<const OptimiserInputs> settings, JobHandOffs handOffs,
-                 platform::HandOffTarget& owner, ScientistsCountMethod method)
+                 platform::HandOffTarget& owner, EvaluationMethod method)
     : TThread(owner),
       settings_(std::move(settings)),
       handOffs_(std::move(handOffs)),

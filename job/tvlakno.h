@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "optimiser/evaluation_model.h"
+#include "optimiser/evaluation_method.h"
 #include "optimiser/optimiser_inputs.h"
 #include "optimiser/optimiser_result.h"
 #include "optimiser/run_observer.h"
@@ -32,8 +32,7 @@ class tVlakno final : public platform::TThread, private RunObserver {
   // The run shares the ownership of its settings source, so the source
   // lives as long as any run still reads it.
   tVlakno(std::shared_ptr<const OptimiserInputs> settings, JobHandOffs handOffs,
-          platform::HandOffTarget& owner,
-          ScientistsCountMethod method = ScientistsCountMethod::Fast);
+          platform::HandOffTarget& owner, EvaluationMethod method = EvaluationMethod::Filtered);
   ~tVlakno() override;
 
   // The hand-offs, run on the owner's thread through Synchronize.
@@ -60,7 +59,7 @@ class tVlakno final : public platform::TThread, private RunObserver {
 
   std::shared_ptr<const OptimiserInputs> settings_;
   JobHandOffs handOffs_;
-  ScientistsCountMethod method_;
+  EvaluationMethod method_;
   bool handedOver_ = false;  // owner's thread only
 };
 

@@ -1,18 +1,11 @@
 #include "candidate_evaluator.h"
 
-#include <cmath>
-
 #include "checked_arithmetic.h"
+#include "double_arithmetic.h"
 #include "scientists_count.h"
 
 namespace quorvel {
 namespace {
-
-// The nearest whole number in double precision, for |x| up to 2^51.
-double NearestWhole(double x) {
-  constexpr double kNoFraction = 0x1.8p52;
-  return (x + kNoFraction) - kNoFraction;
-}
 
 // The scientists count's first guess, worked out in double precision from
 // the candidate's whole numbers alone: on the processor's other
@@ -24,16 +17,7 @@ double GuessScientists(double towerLabAcres, double houseShare, double peoplePer
                        std::int32_t libraries, std::int32_t demand) {
   const double houses = NearestWhole(((free - towerLabAcres) + 10.0) * houseShare);
   const double people = NearestWhole(peoplePerHouse * houses + acrePeople);
-  const double u = universities;
-  const double served = people * (0.08 / 3.0) + (u + 99.0);
-  const double w = 1.49 * (u + 2.0 * served);
-  if (!(w > 0.0)) return 0.0;  // no university factor to speak of: the exact count decides
-  const double t = (demand - 0.5) * served;
-  const double l = libraries;
-  const double b = l + 99.0;
-  const double linear = w * (b + l) - 0.08 * t;
-  const double root = (std::sqrt(linear * linear + 0.32 * w * t * b) - linear) * (6.25 / w);
-  return NearestWhole(root + 0.5);
+  return ScientistsGuess(people, universities, libraries, demand);
 }
 
 // The count at the guess when the guess is the answer: its output reaches
@@ -67,6 +51,31 @@ bool SameSettings(const CandidateSettings& settings, std::int32_t acres, Extende
 }
 
 }  // namespace
+
+Evaluation EvaluateCandidate(const CandidateSettings& settings, const BuildingMix& mix,
+                             ScientistsCountMethod method) {
+  Evaluation e;
+  e.Houses = HousesFormula(settings.Acres, settings.FixedBuildings, mix,
+                           settings.PeoplePerAcreBonus, settings.PeoplePerHouseBonus);
+  e.Population = PopulationFormula(e.Houses, settings.Acres, settings.PeoplePerAcreBonus,
+                                   settings.PeoplePerHouseBonus);
+  const Extended universityFactor = UniversityFactor(e.Population, mix.Universities);
+
+  const ScientistsCountQuery query{ScientistsStart(settings.Acres, settings.Research),
+                                   settings.ScienceDemand, mix.Libraries, universityFactor};
+  const ScientistsCount count = method == ScientistsCountMethod::Fast
+                                    ? FastScientistsCount(query)
+                                    : LiteralScientistsCount(query);
+  e.ScientistCount = count.ScientistCount;
+  e.ScienceOutput = count.ScienceOutput;
+  e.ScientistsNeeded = count.ScientistsNeeded;
+
+  e.Mages = MagesFormula(e.Population, e.ScientistsNeeded, settings.UseNonMagePeople,
+                         settings.NonMagePeople);
+  e.Power = PowerFormula(settings.MagePowerFactor, e.Mages, LeyLineFactor(e.Mages, mix.LeyLines),
+                         UniversityFactor(e.Population, mix.Universities));
+  return e;
+}
 
 std::optional<Evaluation> CandidateEvaluator::Evaluate(const CandidateSettings& settings,
                                                        const BuildingMix& mix) {

@@ -1,17 +1,39 @@
 #pragma once
-// The evaluation of a candidate as the full search makes it, tens of
-// thousands of times a run. The figures are those of EvaluateCandidate to
-// the last digit: the same formulas, each operation in its written order and
-// grouping. What changes is how often each is computed: the terms that
-// depend on the settings alone are kept while the settings stay the same,
-// every quantity of a candidate is computed once, and an undefined candidate
-// comes back as "no figures" instead of an exception.
+// The evaluation of one candidate in extended precision: the model's
+// formulas in the order it states them (EvaluateCandidate), and the same
+// figures as the full search computes them tens of thousands of times a run
+// (CandidateEvaluator). The evaluator uses the same formulas, each operation
+// in its written order and grouping. What changes is how often each is
+// computed: the terms that depend on the settings alone are kept while the
+// settings stay the same, every quantity of a candidate is computed once, and
+// an undefined candidate comes back as "no figures" instead of an exception.
 
+#include <cstdint>
 #include <optional>
 
 #include "evaluation_model.h"
 
 namespace quorvel {
+
+enum class ScientistsCountMethod {
+  Literal,  // one scientist at a time: the reference
+  Fast,     // the same answer from a first guess and a galloping search
+};
+
+struct Evaluation {
+  std::int32_t Houses = 0;
+  std::int32_t Population = 0;
+  std::int32_t ScienceOutput = 0;  // of the last scientist count tried
+  std::int32_t ScientistCount = 0;
+  std::int32_t ScientistsNeeded = 0;
+  std::int32_t Mages = 0;
+  std::int32_t Power = 0;
+};
+
+// Houses, population, scientists, mages and power of one candidate, in that
+// order. Throws ArithmeticError when the candidate's arithmetic is undefined.
+Evaluation EvaluateCandidate(const CandidateSettings& settings, const BuildingMix& mix,
+                             ScientistsCountMethod method);
 
 class CandidateEvaluator {
  public:

@@ -1,7 +1,10 @@
 #include "coarse_to_fine_search.h"
 
+#include <type_traits>
+
 #include "best_mix.h"
 #include "candidate_evaluator.h"
+#include "candidate_filter.h"
 #include "decimal_constants.h"
 #include "progress_counter.h"
 #include "real48.h"
@@ -88,14 +91,20 @@ std::int32_t ExpectedEvaluations(const CoarseWindow& window, std::int32_t acres,
 template <class Source>
 class CoarseToFine {
  public:
-  CoarseToFine(const Source& settings, RunObserver& observer, ScientistsCountMethod method)
-      : settings_(settings), observer_(observer), progress_(observer), evaluator_(method) {}
+  CoarseToFine(const Source& settings, RunObserver& observer, EvaluationMethod method)
+      : settings_(settings),
+        observer_(observer),
+        progress_(observer),
+        filtered_(method == EvaluationMethod::Filtered),
+        evaluator_(method == EvaluationMethod::Literal ? ScientistsCountMethod::Literal
+                                                       : ScientistsCountMethod::Fast) {}
 
   std::optional<RunOutcome> Run() {
     try {
       Prepare();
       StartSearch();
       SearchLevels();
+      observer_.OnEvaluationCounts(counts_);
     } catch (const RunStopped&) {
       return std::nullopt;
     } catch (const RefusedSettings&) {
@@ -174,26 +183,52 @@ class CoarseToFine {
           if (observer_.StopRequested()) throw RunStopped{};
           const BuildingMix mix{BuildingsAt(step_, i), BuildingsAt(step_, j),
                                 BuildingsAt(step_, k)};
-          const std::optional<Evaluation> e = EvaluateAt(mix);
+          const std::optional<RecordedCandidate> better =
+              EvaluateAt(mix, !libraryIndexMustBePositive || k > 0);
           progress_.CountCandidate();
-          // Ties keep the earlier candidate; negative houses or mages are no
-          // buildable mix, and a refinement level never keeps zero libraries.
-          if (e && e->Power > result_.BestPower && e->Houses >= 0 && e->Mages >= 0 &&
-              (!libraryIndexMustBePositive || k > 0)) {
-            RecordBestMix(
-                result_, level_,
-                {mix, e->Power, e->Mages, e->ScientistsNeeded, e->Houses, fixedBuildings_});
+          if (better) {
+            ++counts_.Recorded;
+            RecordBestMix(result_, level_, *better);
           }
         }
       }
     }
   }
 
-  // The candidate's figures, or nothing where its arithmetic is undefined
-  // (extreme non-mage people, say): such a candidate is counted like every
-  // other but never kept.
-  std::optional<Evaluation> EvaluateAt(const BuildingMix& mix) {
-    return evaluator_.Evaluate(ReadCandidateSettings(), mix);
+  // The candidate if it beats the level's best. Ties keep the earlier
+  // candidate; negative houses or mages are no buildable mix, and a
+  // refinement level never keeps zero libraries. The filter proves most
+  // candidates no better in double precision; the rest, and so every
+  // candidate recorded, are evaluated exactly.
+  std::optional<RecordedCandidate> EvaluateAt(const BuildingMix& mix, bool mayBeKept) {
+    ++counts_.Candidates;
+    const CandidateSettings& settings = CandidateSettingsNow();
+    if (filtered_ && (!mayBeKept || filter_.Judge(mix, result_.BestPower, counts_) ==
+                                        FilterVerdict::NeverRecorded)) {
+      return std::nullopt;
+    }
+    ++counts_.Exact;
+    const std::optional<Evaluation> e = evaluator_.Evaluate(settings, mix);
+    if (!e || e->Power <= result_.BestPower || e->Houses < 0 || e->Mages < 0 || !mayBeKept) {
+      return std::nullopt;
+    }
+    return RecordedCandidate{mix,       e->Power,       e->Mages, e->ScientistsNeeded,
+                             e->Houses, fixedBuildings_};
+  }
+
+  // The settings of the next candidate, read afresh for every candidate so
+  // that a change made in the window counts from the next one. A fixed
+  // source (the command line's, a plan's, a benchmark's) says whether its
+  // settings were changed since the last read, and is read again only then.
+  const CandidateSettings& CandidateSettingsNow() {
+    if constexpr (std::is_same_v<Source, FixedOptimiserInputs>) {
+      if (candidateSettingsRead_ && settings_.Changes() == changesRead_) return candidateSettings_;
+      changesRead_ = settings_.Changes();
+    }
+    candidateSettings_ = ReadCandidateSettings();
+    candidateSettingsRead_ = true;
+    if (filtered_) filter_.Use(candidateSettings_);
+    return candidateSettings_;
   }
 
   // The settings every candidate reads afresh, in the order it reads them.
@@ -219,7 +254,15 @@ class CoarseToFine {
   const Source& settings_;
   RunObserver& observer_;
   ProgressCounter progress_;
+  const bool filtered_;
+  CandidateFilter filter_;
+  // Undefined candidates (extreme non-mage people, say) come back without
+  // figures: counted like every other, never kept.
   CandidateEvaluator evaluator_;
+  EvaluationCounts counts_;
+  CandidateSettings candidateSettings_;
+  bool candidateSettingsRead_ = false;
+  std::uint64_t changesRead_ = 0;
 
   CoarseWindow window_;
   OptimiserResult result_;
@@ -234,14 +277,14 @@ class CoarseToFine {
 
 template <class Source>
 std::optional<RunOutcome> CoarseToFineSearch(const Source& settings, RunObserver& observer,
-                                             ScientistsCountMethod method) {
+                                             EvaluationMethod method) {
   return CoarseToFine<Source>(settings, observer, method).Run();
 }
 
 template std::optional<RunOutcome> CoarseToFineSearch<OptimiserInputs>(const OptimiserInputs&,
                                                                        RunObserver&,
-                                                                       ScientistsCountMethod);
+                                                                       EvaluationMethod);
 template std::optional<RunOutcome> CoarseToFineSearch<FixedOptimiserInputs>(
-    const FixedOptimiserInputs&, RunObserver&, ScientistsCountMethod);
+    const FixedOptimiserInputs&, RunObserver&, EvaluationMethod);
 
 }  // namespace quorvel

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "evaluation_model.h"
+#include "evaluation_method.h"
 #include "optimiser_inputs.h"
 #include "optimiser_result.h"
 #include "run_observer.h"
@@ -19,11 +19,11 @@ namespace quorvel {
 // level records a sound mix, and nothing when the observer stopped it.
 template <class Source>
 std::optional<RunOutcome> CoarseToFineSearch(const Source& settings, RunObserver& observer,
-                                             ScientistsCountMethod method);
+                                             EvaluationMethod method);
 
 extern template std::optional<RunOutcome> CoarseToFineSearch<OptimiserInputs>(
-    const OptimiserInputs&, RunObserver&, ScientistsCountMethod);
+    const OptimiserInputs&, RunObserver&, EvaluationMethod);
 extern template std::optional<RunOutcome> CoarseToFineSearch<FixedOptimiserInputs>(
-    const FixedOptimiserInputs&, RunObserver&, ScientistsCountMethod);
+    const FixedOptimiserInputs&, RunObserver&, EvaluationMethod);
 
 }  // namespace quorvel

@@ -1,7 +1,5 @@
 #include "evaluation_model.h"
 
-#include "scientists_count.h"
-
 namespace quorvel {
 namespace {
 
@@ -72,31 +70,6 @@ std::int32_t TowersFormula(std::int32_t mages) {
 
 std::int32_t LabsFormula(std::int32_t scientists) {
   return Round(Widen(CheckedInt32(std::int64_t{scientists} - 500)) * kOneHundredth);
-}
-
-Evaluation EvaluateCandidate(const CandidateSettings& settings, const BuildingMix& mix,
-                             ScientistsCountMethod method) {
-  Evaluation e;
-  e.Houses = HousesFormula(settings.Acres, settings.FixedBuildings, mix,
-                           settings.PeoplePerAcreBonus, settings.PeoplePerHouseBonus);
-  e.Population = PopulationFormula(e.Houses, settings.Acres, settings.PeoplePerAcreBonus,
-                                   settings.PeoplePerHouseBonus);
-  const Extended universityFactor = UniversityFactor(e.Population, mix.Universities);
-
-  const ScientistsCountQuery query{ScientistsStart(settings.Acres, settings.Research),
-                                   settings.ScienceDemand, mix.Libraries, universityFactor};
-  const ScientistsCount count = method == ScientistsCountMethod::Fast
-                                    ? FastScientistsCount(query)
-                                    : LiteralScientistsCount(query);
-  e.ScientistCount = count.ScientistCount;
-  e.ScienceOutput = count.ScienceOutput;
-  e.ScientistsNeeded = count.ScientistsNeeded;
-
-  e.Mages = MagesFormula(e.Population, e.ScientistsNeeded, settings.UseNonMagePeople,
-                         settings.NonMagePeople);
-  e.Power = PowerFormula(settings.MagePowerFactor, e.Mages, LeyLineFactor(e.Mages, mix.LeyLines),
-                         UniversityFactor(e.Population, mix.Universities));
-  return e;
 }
 
 }  // namespace quorvel

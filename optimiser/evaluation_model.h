@@ -1,6 +1,8 @@
 #pragma once
 // The evaluation model: the named formulas that turn one candidate building
-// mix into houses, population, scientists, mages and magic power.
+// mix into houses, population, scientists, mages and magic power. The
+// scientists count that ties them together is scientists_count.h; the whole
+// evaluation of a candidate, candidate_evaluator.h.
 //
 // Every formula is written in exactly the order and grouping of the model,
 // one extended-precision rounding per operation: a different grouping can
@@ -50,21 +52,6 @@ struct BuildingMix {
   std::int32_t Libraries = 0;
 };
 
-enum class ScientistsCountMethod {
-  Literal,  // one scientist at a time: the reference
-  Fast,     // the same answer from a first guess and a galloping search
-};
-
-struct Evaluation {
-  std::int32_t Houses = 0;
-  std::int32_t Population = 0;
-  std::int32_t ScienceOutput = 0;  // of the last scientist count tried
-  std::int32_t ScientistCount = 0;
-  std::int32_t ScientistsNeeded = 0;
-  std::int32_t Mages = 0;
-  std::int32_t Power = 0;
-};
-
 std::int32_t ResearchDemand(std::int32_t acres, Extended scienceFactor, bool research);
 std::int32_t HousesFormula(std::int32_t acres, std::int32_t fixedBuildings, const BuildingMix& mix,
                            Extended peoplePerAcreBonus, Extended peoplePerHouseBonus);
@@ -81,10 +68,5 @@ std::int32_t PowerFormula(Extended magePowerFactor, std::int32_t mages, Extended
                           Extended universityFactor);
 std::int32_t TowersFormula(std::int32_t mages);
 std::int32_t LabsFormula(std::int32_t scientists);
-
-// Houses, population, scientists, mages and power of one candidate, in that
-// order. Throws ArithmeticError when the candidate's arithmetic is undefined.
-Evaluation EvaluateCandidate(const CandidateSettings& settings, const BuildingMix& mix,
-                             ScientistsCountMethod method);
 
 }  // namespace quorvel

@@ -116,12 +116,22 @@ class FixedOptimiserInputs final : public SettingReads<OptimiserInputs, FixedOpt
  public:
   explicit FixedOptimiserInputs(const OptimiserSettings& settings) : settings_(settings) {}
 
-  OptimiserSettings& Settings() { return settings_; }
+  // The settings to change, between two reads of a run on this thread (from
+  // its progress hand-off, say). Each call counts as a change.
+  OptimiserSettings& Settings() {
+    ++changes_;
+    return settings_;
+  }
   const OptimiserSettings& Held() const { return settings_; }
   OptimiserSettings Current(SettingRead) const override { return settings_; }
 
+  // How often the settings were handed out to change: a run that keeps what
+  // it read while this stays the same reads nothing it would not read again.
+  std::uint64_t Changes() const { return changes_; }
+
  private:
   OptimiserSettings settings_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace quorvel

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "evaluation_counts.h"
+
 namespace quorvel {
 
 class RunObserver {
@@ -16,6 +18,10 @@ class RunObserver {
 
   // Asked before every candidate; true ends the run at once, without a result.
   virtual bool StopRequested() const { return false; }
+
+  // Once at the end of a full search that was not stopped: how it spent its
+  // evaluations.
+  virtual void OnEvaluationCounts(const EvaluationCounts& /*counts*/) {}
 };
 
 // Raised inside a search when its observer asks it to stop; the search ends

@@ -10,7 +10,7 @@ namespace {
 
 template <class Source>
 std::optional<RunOutcome> Run(const Source& settings, RunObserver& observer,
-                              ScientistsCountMethod method) {
+                              EvaluationMethod method) {
   if (settings.UsePresetBuildings()) return PresetHousesSearch(settings, observer);
   return CoarseToFineSearch(settings, observer, method);
 }
@@ -31,7 +31,7 @@ class ProgressFunction : public RunObserver {
 }  // namespace
 
 std::optional<RunOutcome> Optimise(const OptimiserInputs& settings, RunObserver& observer,
-                                   ScientistsCountMethod method) {
+                                   EvaluationMethod method) {
   // Fixed settings are read thousands of times a run: without virtual calls
   // where the type allows it.
   if (const auto* fixed = dynamic_cast<const FixedOptimiserInputs*>(&settings)) {
@@ -40,7 +40,7 @@ std::optional<RunOutcome> Optimise(const OptimiserInputs& settings, RunObserver&
   return Run(settings, observer, method);
 }
 
-RunOutcome RunSynchronously(const OptimiserInputs& settings, ScientistsCountMethod method,
+RunOutcome RunSynchronously(const OptimiserInputs& settings, EvaluationMethod method,
                             const std::function<void(std::int32_t)>& onProgress) {
   ProgressFunction observer(onProgress);
   const std::optional<RunOutcome> outcome = Optimise(settings, observer, method);
@@ -48,7 +48,7 @@ RunOutcome RunSynchronously(const OptimiserInputs& settings, ScientistsCountMeth
   return *outcome;
 }
 
-RunOutcome RunOptimiser(const OptimiserSettings& settings, ScientistsCountMethod method) {
+RunOutcome RunOptimiser(const OptimiserSettings& settings, EvaluationMethod method) {
   return RunSynchronously(FixedOptimiserInputs(settings), method);
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "evaluation_model.h"
+#include "evaluation_method.h"
 #include "optimiser_inputs.h"
 #include "optimiser_result.h"
 #include "run_observer.h"
@@ -20,16 +20,16 @@ namespace quorvel {
 // for settings that describe no gub or give no sound mix), or nothing when
 // the observer stopped the run. Any other failure is raised to the caller.
 std::optional<RunOutcome> Optimise(const OptimiserInputs& settings, RunObserver& observer,
-                                   ScientistsCountMethod method = ScientistsCountMethod::Fast);
+                                   EvaluationMethod method = EvaluationMethod::Filtered);
 
 // A run to its end on the calling thread, each whole percent handed to
 // onProgress as the run reaches it.
 RunOutcome RunSynchronously(const OptimiserInputs& settings,
-                            ScientistsCountMethod method = ScientistsCountMethod::Fast,
+                            EvaluationMethod method = EvaluationMethod::Filtered,
                             const std::function<void(std::int32_t)>& onProgress = {});
 
 // A run over settings that do not change while it runs.
 RunOutcome RunOptimiser(const OptimiserSettings& settings,
-                        ScientistsCountMethod method = ScientistsCountMethod::Fast);
+                        EvaluationMethod method = EvaluationMethod::Filtered);
 
 }  // namespace quorvel

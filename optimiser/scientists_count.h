@@ -44,6 +44,13 @@ ScientistsCount FastScientistsCount(const ScientistsCountQuery& query);
 // must not pay for an exception on every undefined candidate.
 std::optional<ScientistsCount> TryFastScientistsCount(const ScientistsCountQuery& query);
 
+// Where a count for these people and buildings will most likely end: the
+// root of the output's closed form (see FirstGuess in the .cpp) from the
+// population, worked out in double precision, as a whole number. Only a
+// starting point: whoever uses it checks it against the model's output.
+double ScientistsGuess(double people, std::int32_t universities, std::int32_t libraries,
+                       std::int32_t demand);
+
 // The pieces of the fast count, for a caller that settles the common case
 // in line with work of its own.
 

@@ -77,7 +77,7 @@ class ExpectedEvaluations : public testing::TestWithParam<StepSequenceCase> {};
 TEST_P(ExpectedEvaluations, EqualTheCandidatesOfTheRun) {
   std::int32_t lastPercent = -1;
   const RunOutcome outcome =
-      RunSynchronously(FixedOptimiserInputs(FullRun(GetParam().acres)), ScientistsCountMethod::Fast,
+      RunSynchronously(FixedOptimiserInputs(FullRun(GetParam().acres)), EvaluationMethod::Filtered,
                        [&](std::int32_t p) { lastPercent = p; });
   EXPECT_EQ(outcome.Level, GetParam().levels);
   EXPECT_EQ(outcome.EvaluationsDone, GetParam().expected);

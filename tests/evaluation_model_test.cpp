@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "optimiser/candidate_evaluator.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
 #include "optimiser/scientists_count.h"

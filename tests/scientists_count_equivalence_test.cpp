@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "optimiser/evaluation_model.h"
+#include "optimiser/candidate_evaluator.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/run_optimiser.h"
 #include "optimiser/scientists_count.h"
@@ -139,13 +139,15 @@ QUORVEL_PRINT_ROWS_BY_NAME(FullRunCase)
 
 class FullRunEquivalence : public testing::TestWithParam<FullRunCase> {};
 
-TEST_P(FullRunEquivalence, FastAndLiteralRunsAgreeOnEveryResultField) {
+TEST_P(FullRunEquivalence, ExactFilteredAndLiteralRunsAgreeOnEveryResultField) {
   const FixedOptimiserInputs inputs(GetParam().settings);
-  const RunOutcome literal = RunSynchronously(inputs, ScientistsCountMethod::Literal);
-  const RunOutcome fast = RunSynchronously(inputs, ScientistsCountMethod::Fast);
-  EXPECT_EQ(fast.Result, literal.Result);
-  EXPECT_EQ(fast.Level, literal.Level);
-  EXPECT_EQ(fast.EvaluationsDone, literal.EvaluationsDone);
+  const RunOutcome literal = RunSynchronously(inputs, EvaluationMethod::Literal);
+  for (const EvaluationMethod method : {EvaluationMethod::Exact, EvaluationMethod::Filtered}) {
+    const RunOutcome run = RunSynchronously(inputs, method);
+    EXPECT_EQ(run.Result, literal.Result);
+    EXPECT_EQ(run.Level, literal.Level);
+    EXPECT_EQ(run.EvaluationsDone, literal.EvaluationsDone);
+  }
 }
 
 OptimiserSettings GiantsWithoutFacilitiesDoingResearch() {

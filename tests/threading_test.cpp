@@ -137,7 +137,7 @@ struct ThreadedRun {
   std::vector<std::int32_t> progress;
   std::unique_ptr<tVlakno> job;
 
-  void Start(std::shared_ptr<const OptimiserInputs> inputs, ScientistsCountMethod method,
+  void Start(std::shared_ptr<const OptimiserInputs> inputs, EvaluationMethod method,
              const std::function<void(std::int32_t)>& onProgress = {}) {
     JobHandOffs handOffs{[this, onProgress](std::int32_t p) {
                            progress.push_back(p);
@@ -168,7 +168,7 @@ TEST(RunOnItsOwnThread, SeesASettingChangedDuringAHandOffFromItsNextRead) {
     }
   };
   ThreadedRun run;
-  run.Start(inputs, ScientistsCountMethod::Fast, switchAtHalf);
+  run.Start(inputs, EvaluationMethod::Filtered, switchAtHalf);
   ProcessHandOffsUntil(run.queue, [&] {
     ++owned.PresetHouses;
     inputs->Publish(owned);
@@ -178,7 +178,7 @@ TEST(RunOnItsOwnThread, SeesASettingChangedDuringAHandOffFromItsNextRead) {
   // The same change at the same moment, on one thread, gives the same result.
   FixedOptimiserInputs same(FullRun(10000));
   const RunOutcome reference =
-      RunSynchronously(same, ScientistsCountMethod::Fast, [&](std::int32_t p) {
+      RunSynchronously(same, EvaluationMethod::Filtered, [&](std::int32_t p) {
         if (p == 50) same.Settings().ScienceMode = ResearchMode::ProducePoints;
       });
   ASSERT_TRUE(run.outcome.has_value());
@@ -191,8 +191,7 @@ TEST(RunOnItsOwnThread, SeesASettingChangedDuringAHandOffFromItsNextRead) {
 TEST(RunOnItsOwnThread, ClosingTheOwnerDuringALongRunEndsItPromptlyWithoutAResult) {
   // The literal count on the largest gub makes a run of many seconds.
   ThreadedRun run;
-  run.Start(std::make_shared<LockedOptimiserInputs>(FullRun(500000)),
-            ScientistsCountMethod::Literal);
+  run.Start(std::make_shared<LockedOptimiserInputs>(FullRun(500000)), EvaluationMethod::Literal);
   ProcessHandOffsUntil(run.queue, [&] { return !run.progress.empty(); });
   const auto closing = std::chrono::steady_clock::now();
   run.queue.Close();
@@ -204,9 +203,8 @@ TEST(RunOnItsOwnThread, ClosingTheOwnerDuringALongRunEndsItPromptlyWithoutAResul
 
 TEST(RunOnItsOwnThread, TwoRunsAtOnceBothHandOverAndTheirResultsDoNotMix) {
   ThreadedRun first, second;
-  first.Start(std::make_shared<LockedOptimiserInputs>(FullRun(10000)), ScientistsCountMethod::Fast);
-  second.Start(std::make_shared<LockedOptimiserInputs>(FullRun(50000)),
-               ScientistsCountMethod::Fast);
+  first.Start(std::make_shared<LockedOptimiserInputs>(FullRun(10000)), EvaluationMethod::Filtered);
+  second.Start(std::make_shared<LockedOptimiserInputs>(FullRun(50000)), EvaluationMethod::Filtered);
   // Both hand off to their own queues here; the window shares one.
   while (!first.job->HandedOver() || !second.job->HandedOver()) {
     first.queue.ProcessPending();
@@ -236,7 +234,7 @@ struct OutOfOrder : std::logic_error {
 TEST(RunOnItsOwnThread, AFailedRunHandsItsReasonOverInsteadOfAResult) {
   ThreadedRun outOfMemory;
   outOfMemory.Start(std::make_shared<FailingInputs<std::bad_alloc>>(FullRun(10000)),
-                    ScientistsCountMethod::Fast);
+                    EvaluationMethod::Filtered);
   outOfMemory.WaitForHandOver();
   EXPECT_FALSE(outOfMemory.outcome.has_value());
   EXPECT_EQ(outOfMemory.failure, std::string(std::bad_alloc().what()));
@@ -244,7 +242,7 @@ TEST(RunOnItsOwnThread, AFailedRunHandsItsReasonOverInsteadOfAResult) {
 
   ThreadedRun broken;
   broken.Start(std::make_shared<FailingInputs<OutOfOrder>>(FullRun(10000)),
-               ScientistsCountMethod::Fast);
+               EvaluationMethod::Filtered);
   broken.WaitForHandOver();
   EXPECT_EQ(broken.failure, "settings read out of order");
 }

@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
 
   // The literal count makes the default 50,000 acres last a second or two,
   // long enough to catch the pie part-way.
-  window.RunScientistsCount = quorvel::ScientistsCountMethod::Literal;
+  window.RunEvaluation = quorvel::EvaluationMethod::Literal;
   window.BitBtn1Click(window.BitBtn1);
   if (!QTest::qWaitFor([&] { return window.Gauge1->Progress() >= 40; }, 60000)) return 1;
   window.Timer1Timer(window.Timer1);
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
 
   // The largest gub: its heading with a land of three digits, then a plan
   // over a range far below it, which the chart spans alone.
-  window.RunScientistsCount = quorvel::ScientistsCountMethod::Fast;
+  window.RunEvaluation = quorvel::EvaluationMethod::Filtered;
   window.SpinEdit1->SetValue(500000);
   window.BitBtn1Click(window.BitBtn1);
   if (!QTest::qWaitFor([&] { return window.RunsUnderWay() == 0; }, 60000)) return 1;

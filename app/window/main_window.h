@@ -29,7 +29,7 @@
 #include <memory>
 #include <string>
 
-#include "optimiser/evaluation_model.h"
+#include "optimiser/evaluation_method.h"
 #include "optimiser/locked_optimiser_inputs.h"
 #include "optimiser/optimiser_result.h"
 #include "optimiser/race_coefficients.h"
@@ -193,9 +193,10 @@ class TForm1 : public platform::TForm {
   QAction* CopyResultAction;
   void CopyResult();
 
-  // Which scientists count the next run uses. Both give the same figures;
-  // the literal one makes a run last long enough to act on it meanwhile.
-  quorvel::ScientistsCountMethod RunScientistsCount = quorvel::ScientistsCountMethod::Fast;
+  // How the next run evaluates its candidates. Every method gives the same
+  // figures; the literal one makes a run last long enough to act on it
+  // meanwhile.
+  quorvel::EvaluationMethod RunEvaluation = quorvel::EvaluationMethod::Filtered;
 
   // Runs started by this window that have not yet handed over their result
   // or failure.

@@ -59,7 +59,7 @@ void TForm1::BitBtn1Click(QObject*) {
       [this](const std::string& reason) { ShowRunFailure(reason); }};
   std::shared_ptr<quorvel::tVlakno> run;
   try {
-    run = Runs.Start(RunSettings, std::move(handOffs), RunScientistsCount);
+    run = Runs.Start(RunSettings, std::move(handOffs), RunEvaluation);
   } catch (const std::system_error& e) {
     ShowRunFailure(e.what());
     return;

@@ -29,7 +29,7 @@ WindowRuns::~WindowRuns() { StopAll(); }
 
 std::shared_ptr<quorvel::tVlakno> WindowRuns::Start(
     std::shared_ptr<const quorvel::OptimiserInputs> settings, quorvel::JobHandOffs handOffs,
-    quorvel::ScientistsCountMethod method) {
+    quorvel::EvaluationMethod method) {
   ReleaseEnded();
   // Once the result or the failure is on the window, the run only has to
   // end: let go of it from the event loop, after the hand-off has returned.

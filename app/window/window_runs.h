@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "job/tvlakno.h"
-#include "optimiser/evaluation_model.h"
+#include "optimiser/evaluation_method.h"
 #include "optimiser/optimiser_inputs.h"
 
 namespace platform {
@@ -30,7 +30,7 @@ class WindowRuns {
   // std::system_error when the system has no thread to give.
   std::shared_ptr<quorvel::tVlakno> Start(std::shared_ptr<const quorvel::OptimiserInputs> settings,
                                           quorvel::JobHandOffs handOffs,
-                                          quorvel::ScientistsCountMethod method);
+                                          quorvel::EvaluationMethod method);
 
   // Lets go of the runs that have handed everything over, and of the
   // threads of those that have ended.

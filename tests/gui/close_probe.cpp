@@ -28,7 +28,7 @@ namespace {
 using ProgressShown = std::function<bool()>;
 
 ProgressShown StartLongRun() {
-  Form1->RunScientistsCount = quorvel::ScientistsCountMethod::Literal;
+  Form1->RunEvaluation = quorvel::EvaluationMethod::Literal;
   Form1->SpinEdit1->SetValue(500000);
   Form1->BitBtn1->click();
   return [] { return Form1->Gauge1->Progress() >= 1; };

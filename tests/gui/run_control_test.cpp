@@ -25,7 +25,7 @@
 
 namespace {
 
-using quorvel::ScientistsCountMethod;
+using quorvel::EvaluationMethod;
 
 // The decimal separator of a locale of the test's choosing.
 class SeparatorIs {
@@ -261,7 +261,7 @@ TEST(RunControl, ARunWithPresetHousesLeavesTheGaugeWhereItWas) {
 TEST(RunControl, TheWindowGoingAwayDuringARunStopsTheRunAndWaitsForIt) {
   auto form = std::make_unique<TForm1>();
   SetLand(*form, 500000);
-  form->RunScientistsCount = ScientistsCountMethod::Literal;  // many seconds
+  form->RunEvaluation = EvaluationMethod::Literal;  // many seconds
   form->BitBtn1->click();
   ASSERT_EVENTUALLY(form->Gauge1->Progress() >= 1);
   EXPECT_EQ(form->RunsUnderWay(), 1);

@@ -1,0 +1,402 @@
+#include "candidate_filter.h"
+
+#include <cmath>
+
+#include "checked_arithmetic.h"
+#include "decimal_constants.h"
+#include "double_arithmetic.h"
+
+// How the bounds are counted. Write u for the double unit roundoff (2^-53)
+// and v for the extended one (2^-64). The model's value of a quantity is
+// what its formula gives in exact arithmetic on the extended constants; the
+// extended computation is within a few v of it, the double one within a few
+// u. A product or quotient of factors, each within k_i u of its value
+// (relatively), is within (Σ k_i + 1) u; a sum of terms that are all
+// positive is within the largest of their bounds + 1 u; a constant held as
+// a double counts 1, a whole number 0. So each quantity below is given its
+// count k. Second-order terms and the extended computation's own few v are
+// covered by deciding only with a margin of 40 u where the counts add up to
+// 21 at most, which costs one candidate in many millions sent to the exact
+// path.
+
+namespace quorvel {
+namespace {
+
+// A comparison of two positive products whose counts add up to at most 39,
+// decided: a > b × kSurelyAbove proves the model's a above its b,
+// a < b × kSurelyBelow proves it below (the product with the margin rounds
+// once more: the 40th u).
+constexpr double kMargin = 40 * kDoubleUnit;
+constexpr double kSurelyAbove = 1 + kMargin;
+constexpr double kSurelyBelow = 1 - kMargin;
+
+// Counts up to 2^31 (larger ones leave the domain), so a free land between
+// -2^33 and 2^31: every whole number and every half a double.
+constexpr double kLargestCount = 0x1p31;
+constexpr double kLargestFreeLand = 0x1p33;
+
+enum class Reach { Surely, SurelyNot, Unknown };
+
+// The scientists count's comparison of the research output for s
+// scientists with the demand D. The model's output is Lf × (s × 1.49) × Uf,
+// with Lf = L ÷ dL + 1 = (L + dL) ÷ dL, dL = (s × 0.08 + L) + 99, and
+// Uf = U ÷ den + 2 = (U + 2 den) ÷ den; it reaches D when it is above D − ½
+// (at D − ½ itself it rounds to D only for an even D, and the filter never
+// decides that close). Multiplied out, every factor positive, the
+// comparison needs no division:
+//   (L + dL) × (s × 1.49) × (U + 2 den)   against   ((D − ½) × den) × dL.
+// dL = s × 0.08 + (L + 99): the constant, two roundings, k = 3 (L + 99 is a
+// whole number); L + dL: 4; s × 1.49: 2; U + 2 den: 4 (see Decide); the left
+// side 4 + 2 + 4 + 2 = 12; (D − ½) × den: 3 + 1 = 4, the right side
+// 4 + 3 + 1 = 8: 20 together.
+class ResearchComparison {
+ public:
+  ResearchComparison(const CandidateFilter::Constants& c, double libraries, double demandTimesDen,
+                     double universityNumerator)
+      : served_(c.Served),
+        output_(c.Output),
+        l_(libraries),
+        l99_(libraries + 99.0),
+        demandTimesDen_(demandTimesDen),
+        universityNumerator_(universityNumerator) {}
+
+  Reach At(double s) const {
+    const double dl = s * served_ + l99_;
+    const double left = ((l_ + dl) * (s * output_)) * universityNumerator_;
+    const double right = demandTimesDen_ * dl;
+    if (left > right * kSurelyAbove) return Reach::Surely;
+    if (left < right * kSurelyBelow) return Reach::SurelyNot;
+    return Reach::Unknown;
+  }
+
+ private:
+  double served_;
+  double output_;
+  double l_;
+  double l99_;
+  double demandTimesDen_;
+  double universityNumerator_;
+};
+
+// Where the scientists count most likely ends: the root of the output's
+// closed form. Solving s × (1 + L ÷ (0.08 s + L + 99)) × 1.49 × Uf = D − ½
+// for s gives the quadratic 0.08 s² + (2L + 99 − 0.08 c) s − c (L + 99) = 0
+// with c = (D − ½) ÷ (1.49 Uf); written with w = 1.49 (U + 2 den) and
+// t = (D − ½) den, so that c = t ÷ w, its root is
+//   s = (√(b² + 0.32 w t (L + 99)) − b) × 6.25 ÷ w,  b = w (2L + 99) − 0.08 t.
+// Only a guess (its own roundings are not bounded): the comparisons above
+// decide whether it is the count.
+double ScientistsGuess(double libraries, double demandTimesDen, double universityNumerator) {
+  const double w = 1.49 * universityNumerator;
+  const double b = w * (2.0 * libraries + 99.0) - 0.08 * demandTimesDen;
+  const double root =
+      (std::sqrt(b * b + (0.32 * w) * demandTimesDen * (libraries + 99.0)) - b) * (6.25 / w);
+  return NearestWhole(root + 0.5);
+}
+
+// The guess as a count to try: above the start, which is never tried.
+// Beyond 2^31 (or not a number) it is no count at all: the start's
+// neighbour is tried, and the steps decide.
+std::int64_t ScientistsAtGuess(double guess, std::int32_t start) {
+  const std::int64_t s = guess >= 0 && guess < kLargestCount ? static_cast<std::int64_t>(guess) : 0;
+  return s <= start ? start + 1 : s;
+}
+
+// The smallest count above the start whose output reaches the demand,
+// found from the guess in a few steps; 0 when a step cannot be decided or
+// the count lies further from the guess or beyond its limit (the exact
+// count decides those). The output grows with every scientist where the
+// libraries are not negative and the university factor is positive (see
+// scientists_count.h), so a count that reaches the demand with one below it
+// that does not is the count.
+constexpr int kStepsFromGuess = 4;
+
+std::int64_t ScientistsFrom(const ResearchComparison& compare, std::int64_t s, std::int32_t start,
+                            std::int64_t limit) {
+  if (s > limit) return 0;
+  Reach at = compare.At(static_cast<double>(s));
+  if (at == Reach::Unknown) return 0;
+  if (at == Reach::Surely) {
+    for (int step = 0; step < kStepsFromGuess; ++step) {
+      if (s - 1 <= start) return s;  // the start itself is never tried
+      const Reach below = compare.At(static_cast<double>(s - 1));
+      if (below == Reach::Unknown) return 0;
+      if (below == Reach::SurelyNot) return s;
+      --s;
+    }
+    return 0;
+  }
+  for (int step = 0; step < kStepsFromGuess; ++step) {
+    ++s;
+    if (s > limit) return 0;
+    at = compare.At(static_cast<double>(s));
+    if (at == Reach::Unknown) return 0;
+    if (at == Reach::Surely) return s;
+  }
+  return 0;
+}
+
+// ⌊x⌋ of a finite x ≥ 0 below 2^62, in extended precision, exactly.
+Extended WholePart(Extended x) {
+  const Extended nearest = NearestIntegerAsReal(x);
+  return nearest > x ? nearest - Extended(1) : nearest;
+}
+
+}  // namespace
+
+CandidateFilter::Constants::Constants()
+    : Served(ToDouble(kServedShare)),
+      Output(ToDouble(kOutputPerPerson)),
+      ThirdServed(ToDouble(kOneThird * kServedShare)) {}
+
+void CandidateFilter::Use(const CandidateSettings& settings) {
+  if (haveTerms_ && settings.Acres == terms_.Acres &&
+      settings.ScienceDemand == terms_.ScienceDemand && settings.Research == terms_.Research &&
+      settings.PeoplePerAcreBonus == terms_.PeoplePerAcreBonus &&
+      settings.PeoplePerHouseBonus == terms_.PeoplePerHouseBonus &&
+      settings.MagePowerFactor == terms_.MagePowerFactor) {
+    terms_.FixedBuildings = settings.FixedBuildings;
+    terms_.NonMagePeople = settings.UseNonMagePeople ? settings.NonMagePeople : 0;
+    return;
+  }
+  terms_ = TermsFor(settings);
+  haveTerms_ = true;
+}
+
+CandidateFilter::SettingsTerms CandidateFilter::TermsFor(const CandidateSettings& settings) {
+  SettingsTerms t;
+  t.Acres = settings.Acres;
+  t.FixedBuildings = settings.FixedBuildings;
+  t.NonMagePeople = settings.UseNonMagePeople ? settings.NonMagePeople : 0;
+  t.PeoplePerAcreBonus = settings.PeoplePerAcreBonus;
+  t.PeoplePerHouseBonus = settings.PeoplePerHouseBonus;
+  t.MagePowerFactor = settings.MagePowerFactor;
+  t.ScienceDemand = settings.ScienceDemand;
+  t.Research = settings.Research;
+
+  // The terms of the houses and population formulas as the exact evaluation
+  // computes them, in the same order.
+  CheckedArithmetic checked;
+  const Extended peoplePerAcre = settings.PeoplePerAcreBonus + kPeoplePerAcreBase;
+  const Extended peoplePerHouse = settings.PeoplePerHouseBonus + kPeoplePerHouseBase;
+  const Extended acrePeople = peoplePerAcre * Widen(settings.Acres);
+  const Extended towerLabAcres = acrePeople * kOneHundredth;
+  const Extended q = checked.Divide(kHundred, peoplePerHouse);
+  const Extended houseShare = checked.Divide(q, q + Extended(1));
+  t.ScientistsStart =
+      checked.Round(Widen(settings.Acres) * (settings.Research ? kResearchStartShare : kOneTenth));
+  t.ScientistsLimit = t.ScientistsStart + std::int64_t{settings.ScienceDemand} + 1;
+
+  // The domain the bounds hold in: every race and facility of the table on
+  // any land, and far beyond. A house holds a positive number of people that
+  // is a multiple of ½ (so that its products with the houses are exact
+  // doubles), an acre a positive number, the mage power factor is positive,
+  // there is a demand to meet.
+  t.PeoplePerHouse = ToDouble(peoplePerHouse);
+  const bool housesExact = Extended(t.PeoplePerHouse) == peoplePerHouse && t.PeoplePerHouse > 0 &&
+                           t.PeoplePerHouse <= 64 &&
+                           2 * t.PeoplePerHouse == NearestWhole(2 * t.PeoplePerHouse);
+  t.InDomain = checked.Defined() && housesExact && peoplePerAcre > Extended(0) &&
+               acrePeople < Extended(0x1p40) && settings.Acres > 0 && houseShare > Extended(0) &&
+               houseShare < Extended(1) && settings.MagePowerFactor > Extended(0) &&
+               settings.ScienceDemand >= 1 && t.ScientistsStart >= 0;
+  if (!t.InDomain) return t;
+
+  // The houses formula's bracket (Free − X) + 10 as Free + (10 − X): the
+  // model's two extended roundings are within 2 v m of the bracket's value,
+  // m = |Free| + X + 10; 10 − X held as a double within (u + v) m, the sum
+  // rounding within u m, the product with the share (held within u) and its
+  // rounding 2 u m: the houses within 5 u m of the model's, and m is below
+  // 2^33 + X + 10 for every candidate (see Decide). Doubled, the bound
+  // covers the subtraction from ½ too.
+  t.LandLessTowersAndLabs = ToDouble(Extended(10) - towerLabAcres);
+  t.HouseShare = ToDouble(houseShare);
+  const double housesBound =
+      (10 * kDoubleUnit) * ((kLargestFreeLand + ToDouble(towerLabAcres)) + 10.0);
+  t.HousesDecidedBelow = 0.5 - housesBound;
+
+  const Extended whole = WholePart(acrePeople);
+  const Extended fraction = acrePeople - whole;  // exact: the low bits of acrePeople
+  t.AcrePeopleWhole = ToDouble(whole);
+  t.AcrePeopleFraction = ToDouble(fraction);
+  t.AcrePeopleShort = fraction == Extended(0) || fraction == Extended(0.5);
+  t.AcrePeople = ToDouble(acrePeople);
+
+  // MPF × M × 1.49 as M × (MPF × 1.49): the product held as a double counts
+  // 1 (its extended rounding a v more).
+  t.MagePowerOutput = ToDouble(settings.MagePowerFactor * kOutputPerPerson);
+  t.ExactTowerLabAcres = towerLabAcres;
+  t.ExactHouseShare = houseShare;
+  t.ExactPeoplePerHouse = peoplePerHouse;
+  t.ExactAcrePeople = acrePeople;
+  t.DemandLessHalf = settings.ScienceDemand - 0.5;
+  return t;
+}
+
+void CandidateFilter::SetBest(std::int32_t bestPower) {
+  bestPower_ = bestPower;
+  // (best + ½) × (1 − 40 u), one rounding more (counted in the margin).
+  bestBar_ = (bestPower + 0.5) * kSurelyBelow;
+}
+
+FilterVerdict CandidateFilter::Judge(const BuildingMix& mix, std::int32_t bestPower,
+                                     EvaluationCounts& counts) {
+  if (bestPower != bestPower_) SetBest(bestPower);
+  const FilterVerdict verdict = Decide(mix, counts);
+  if (verdict == FilterVerdict::NeverRecorded) ++counts.NeverRecorded;
+  if (verdict == FilterVerdict::MayBeRecorded) ++counts.MayBeRecorded;
+  return verdict;
+}
+
+// The houses as the exact evaluation computes them, or nothing where they
+// are undefined or beyond 2^31.
+std::optional<double> CandidateFilter::ExactHouses(std::int64_t freeLand) const {
+  CheckedArithmetic checked;
+  const std::int32_t free = checked.Int32(freeLand);
+  const std::int32_t houses = checked.Round(
+      ((Widen(free) - terms_.ExactTowerLabAcres) + kFreeLandAllowance) * terms_.ExactHouseShare);
+  if (!checked.Defined()) return std::nullopt;
+  return houses;
+}
+
+// The population as the exact evaluation computes it from the houses.
+std::optional<double> CandidateFilter::ExactPopulation(double houses) const {
+  CheckedArithmetic checked;
+  const std::int32_t people =
+      checked.Round((terms_.ExactPeoplePerHouse * Extended(houses)) + terms_.ExactAcrePeople);
+  if (!checked.Defined()) return std::nullopt;
+  return people;
+}
+
+inline double CandidateFilter::GuessFromHouses(double houseValue, double universities,
+                                               double libraries) const {
+  const double people = terms_.PeoplePerHouse * houseValue + terms_.AcrePeople;
+  const double den = people * constants_.ThirdServed + (universities + 99.0);
+  return ScientistsGuess(libraries, terms_.DemandLessHalf * den, universities + 2.0 * den);
+}
+
+inline FilterVerdict CandidateFilter::PowerVerdict(const BuildingMix& mix, double people,
+                                                   std::int64_t scientists, double den,
+                                                   double universityNumerator) const {
+  // The mages formula, in whole numbers.
+  const std::int64_t mages = static_cast<std::int64_t>(people) - scientists - terms_.NonMagePeople;
+  if (mages < 0) return FilterVerdict::NeverRecorded;  // no buildable mix
+
+  // The power MPF × M × 1.49 × LLf × Uf with LLf = (LL + dM) ÷ dM,
+  // dM = M × 0.08 + (LL + 99), multiplied out as the research output is:
+  //   (M × (MPF × 1.49)) × (LL + dM) × (U + 2 den)  against  (best + ½) × dM × den.
+  // The left side: M × (MPF × 1.49) 2, dM 3, LL + dM 4, the numerator 4, two
+  // more products: k = 12; the right side with the margin's product: 1 + 3
+  // + 3 + 2 = 9. A model's power below best + ½ rounds to the best at most:
+  // never recorded.
+  const auto m = static_cast<double>(mages);
+  const auto leyLines = static_cast<double>(mix.LeyLines);
+  const double dm = m * constants_.Served + (leyLines + 99.0);
+  const double power = ((m * terms_.MagePowerOutput) * (leyLines + dm)) * universityNumerator;
+  const double bar = (bestBar_ * dm) * den;
+  if (power < bar) return FilterVerdict::NeverRecorded;
+  return FilterVerdict::MayBeRecorded;
+}
+
+FilterVerdict CandidateFilter::Decide(const BuildingMix& mix, EvaluationCounts& counts) const {
+  const SettingsTerms& t = terms_;
+  if (!t.InDomain) {
+    ++counts.UndecidedSettings;
+    return FilterVerdict::Undecided;
+  }
+  // Negative buildings, which only a level that recorded nothing could
+  // centre on, leave the domain of the bounds. With counts of 0 to 2^31 the
+  // free land lies between -2^33 and the land.
+  if ((mix.LeyLines | mix.Universities | mix.Libraries) < 0) {
+    ++counts.UndecidedDomain;
+    return FilterVerdict::Undecided;
+  }
+
+  // The houses formula, decided where the value lies far enough from a
+  // half, and computed as the model computes it where it does not: some
+  // races' land and house terms put the houses within a few extended units
+  // of a half for whole families of candidates.
+  const std::int64_t freeLand =
+      std::int64_t{t.Acres} - mix.LeyLines - mix.Universities - mix.Libraries - t.FixedBuildings;
+  const auto free = static_cast<double>(freeLand);
+  const double houseValue = (free + t.LandLessTowersAndLabs) * t.HouseShare;
+  double houses = NearestWhole(houseValue);
+  if (!(std::fabs(houseValue - houses) < t.HousesDecidedBelow)) {
+    ++counts.ExactHouses;
+    const std::optional<double> exact = ExactHouses(freeLand);
+    if (!exact) {
+      ++counts.UndecidedDomain;
+      return FilterVerdict::Undecided;
+    }
+    houses = *exact;
+  }
+  if (houses < 0) return FilterVerdict::NeverRecorded;  // no buildable mix
+
+  // The scientists count's guess needs no exact figure: from the houses
+  // before their rounding it is ready as soon as the exact figures are.
+  const auto universities = static_cast<double>(mix.Universities);
+  const auto libraries = static_cast<double>(mix.Libraries);
+  const double guess = GuessFromHouses(houseValue, universities, libraries);
+
+  // The population formula: (PHB + 6) × H + (PAB + 3.5) × A. The first
+  // product and the whole part of the second are exact doubles, multiples
+  // of ½, and so is their sum w; the model's value is w + f, f the fraction
+  // of the acres' people, and the extended sum rounds it once, by at most
+  // v (w + 1). When f is 0 or ½ everything is exact and the rounding is the
+  // model's tie to even; otherwise the fraction of w + f, held within 2^-52,
+  // must keep that far from ½ and 1½, or the population is computed as the
+  // model computes it.
+  const double w = t.PeoplePerHouse * houses + t.AcrePeopleWhole;
+  double people;
+  if (t.AcrePeopleShort) {
+    people = NearestWhole(w + t.AcrePeopleFraction);
+  } else {
+    const double whole = std::floor(w);
+    const double rest = (w - whole) + t.AcrePeopleFraction;
+    const double margin = (w + 2.0) * 0x1p-63 + 0x1p-51;
+    if (rest < 0.5 - margin) {
+      people = whole;
+    } else if (rest > 0.5 + margin && rest < 1.5 - margin) {
+      people = whole + 1;
+    } else {
+      ++counts.ExactPopulation;
+      const std::optional<double> exact = ExactPopulation(houses);
+      if (!exact) {
+        ++counts.UndecidedDomain;
+        return FilterVerdict::Undecided;
+      }
+      people = *exact;
+    }
+  }
+  if (!(people < kLargestCount)) {
+    ++counts.UndecidedDomain;
+    return FilterVerdict::Undecided;
+  }
+
+  // The university factor's divisor den = ((P × ⅓) × 0.08 + U) + 99 as
+  // P × (⅓ × 0.08) + (U + 99): the constant and two roundings, k = 3;
+  // Uf = (U + 2 den) ÷ den, its numerator k = 4.
+  const double den = people * constants_.ThirdServed + (universities + 99.0);
+  const double universityNumerator = universities + 2.0 * den;
+  const double demandTimesDen = t.DemandLessHalf * den;
+  const ResearchComparison compare(constants_, libraries, demandTimesDen, universityNumerator);
+
+  // Nearly always the guess is the count. Where the output one below the
+  // guess does not reach the demand, the count is the guess or more, and the
+  // power with the guess's mages is the most the candidate can have (more
+  // scientists leave fewer mages, and the power grows with the mages): most
+  // candidates fall short of the best with it already.
+  const std::int64_t s = ScientistsAtGuess(guess, t.ScientistsStart);
+  if ((s - 1 <= t.ScientistsStart || compare.At(static_cast<double>(s - 1)) == Reach::SurelyNot) &&
+      PowerVerdict(mix, people, s, den, universityNumerator) == FilterVerdict::NeverRecorded) {
+    return FilterVerdict::NeverRecorded;
+  }
+  const std::int64_t scientists = ScientistsFrom(compare, s, t.ScientistsStart, t.ScientistsLimit);
+  if (scientists == 0) {
+    ++counts.UndecidedScientists;
+    return FilterVerdict::Undecided;
+  }
+  return PowerVerdict(mix, people, scientists, den, universityNumerator);
+}
+
+}  // namespace quorvel
