@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "optimiser/decimal_constants.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
+#include "random_gubs.h"
 
 namespace quorvel {
 namespace {
+
+using testing_fixtures::RandomGubs;
 
 std::optional<Evaluation> AsWritten(const CandidateSettings& settings, const BuildingMix& mix,
                                     ScientistsCountMethod method) {
@@ -38,45 +39,6 @@ void ExpectSameFigures(const std::optional<Evaluation>& evaluated,
   EXPECT_EQ(evaluated->Mages, written->Mages);
   EXPECT_EQ(evaluated->Power, written->Power);
 }
-
-// Random gubs, each with a few candidates on it (so that the evaluator's
-// kept terms are used and then replaced), over and beyond what a search
-// generates: every race and facility set, research on and off, lands up to
-// twice the window's largest, non-mage people up to the whole population and
-// below zero, and building counts that overrun the land.
-class RandomGubs {
- public:
-  explicit RandomGubs(std::uint64_t seed) : random_(seed) {}
-
-  CandidateSettings NextGub(std::int32_t largestLand) {
-    const auto race = static_cast<Race>(Uniform(0, kRaceCount - 1));
-    const RaceCoefficients c =
-        AdjustedRaceCoefficients(race, Facilities{Coin(), Coin(), Coin(), Coin()});
-    CandidateSettings s;
-    s.Acres = Uniform(51, largestLand);
-    s.FixedBuildings = Uniform(0, 1000);
-    s.Research = Coin();
-    s.ScienceDemand = ResearchDemand(s.Acres, c.ScienceFactor.Widen(), s.Research) + Uniform(-2, 2);
-    s.MagePowerFactor = c.MagePowerFactor.Widen();
-    s.PeoplePerAcreBonus = c.PeoplePerAcreBonus.Widen();
-    s.PeoplePerHouseBonus = c.PeoplePerHouseBonus.Widen();
-    s.UseNonMagePeople = Uniform(0, 3) == 0;
-    s.NonMagePeople = Uniform(-1000, s.Acres * 10);
-    return s;
-  }
-
-  BuildingMix NextMix(std::int32_t acres) {
-    return {Uniform(-10, acres * 8 / 10), Uniform(-10, acres * 6 / 10), Uniform(-60, acres / 10)};
-  }
-
- private:
-  std::int32_t Uniform(std::int32_t low, std::int32_t high) {
-    return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
-  }
-  bool Coin() { return Uniform(0, 1) == 1; }
-
-  std::mt19937_64 random_;
-};
 
 TEST(CandidateEvaluator, GivesTheModelsFiguresOnRandomGubs) {
   RandomGubs gubs(20261216);

@@ -1,16 +1,26 @@
 // The page's benchmark (not a test): a 500,000-acre run in Chromium, as the
-// page's worker makes it, the site's size as transferred (gzip, as the
+// page's worker makes it, beside the same run in-process in the native
+// benchmark; a plan of 10,001 lands in the page beside the command line's
+// sweep of the same lands; the site's size as transferred (gzip, as the
 // page's server and any common static host send it), what a first visit
-// costs and how soon the first figures show. Prints them all.
+// costs and how soon the first figures show. Prints them all, with the
+// ratios measured in this one run.
 //   node web/bench/web_bench.mjs [SITE]
-import { readdir, readFile } from 'node:fs/promises';
+import { execFile } from 'node:child_process';
+import { access, readdir, readFile } from 'node:fs/promises';
 import { join, relative, resolve } from 'node:path';
+import { promisify } from 'node:util';
 import { gzipSync } from 'node:zlib';
-import { openBrowser, newPage, moduleGlueName, SITE } from '../test/harness.mjs';
+import { openBrowser, newPage, moduleGlueName, openLink, CLI, ROOT, SITE } from '../test/harness.mjs';
 import { firstVisits, median as medianOf } from './first_visit.mjs';
 
-const RUNS = 25;
+const run = promisify(execFile);
+const SAMPLES = 15;
+const RUNS_PER_SAMPLE = 10;  // the browser's clock is coarse: many runs a sample
 const FIRST_VISITS = 5;
+const PLAN = '20000:30000:1';
+const PLANS = 3;
+const NATIVE_BENCH = join(ROOT, 'build/bench/full_run_bench');
 
 async function filesUnder(directory) {
   const entries = await readdir(directory, { withFileTypes: true });
@@ -45,15 +55,60 @@ async function runTimes(browser) {
     // As the page's worker hands them over: one text of the settings.
     const settings = 'acres=500000&lairs=150&race=gin&research=no';
     const times = [];
-    for (let i = 0; i < runs + 3; i++) {
+    for (let i = 0; i < runs + 1; i++) {
       const start = performance.now();
-      const answer = module.run(settings);
-      const took = performance.now() - start;
-      if (answer.error) throw new Error(answer.error);
-      if (i >= 3) times.push(took);  // the first runs warm the engine up
+      for (let j = 0; j < perSample; j++) {
+        const answer = module.run(settings);
+        if (answer.error) throw new Error(answer.error);
+      }
+      const took = (performance.now() - start) / perSample;
+      if (i >= 1) times.push(took);  // the first sample warms the engine up
     }
     return times.sort((a, b) => a - b);
-  }, { runs: RUNS, glue });
+  }, { runs: SAMPLES, perSample: RUNS_PER_SAMPLE, glue });
+}
+
+// The same run in-process in the native benchmark, when it is built: its
+// median time of the filtered run at 500,000 acres.
+async function nativeRunTime() {
+  try {
+    await access(NATIVE_BENCH);
+  } catch {
+    return null;
+  }
+  const { stdout } = await run(NATIVE_BENCH, [
+    '--benchmark_filter=^Filtered/500000', '--benchmark_format=json',
+  ], { maxBuffer: 1 << 24 });
+  // The JSON report follows the benchmark's own tables.
+  const report = JSON.parse(stdout.slice(stdout.indexOf('{'), stdout.lastIndexOf('}') + 1));
+  const median = report.benchmarks.find((b) => b.aggregate_name === 'median');
+  return median.real_time;  // milliseconds, the benchmark's unit
+}
+
+// A plan of the page's planner from its link until the table is whole, on
+// as many workers as the browser reports cores.
+async function planTimes(browser) {
+  const times = [];
+  for (let i = 0; i < PLANS; i++) {
+    const page = await newPage(browser);
+    await openLink(browser, page, '#acres=25000&lairs=150&race=gin&research=no');
+    const start = Date.now();
+    await page.evaluate((plan) => { location.hash = `acres=25000&lairs=150&race=gin&research=no&sweep=${plan}`; }, PLAN);
+    await page.waitForFunction(() => document.querySelector('[data-plan]')?.dataset.plan === 'done', null, { timeout: 600000 });
+    times.push((Date.now() - start) / 1000);
+    await page.close();
+  }
+  return times.sort((a, b) => a - b);
+}
+
+async function sweepTimes() {
+  const times = [];
+  for (let i = 0; i < PLANS; i++) {
+    const start = Date.now();
+    await run(CLI, ['--sweep', PLAN, '--lairs', '150'], { maxBuffer: 1 << 28 });
+    times.push((Date.now() - start) / 1000);
+  }
+  return times.sort((a, b) => a - b);
 }
 
 const site = resolve(process.argv[2] ?? SITE);
@@ -61,8 +116,16 @@ const browser = await openBrowser(site);
 try {
   const times = await runTimes(browser);
   const median = times[Math.floor(times.length / 2)];
+  const native = await nativeRunTime();
+  const versus = native === null ? ' (build/bench/full_run_bench is not built: no native run to compare)'
+    : `; the native in-process run ${native.toFixed(2)} ms: ${(median / native).toFixed(2)} times; goal 2`;
+  console.log(`a 500,000-acre run in Chromium: median ${median.toFixed(2)} ms of ${times.length} samples of ${RUNS_PER_SAMPLE} runs (fastest ${times[0].toFixed(2)} ms, slowest ${times.at(-1).toFixed(2)} ms)${versus}`);
+  const plans = await planTimes(browser);
+  const sweeps = await sweepTimes();
+  const plan = plans[Math.floor(plans.length / 2)];
+  const sweep = sweeps[Math.floor(sweeps.length / 2)];
+  console.log(`a plan of ${PLAN} (10,001 lands) in the page: median ${plan.toFixed(2)} s of ${PLANS}; quorvel-magic-cli --sweep ${PLAN}: ${sweep.toFixed(2)} s; ${(plan / sweep).toFixed(2)} times; goal 3`);
   const size = await siteSize(site);
-  console.log(`a 500,000-acre run in Chromium: median ${median.toFixed(1)} ms of ${times.length} (fastest ${times[0].toFixed(1)} ms, slowest ${times.at(-1).toFixed(1)} ms); goal 30 ms`);
   console.log(`the site (${relative(process.cwd(), site) || site}): ${(size.gzipped / 1024).toFixed(1)} kB as transferred (gzip), ${(size.plain / 1024).toFixed(1)} kB on disk; goal 400 kB`);
 } finally {
   await browser.close();

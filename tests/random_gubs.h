@@ -1,0 +1,52 @@
+#pragma once
+// Random gubs and candidates for the tests that compare an evaluation with
+// the model as written.
+
+#include <cstdint>
+#include <random>
+
+#include "optimiser/evaluation_model.h"
+#include "optimiser/race_coefficients.h"
+
+namespace quorvel::testing_fixtures {
+
+// Random gubs, each with a few candidates on it (so that the evaluator's
+// kept terms are used and then replaced), over and beyond what a search
+// generates: every race and facility set, research on and off, lands up to
+// twice the window's largest, non-mage people up to the whole population and
+// below zero, and building counts that overrun the land.
+class RandomGubs {
+ public:
+  explicit RandomGubs(std::uint64_t seed) : random_(seed) {}
+
+  CandidateSettings NextGub(std::int32_t largestLand) {
+    const auto race = static_cast<Race>(Uniform(0, kRaceCount - 1));
+    const RaceCoefficients c =
+        AdjustedRaceCoefficients(race, Facilities{Coin(), Coin(), Coin(), Coin()});
+    CandidateSettings s;
+    s.Acres = Uniform(51, largestLand);
+    s.FixedBuildings = Uniform(0, 1000);
+    s.Research = Coin();
+    s.ScienceDemand = ResearchDemand(s.Acres, c.ScienceFactor.Widen(), s.Research) + Uniform(-2, 2);
+    s.MagePowerFactor = c.MagePowerFactor.Widen();
+    s.PeoplePerAcreBonus = c.PeoplePerAcreBonus.Widen();
+    s.PeoplePerHouseBonus = c.PeoplePerHouseBonus.Widen();
+    s.UseNonMagePeople = Uniform(0, 3) == 0;
+    s.NonMagePeople = Uniform(-1000, s.Acres * 10);
+    return s;
+  }
+
+  BuildingMix NextMix(std::int32_t acres) {
+    return {Uniform(-10, acres * 8 / 10), Uniform(-10, acres * 6 / 10), Uniform(-60, acres / 10)};
+  }
+
+  std::int32_t Uniform(std::int32_t low, std::int32_t high) {
+    return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
+  }
+  bool Coin() { return Uniform(0, 1) == 1; }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+}  // namespace quorvel::testing_fixtures
