@@ -7,7 +7,8 @@
 // ratios measured in this one run.
 //   node web/bench/web_bench.mjs [SITE]
 import { execFile } from 'node:child_process';
-import { access, readdir, readFile } from 'node:fs/promises';
+import { access, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { promisify } from 'node:util';
 import { gzipSync } from 'node:zlib';
@@ -49,7 +50,7 @@ async function runTimes(browser) {
   // The module as the page's worker loads it (its glue's name carries a
   // hash), timed where it runs.
   const glue = await moduleGlueName(site);
-  return page.evaluate(async ({ runs, glue }) => {
+  return page.evaluate(async ({ runs, perSample, glue }) => {
     const { default: create } = await import(`./${glue}`);
     const module = await create();
     // As the page's worker hands them over: one text of the settings.
@@ -76,13 +77,17 @@ async function nativeRunTime() {
   } catch {
     return null;
   }
-  const { stdout } = await run(NATIVE_BENCH, [
-    '--benchmark_filter=^Filtered/500000', '--benchmark_format=json',
-  ], { maxBuffer: 1 << 24 });
-  // The JSON report follows the benchmark's own tables.
-  const report = JSON.parse(stdout.slice(stdout.indexOf('{'), stdout.lastIndexOf('}') + 1));
-  const median = report.benchmarks.find((b) => b.aggregate_name === 'median');
-  return median.real_time;  // milliseconds, the benchmark's unit
+  const directory = await mkdtemp(join(tmpdir(), 'quorvel-bench-'));
+  try {
+    const out = join(directory, 'native.json');
+    await run(NATIVE_BENCH, ['--benchmark_filter=^Filtered/500000', `--benchmark_out=${out}`,
+      '--benchmark_out_format=json'], { maxBuffer: 1 << 24 });
+    const report = JSON.parse(await readFile(out, 'utf8'));
+    const median = report.benchmarks.find((b) => b.aggregate_name === 'median');
+    return median.real_time;  // milliseconds, the benchmark's unit
+  } finally {
+    await rm(directory, { recursive: true, force: true });
+  }
 }
 
 // A plan of the page's planner from its link until the table is whole, on
