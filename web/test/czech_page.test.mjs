@@ -142,6 +142,17 @@ test('a plan of more than 100,000 lands is asked for first, and a no leaves the 
   assert.equal(await asked, 'Plán 490\u202f001 velikostí gubu potrvá dlouho . Spočítat ho ?');
   assert.equal(await page.$eval('#planner', (node) => node.dataset.plan), 'idle');
   assert.equal(await page.isVisible('#chart'), false);
+  // A plan shown follows a range edited to one of minutes only once agreed.
+  // (10,000 to 110,000 by 1,000 is 101 lands; by 1, 100,001.)
+  await page.fill('input[name=sweep-to]', '110000');
+  await page.fill('input[name=sweep-step]', '1000');
+  await page.click('button[name=compute]');
+  await page.waitForFunction(() => document.querySelector('#planner').dataset.plan === 'done');
+  const askedAgain = new Promise((resolve) => page.once('dialog', (dialog) => { resolve(dialog.message()); dialog.dismiss(); }));
+  await page.fill('input[name=sweep-step]', '1');
+  await page.press('input[name=sweep-step]', 'Tab');
+  assert.equal(await askedAgain, 'Plán 100\u202f001 velikostí gubu potrvá dlouho . Spočítat ho ?');
+  assert.equal(await page.$eval('#planner', (node) => node.dataset.plan), 'done');
 });
 
 test('on a phone the power stays in sight while the land is edited', async () => {

@@ -140,9 +140,19 @@ export class Planner {
     return readRange(this.module, { from: this.from.value, to: this.to.value, step: this.step.value });
   }
 
+  // Whether the player wants a plan of this range: one of minutes is asked
+  // for first.
+  longPlanAccepted(range) {
+    const lands = Math.floor((range.to - range.from) / range.step) + 1;
+    return lands <= LONG_PLAN_LANDS || confirm(PAGE_WORDS.askLongPlan(grouped(lands)));
+  }
+
   rangeEdited() {
     const range = this.typedRange();
     if (!range) return;
+    // A plan shown follows its range, once the player agrees to a long one.
+    const planned = this.range && ['from', 'to', 'step'].every((part) => this.range[part] === range[part]);
+    if (this.section.dataset.plan !== 'idle' && !planned && !this.longPlanAccepted(range)) return;
     this.hooks.onRange(range);
     this.follow(range);
   }
@@ -199,8 +209,7 @@ export class Planner {
       this.message.textContent = this.vocabulary.planner.badRange;
       return;
     }
-    const lands = Math.floor((range.to - range.from) / range.step) + 1;
-    if (lands > LONG_PLAN_LANDS && !confirm(PAGE_WORDS.askLongPlan(grouped(lands)))) return;
+    if (!this.longPlanAccepted(range)) return;
     this.message.textContent = '';
     this.hooks.onRange(range);
     this.run(range);
