@@ -540,9 +540,24 @@ std::string NoResultLine(const std::string& lands, const char* after = "") {
   return "quorvel-magic-cli: no result at " + lands + kNoMix + after + "\n";
 }
 
-// The zeros of no result, with the land the run was for.
+// The figures of no result, as the README lists them: the land and its
+// thousands, a ratio of "0" and every other figure but the evaluations 0.
 nlohmann::json NoMixAt(int acres) {
-  return {{"found", false}, {"acres", acres}, {"power", 0}, {"fixed_buildings", 0}};
+  nlohmann::json figures = {
+      {"found", false}, {"acres", acres}, {"thousands", acres / 1000}, {"ratio", "0"}};
+  for (const char* zero : {"power", "mages", "scientists", "ley_lines", "universities", "libraries",
+                           "houses", "towers", "labs", "fixed_buildings", "level"}) {
+    figures[zero] = 0;
+  }
+  return figures;
+}
+
+// The same with the candidates evaluated before the search gave up: the
+// search with preset houses evaluates none.
+nlohmann::json NoMixAt(int acres, int evaluations) {
+  nlohmann::json figures = NoMixAt(acres);
+  figures["evaluations"] = evaluations;
+  return figures;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -551,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoResultRun{"PresetHousesAboveTheLand",
                     {"--acres", "10000", "--preset-houses", "10001"},
                     NoResultLine("10000 acres"),
-                    NoMixAt(10000)},
+                    NoMixAt(10000, 0)},
         NoResultRun{"PresetHousesFillingTheLandWithoutLairs",
                     {"--acres", "10000", "--lairs", "0", "--preset-houses", "10000"},
                     NoResultLine("10000 acres"),
@@ -567,7 +582,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoResultRun{"LargestNonMagePeople",
                     {"--acres", "10000", "--non-mage-people", "2147483647"},
                     NoResultLine("10000 acres"),
-                    NoMixAt(10000)},
+                    NoMixAt(10000, 1155)},
         NoResultRun{"EverythingLargestOnTheLargestLand",
                     {"--acres", "500000", "--preset-houses", "2147483647", "--preset-economic",
                      "2147483647", "--non-mage-people", "2147483647"},

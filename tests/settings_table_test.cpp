@@ -340,5 +340,52 @@ TEST(SettingsQuery, AFormReadsAsTheWindowsFieldsRead) {
   EXPECT_EQ(reading.Corrections[0].Used, "10000");
 }
 
+// A land typed into the page's form with its digits grouped, as a Czech
+// player writes it, is that land; what only looks like a number is none, and
+// the form says so with the command line's line.
+struct TypedLand {
+  const char* name;
+  const char* typed;
+  std::int32_t used;
+  bool corrected;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(TypedLand)
+
+class FormLand : public testing::TestWithParam<TypedLand> {};
+
+TEST_P(FormLand, ReadsDigitGroupsAndCorrectsAnythingElse) {
+  const std::string query = "acres=" + std::string(GetParam().typed);
+  const SettingsReading reading = ReadSettingsQuery(query, BadValues::LowerLimit);
+  EXPECT_EQ(reading.Settings.Acres, GetParam().used);
+  EXPECT_EQ(reading.Corrections.size(), GetParam().corrected ? 1u : 0u);
+  if (GetParam().corrected && !reading.Corrections.empty()) {
+    EXPECT_EQ(reading.Corrections[0].Why,
+              GetParam().used == 500000 ? Why::OutOfRange : Why::NotWhole);
+  }
+}
+
+// The query is a URL query: a blank is "%20", a no-break space "%C2%A0".
+INSTANTIATE_TEST_SUITE_P(
+    Typed, FormLand,
+    testing::Values(TypedLand{"Plain", "50000", 50000, false},
+                    TypedLand{"GroupedWithABlank", "50%20000", 50000, false},
+                    TypedLand{"GroupedWithANoBreakSpace", "50%C2%A0000", 50000, false},
+                    TypedLand{"GroupedWithANarrowNoBreakSpace", "123%E2%80%AF456", 123456, false},
+                    TypedLand{"SignAndTwoGroups", "%2B1%20000%20000", 500000, true},
+                    TypedLand{"SignAndAGroup", "%2B123%20456", 123456, false},
+                    TypedLand{"CzechThousandsDot", "50.000", 10000, true},
+                    TypedLand{"Thousands", "50k", 10000, true},
+                    TypedLand{"GroupOfTwo", "50%2000", 10000, true},
+                    TypedLand{"GroupOfFour", "5%200000", 10000, true},
+                    TypedLand{"LeadOfFour", "5000%20000", 10000, true},
+                    TypedLand{"TwoBlanks", "50%20%20000", 10000, true},
+                    TypedLand{"TrailingBlank", "50000%20", 10000, true}),
+    ::testing_support::NamedAfterRow());
+
+TEST(SettingsQuery, TheCommandLinesReadingTakesNoDigitGroups) {
+  EXPECT_THROW(ReadSettingsQuery("acres=50%20000", BadValues::Refused), SettingRefused);
+}
+
 }  // namespace
 }  // namespace quorvel::settings

@@ -4,6 +4,7 @@
 
 #include "printable_text.h"
 #include "settings_table.h"
+#include "whole_number.h"
 
 namespace quorvel::settings {
 namespace {
@@ -67,7 +68,11 @@ void SettingsReader::Give(std::string_view key, std::string_view text) {
 }
 
 void SettingsReader::GiveKnown(const Setting& setting, std::string_view text) {
-  const Reading reading = ReadSetting(setting, text);
+  // The form takes a number with its digits grouped, as the page shows them.
+  const bool typed =
+      setting.Kind == SettingKind::WholeNumber && badValues_ == BadValues::LowerLimit;
+  const Reading reading =
+      ReadSetting(setting, typed ? WithoutDigitGroups(text) : std::string(text));
   std::int64_t used = reading.Value;
   if (reading.Fault != Fault::None) {
     const bool noNumber = reading.Fault == Fault::Empty || reading.Fault == Fault::NotWhole;

@@ -22,6 +22,50 @@ WholeNumber ReadWholeNumber(std::string_view text, std::int64_t min, std::int64_
   return {NumberReading::Whole, read};
 }
 
+namespace {
+
+// The blanks that may stand between groups of digits, in UTF-8.
+constexpr std::string_view kGroupBlanks[] = {" ", "\u00a0", "\u202f"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the group blank at the start of text, or 0.
+std::size_t GroupBlankAt(std::string_view text) {
+  for (const std::string_view blank : kGroupBlanks) {
+    if (text.starts_with(blank)) return blank.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string WithoutDigitGroups(std::string_view text) {
+  std::string_view rest = text;
+  std::string digits;
+  if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+    digits += rest.front();
+    rest.remove_prefix(1);
+  }
+  // One to three digits, then groups of a blank and three digits.
+  std::size_t lead = 0;
+  while (lead < rest.size() && lead < 4 && IsDigit(rest[lead])) ++lead;
+  if (lead == 0 || lead > 3) return std::string(text);
+  digits += rest.substr(0, lead);
+  rest.remove_prefix(lead);
+  bool grouped = false;
+  while (!rest.empty()) {
+    const std::size_t blank = GroupBlankAt(rest);
+    if (blank == 0 || rest.size() < blank + 3) return std::string(text);
+    const std::string_view group = rest.substr(blank, 3);
+    if (!IsDigit(group[0]) || !IsDigit(group[1]) || !IsDigit(group[2])) return std::string(text);
+    rest.remove_prefix(blank + 3);
+    if (!rest.empty() && IsDigit(rest.front())) return std::string(text);
+    digits += group;
+    grouped = true;
+  }
+  return grouped ? digits : std::string(text);
+}
+
 std::string WholeNumberRange(std::int64_t min, std::int64_t max) {
   return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
 }

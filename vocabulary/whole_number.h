@@ -20,6 +20,13 @@ struct WholeNumber {
 
 WholeNumber ReadWholeNumber(std::string_view text, std::int64_t min, std::int64_t max);
 
+// A number typed with its digits in groups of three, as a Czech player
+// writes it and as the page shows its figures ("50 000", "1 492 154", with a
+// blank, a no-break space or a narrow no-break space between the groups),
+// without the blanks; any other text as it is. Only the page's form reads
+// so: the command line and the link keep their one form of a number.
+std::string WithoutDigitGroups(std::string_view text);
+
 // "a whole number from MIN to MAX", as messages say what a number takes.
 std::string WholeNumberRange(std::int64_t min, std::int64_t max);
 

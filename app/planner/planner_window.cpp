@@ -17,7 +17,6 @@
 #include "planner_column_widths.h"
 #include "planner_export.h"
 #include "planner_fields.h"
-#include "planner_file_names.h"
 #include "planner_style.h"
 #include "planner_table.h"
 #include "platform/control_colours.h"
@@ -28,6 +27,7 @@
 #include "platform/system_colours.h"
 #include "vocabulary/land_limits.h"
 #include "vocabulary/option_form.h"
+#include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
 #include "vocabulary_text.h"
@@ -278,7 +278,8 @@ void PlannerWindow::SaveFinishedPlan(const QString& caption, std::string_view fi
   // The buttons are off until then.
   if (lastEnd_ != quorvel::PlanState::Finished || !planSettings_) return;
   const auto path = platform::AskSavePath(
-      this, caption, QString::fromStdString(SuggestedFileName(fileName, *planSettings_)), filter);
+      this, caption, QString::fromStdString(quorvel::SuggestedFileName(fileName, *planSettings_)),
+      filter);
   if (!path) return;
   if (const auto failure = WriteWholeFile(*path, bytes())) {
     platform::ShowMessage(failureWords + QStringLiteral(" . ( ") + *failure + QStringLiteral(" )"));

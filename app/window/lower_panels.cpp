@@ -75,9 +75,7 @@ void TForm1::BuildResultPanel() {
                       QStringLiteral("než je skutečně potřeba , díky chybě při zaokrouhlování ."));
   Label32 = PlaceLabel(panel, 8, 168, FigureCaption(words::kDragonLairs));
   Label10 = PlaceLabel(panel, 112, 168, QStringLiteral("Doupata ."));
-  Label33 = PlaceLabel(
-      panel, 8, 184,
-      QStringLiteral("Pokud postavíš v gubu tyto budovy měli by mít Tvojí mágové ( přibližně ) "));
+  Label33 = PlaceLabel(panel, 8, 184, Text(words::kPowerSentenceStart));
   Label34 = PlaceLabel(panel, 8, 200, Text(words::kBeforePower));
   Label1 = PlaceLabel(panel, 40, 200, QStringLiteral("Síla mágu ."));
   Label35 = PlaceLabel(panel, 120, 200, Text(words::kBeforeRatio));

@@ -1,16 +1,9 @@
 // The race buttons and facility boxes: each click rebuilds the coefficients
-// from the controls as they now stand.
-
-#include <QRadioButton>
-#include <array>
+// from the controls as they now stand (read by GubSettingsNow, kept by
+// SetRaceCoefficients).
 
 #include "main_window.h"
 #include "optimiser/race_coefficients.h"
-
-std::array<QRadioButton*, 9> TForm1::RaceButtons() const {
-  return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-          RadioButton6, RadioButton7, RadioButton8, RadioButton9};
-}
 
 void TForm1::UpdateRaceCoefficients() {
   const quorvel::GubSettings chosen = GubSettingsNow();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 #include "control_builders.h"
 #include "main_window.h"
@@ -79,4 +80,10 @@ void TForm1::BuildRightColumn() {
   GroupBox3 = PlaceHiddenGroup(form, 400, 81, QString());
   Label47 = PlaceLabel(GroupBox3, 8, 16, SettingCaption("non-mage-people"));
   SpinEdit5 = PlaceSpinEdit(GroupBox3, 24, 36, 121, 0, 0, 0);
+}
+
+// In the order they are placed above, which is the race table's.
+std::array<QRadioButton*, 9> TForm1::RaceButtons() const {
+  return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+          RadioButton6, RadioButton7, RadioButton8, RadioButton9};
 }

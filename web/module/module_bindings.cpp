@@ -56,6 +56,7 @@ val ReadRange(val range) { return quorvel::web::ReadRangeAnswer(GivenRangeOf(ran
 
 val DefaultGrowthTarget(val acres) { return quorvel::web::DefaultGrowthTargetAnswer(Given(acres)); }
 
+val PlanNames(val query) { return quorvel::web::PlanNamesAnswer(Given(query)); }
 val Run(val query) { return quorvel::web::RunAnswer(Given(query)); }
 val GrowTo(val query, val to) { return quorvel::web::GrowToAnswer(Given(query), Given(to)); }
 val PlanRows(val query, val first, val step, val count) {
@@ -73,6 +74,7 @@ EMSCRIPTEN_BINDINGS(quorvel_magic) {
   emscripten::function("readLandField", &ReadLandField);
   emscripten::function("writeLink", &WriteLink);
   emscripten::function("readRange", &ReadRange);
+  emscripten::function("planNames", &PlanNames);
   emscripten::function("run", &Run);
   emscripten::function("growTo", &GrowTo);
   emscripten::function("planRows", &PlanRows);

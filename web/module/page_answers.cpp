@@ -15,6 +15,9 @@
 #include "vocabulary/land_limits.h"
 #include "vocabulary/land_range_text.h"
 #include "vocabulary/link_text.h"
+#include "vocabulary/option_form.h"
+#include "vocabulary/plan_file_names.h"
+#include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
 #include "vocabulary/setting_rules.h"
 #include "vocabulary/settings_query.h"
@@ -143,6 +146,15 @@ val ReadLandFieldAnswer(const GivenValue& text) {
     const TypedLand land = LandFieldOf(text);
     return Object({{"value", Number(land.Value)},
                    {"why", land.Why ? Text(settings::WhyName(*land.Why)) : val::null()}});
+  });
+}
+
+val PlanNamesAnswer(const GivenValue& query) {
+  return Answer([&] {
+    const GubSettings settings = SettingsOf(query);
+    return Object({{"line", Text(settings::SettingsLine(settings))},
+                   {"table", Text(SuggestedFileName(words::kTableFileName, settings))},
+                   {"chart", Text(SuggestedFileName(words::kChartFileName, settings))}});
   });
 }
 

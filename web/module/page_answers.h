@@ -47,6 +47,11 @@ emscripten::val ReadLandFieldAnswer(const GivenValue& text);
 // alters, the ratio with a decimal comma).
 emscripten::val RunAnswer(const GivenValue& query);
 
+// What names a plan's saves, for settings in their query form: {line (the
+// settings in one Czech line, as the window's saved chart names them),
+// table, chart (the file names suggested, with the land and the race)}.
+emscripten::val PlanNamesAnswer(const GivenValue& query);
+
 // --grow-to's object: {from, to, build (null when either end has no mix)}.
 emscripten::val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres);
 

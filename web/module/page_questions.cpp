@@ -59,8 +59,9 @@ LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue
 }
 
 TypedLand LandFieldOf(const GivenValue& text) {
-  const WholeNumber land =
-      ReadWholeNumber(TextOf(text, "land", "a land"), kSmallestLand, kLargestLand);
+  // Typed into a field of the page: its digits may be grouped.
+  const WholeNumber land = ReadWholeNumber(WithoutDigitGroups(TextOf(text, "land", "a land")),
+                                           kSmallestLand, kLargestLand);
   switch (land.Reading) {
     case NumberReading::Whole:
       return {static_cast<std::int32_t>(land.Value), std::nullopt};

@@ -45,6 +45,7 @@ val SettingRows() {
   for (const Setting& setting : settings::SettingsTable()) {
     val row = Object({{"key", Text(setting.Key)},
                       {"caption", Text(setting.Caption)},
+                      {"name", Text(setting.Name)},
                       {"kind", Text(KindName(setting.Kind))},
                       {"default", SettingValue(setting, setting.Get(defaults))},
                       {"option", val(setting.OwnOption)},
@@ -124,12 +125,13 @@ val Figures(const std::array<Figure, N>& figures) {
   return object;
 }
 
-constexpr std::array<Word, 10> kCaptions{{
+constexpr std::array<Word, 11> kCaptions{{
     {"title", words::kTitle},
     {"running", words::kRunningText},
     {"copyLink", words::kCopyLinkCaption},
     {"headingBeforeLand", words::kHeadingBeforeLand},
     {"headingAfterLand", words::kHeadingAfterLand},
+    {"powerSentenceStart", words::kPowerSentenceStart},
     {"beforePower", words::kBeforePower},
     {"beforeRatio", words::kBeforeRatio},
     {"ratioPrefix", words::kRatioPrefix},

@@ -115,6 +115,12 @@ export async function runCli(args) {
   }
 }
 
+// A whole number as the page writes it for a Czech player: in groups of
+// three digits with a narrow no-break space between them.
+export function grouped(value) {
+  return String(value).replace(/^([+-]?)(\d+)$/, (all, sign, digits) => sign + digits.replace(/\B(?=(\d{3})+$)/g, '\u202f'));
+}
+
 export async function cliJson(fragment) {
   const { stdout } = await runCli([...cliArguments(fragment), '--json']);
   return JSON.parse(stdout);

@@ -78,6 +78,10 @@ test('"Kopírovat odkaz" copies the address with the settings', async () => {
   await page.click('#copy-link');
   await page.waitForFunction(() => document.querySelector('#copy-link').dataset.copied === 'true');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), await page.evaluate(() => location.href));
+  // The player sees it, and the word goes with the next change.
+  assert.equal(await page.textContent('#copy-status'), 'Odkaz zkopírován .');
+  await page.fill('input[name=lairs]', '151');
+  assert.equal(await page.textContent('#copy-status'), '');
 });
 
 // [name, the link, the field, the value it shows, what the message says]

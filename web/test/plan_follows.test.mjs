@@ -7,7 +7,7 @@
 import { test, before, after, beforeEach, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { openBrowser, newPage, openLink, runCli, cliArguments } from './harness.mjs';
+import { openBrowser, newPage, openLink, runCli, cliArguments, grouped } from './harness.mjs';
 
 let browser;
 let page;
@@ -71,7 +71,7 @@ for (const [setting, change, inLink] of CHANGES) {
       const csv = await savedCsv();
       assert.equal(csv, await expectedCsv());
       const first = csv.split('\n')[1].split(',');
-      assert.equal((await firstTableRow())[1], first[1], 'the table shows another plan');
+      assert.equal((await firstTableRow())[1], grouped(first[1]), 'the table shows another plan');
       assert.deepEqual(page.errors, []);
     });
   }

@@ -5,10 +5,11 @@
 import { loadVocabulary } from './vocabulary.js';
 import { readLink, writeLink, readForm, defaultGrowthTarget } from './link.js';
 import { SettingsForm } from './settings_form.js';
-import { renderResult } from './result_panel.js';
+import { renderResult, summaryText } from './result_panel.js';
 import { RunControl } from './run_control.js';
 import { Planner } from './planner.js';
-import { showCorrections } from './corrections.js';
+import { showCorrections, fieldCorrectionText } from './corrections.js';
+import { PAGE_WORDS } from './page_words.js';
 import { keepOfflineCopy } from './new_version.js';
 
 const $ = (id) => document.getElementById(id);
@@ -29,6 +30,11 @@ async function start() {
   document.title = vocabulary.captions.title;
   $('title').textContent = vocabulary.captions.title;
   $('running-text').textContent = vocabulary.captions.running;
+  // The regions by their Czech names.
+  $('settings').setAttribute('aria-label', PAGE_WORDS.settingsRegion);
+  $('result').setAttribute('aria-label', PAGE_WORDS.resultRegion);
+  $('planner').setAttribute('aria-label', vocabulary.planner.title);
+  const settingName = (key) => vocabulary.settings.find((row) => row.key === key).name;
 
   // The link: the settings as the module reads them (keyed as the settings
   // table keys them), the planner's range and the target, or null.
@@ -45,6 +51,8 @@ async function start() {
     onResult: (answer) => {
       renderResult($('panel'), answer, vocabulary);
       $('panel').hidden = false;
+      $('summary').textContent = summaryText(answer, vocabulary);
+      $('summary').hidden = false;
       planner.showGrowth(growToOf(link));
     },
     onError: (message) => { $('panel').hidden = false; $('panel').textContent = message; },
@@ -61,7 +69,11 @@ async function start() {
     },
   });
   const form = new SettingsForm($('settings'), vocabulary, (typed) => {
-    link.settings = readForm(module, typed).settings;
+    const read = readForm(module, typed);
+    link.settings = read.settings;
+    // An edit takes the link's corrections away; what the fields hold now is
+    // told instead, and a field the module read otherwise than typed says so.
+    showCorrections($('corrections'), read.corrections, (correction) => fieldCorrectionText(correction, settingName(correction.key)));
     writeAddress();
     planner.showLand(link.settings.acres, growToOf(link));
     runs.request(link.settings);
@@ -94,11 +106,12 @@ async function start() {
     try {
       await navigator.clipboard.writeText(location.href);
       form.copyLink.dataset.copied = 'true';
+      form.copyStatus.textContent = PAGE_WORDS.linkCopied;
     } catch (error) {
       // Without the clipboard (an insecure origin, a refused permission) the
       // link is still in the address bar; say why it was not copied.
       form.copyLink.dataset.copied = 'false';
-      form.copyLink.title = String(error.message);
+      form.copyStatus.textContent = PAGE_WORDS.linkNotCopied(error.message);
     }
   });
   keepOfflineCopy($('new-version'));

@@ -105,18 +105,51 @@ export class PlanChart {
     if (this.plot) this.plot.setSize({ width: this.width(), height: 300 });
   }
 
-  // The chart as a PNG on white, as the window's planner saves it.
-  async png() {
+  // What the legend names, in the chart's order: [label, colour, dashed],
+  // the player's land last where the chart marks it.
+  legendEntries() {
+    const entries = this.plot.series.slice(1).map((series, i) => [series.label, COLOURS[i], false]);
+    const [min, max] = [this.plot.scales.x.min, this.plot.scales.x.max];
+    const land = this.playerLand;
+    if (land !== null && min !== undefined && land >= min && land <= max) {
+      entries.push([this.vocabulary.planner.yourLandLine, '#000000', true]);
+    }
+    return entries;
+  }
+
+  // The chart as a PNG on white, as the window's planner saves it: the line
+  // naming its settings above it, its legend below.
+  async png(settingsLine) {
     await this.drawn;
     if (!this.plot) return null;
     const source = this.plot.ctx.canvas;
+    const scale = source.width / this.plot.width;
+    const line = 20 * scale;
+    const pad = 8 * scale;
     const canvas = document.createElement('canvas');
     canvas.width = source.width;
-    canvas.height = source.height;
+    canvas.height = source.height + 2 * line + 2 * pad;
     const ctx = canvas.getContext('2d');
     ctx.fillStyle = '#ffffff';
     ctx.fillRect(0, 0, canvas.width, canvas.height);
-    ctx.drawImage(source, 0, 0);
+    ctx.fillStyle = '#000000';
+    ctx.font = `${13 * scale}px sans-serif`;
+    ctx.textBaseline = 'middle';
+    ctx.fillText(settingsLine, pad, pad + line / 2, canvas.width - 2 * pad);
+    ctx.drawImage(source, 0, pad + line);
+    let x = pad;
+    const y = pad + line + source.height + line / 2;
+    for (const [label, colour, dashed] of this.legendEntries()) {
+      ctx.strokeStyle = colour;
+      ctx.lineWidth = 3 * scale;
+      ctx.setLineDash(dashed ? [4 * scale, 3 * scale] : []);
+      ctx.beginPath();
+      ctx.moveTo(x, y);
+      ctx.lineTo(x + 20 * scale, y);
+      ctx.stroke();
+      ctx.fillText(label, x + 26 * scale, y);
+      x += 26 * scale + ctx.measureText(label).width + 16 * scale;
+    }
     return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   }
 }

@@ -2,6 +2,7 @@
 // page, so that a plan of every acre from 10,000 to 500,000 (490,001 rows)
 // scrolls as lightly as one of ten.
 import { element } from './dom.js';
+import { grouped } from './numbers.js';
 
 const ROW_PIXELS = 22;
 // Rows drawn above and below the ones in sight, so that a quick scroll does
@@ -10,9 +11,9 @@ const SPARE_ROWS = 10;
 
 // The ratio as the result panel writes it on a Czech page: the CSV's text
 // with its one separator a comma (both are one character, so the cut to six
-// characters cuts the same digits).
+// characters cuts the same digits); the whole numbers in digit groups.
 function cellText(text, column) {
-  return column.decimalComma ? text.replace('.', ',') : text;
+  return column.decimalComma ? text.replace('.', ',') : grouped(text);
 }
 
 export class PlanTable {

@@ -8,6 +8,9 @@ import { PlanPool, LANDS_PER_BLOCK } from './plan_pool.js';
 import { PlanTable } from './plan_table.js';
 import { PlanChart, CHART_KEYS } from './plan_chart.js';
 import { figureName } from './vocabulary.js';
+import { settingsQuery } from './link.js';
+import { grouped, duration } from './numbers.js';
+import { PAGE_WORDS } from './page_words.js';
 
 // The chart is redrawn this often while a plan runs, not on every block: a
 // chart of hundreds of thousands of points takes a while to draw.
@@ -15,6 +18,11 @@ const CHART_REDRAW_MS = 2000;
 // A plan runs again this long after the last change of its settings, so
 // that typing "150" starts one plan, not three.
 const RERUN_AFTER_MS = 400;
+// A plan of more lands than this takes minutes: the player is asked first.
+const LONG_PLAN_LANDS = 100000;
+// The time left is told once the plan has run this long, when the pace of
+// its first blocks no longer misleads.
+const TIME_LEFT_AFTER_MS = 3000;
 
 const WORDS = {
   rerunning: 'Nastavení se změnilo , plán se počítá znova …',
@@ -37,7 +45,7 @@ function download(blob, fileName) {
 }
 
 function signed(number) {
-  return number > 0 ? `+${number}` : String(number);
+  return grouped(number > 0 ? `+${number}` : String(number));
 }
 
 // A plan shown always belongs to the settings shown: when a setting it used
@@ -68,7 +76,7 @@ export class Planner {
     this.step = field('sweep-step', limits.smallestStep, limits.largestStep);
     this.compute = element('button', { type: 'button', name: 'compute', text: words.compute });
     this.cancelButton = element('button', { type: 'button', name: 'cancel', text: words.cancel, disabled: true });
-    this.progress = element('progress', { max: 1, value: 0 });
+    this.progress = element('progress', { max: 1, value: 0, 'aria-label': PAGE_WORDS.planProgress });
     this.progressText = element('span', { class: 'progress-text', text: '0 %' });
     this.message = element('p', { class: 'planner-message', role: 'status' });
     this.saveTable = element('button', { type: 'button', name: 'save-table', text: words.saveTable, disabled: true });
@@ -76,14 +84,15 @@ export class Planner {
     this.yourLand = element('output', { name: 'your-land' });
     this.growTo = field('grow-to', limits.smallestLand, limits.largestLand);
     this.buildList = element('ul');
-    const chartBox = element('div', { id: 'chart' });
+    // The chart and the table show from the first plan on, not empty before.
+    const chartBox = element('div', { id: 'chart', class: 'plan-output' });
 
     container.append(
       element('h2', { text: words.title }),
       element('div', { class: 'row' }, labelled(words.from, this.from), labelled(words.to, this.to),
         labelled(words.step, this.step), this.compute, this.cancelButton),
-      element('div', { class: 'row' }, this.progress),
-      this.progressText, this.message,
+      element('div', { class: 'row plan-output' }, this.progress),
+      element('div', { class: 'plan-output' }, this.progressText), this.message,
       element('div', { class: 'planner-body' }, chartBox,
         element('aside', { id: 'build-next' }, element('h2', { text: words.buildNext }),
           element('div', {}, labelled(words.yourLand, this.yourLand)),
@@ -95,6 +104,7 @@ export class Planner {
       .filter((column) => column.key !== 'found')  // a mark, not a figure: the table leaves it out
       .map((column) => ({ index: column.index, caption: figureName(vocabulary, column.key), decimalComma: column.key === 'ratio' }));
     this.table = new PlanTable(container, columns);
+    this.table.frame.classList.add('plan-output');
 
     this.compute.addEventListener('click', () => this.start());
     this.cancelButton.addEventListener('click', () => this.cancel());
@@ -120,7 +130,7 @@ export class Planner {
   }
 
   showLand(acres, growTo) {
-    this.yourLand.value = String(acres);
+    this.yourLand.value = grouped(acres);
     this.growTo.value = String(growTo);
     this.chart.setPlayerLand(acres);
   }
@@ -130,9 +140,19 @@ export class Planner {
     return readRange(this.module, { from: this.from.value, to: this.to.value, step: this.step.value });
   }
 
+  // Whether the player wants a plan of this range: one of minutes is asked
+  // for first.
+  longPlanAccepted(range) {
+    const lands = Math.floor((range.to - range.from) / range.step) + 1;
+    return lands <= LONG_PLAN_LANDS || confirm(PAGE_WORDS.askLongPlan(grouped(lands)));
+  }
+
   rangeEdited() {
     const range = this.typedRange();
     if (!range) return;
+    // A plan shown follows its range, once the player agrees to a long one.
+    const planned = this.range && ['from', 'to', 'step'].every((part) => this.range[part] === range[part]);
+    if (this.section.dataset.plan !== 'idle' && !planned && !this.longPlanAccepted(range)) return;
     this.hooks.onRange(range);
     this.follow(range);
   }
@@ -176,8 +196,8 @@ export class Planner {
     this.progressText.textContent = '0 %';
     this.message.textContent = why;
     this.section.dataset.plan = 'idle';
+    this.section.classList.remove('planned');
     this.section.dataset.rowsDone = '0';
-    this.compute.disabled = false;
     this.cancelButton.disabled = true;
     this.saveTable.disabled = true;
     this.saveChart.disabled = true;
@@ -189,6 +209,7 @@ export class Planner {
       this.message.textContent = this.vocabulary.planner.badRange;
       return;
     }
+    if (!this.longPlanAccepted(range)) return;
     this.message.textContent = '';
     this.hooks.onRange(range);
     this.run(range);
@@ -222,7 +243,10 @@ export class Planner {
     this.columns = CHART_KEYS.map(() => new Float64Array(count));
     this.keyIndex = CHART_KEYS.map((name) => this.header.indexOf(name));
     this.section.dataset.plan = 'running';
-    this.compute.disabled = true;
+    this.section.classList.add('planned');
+    this.startedAt = performance.now();
+    // "Spočítat" stays pressable (a new one starts the plan again, as in the
+    // window), so Enter on it keeps the focus where it was.
     this.cancelButton.disabled = false;
     this.saveTable.disabled = true;
     this.saveChart.disabled = true;
@@ -267,7 +291,11 @@ export class Planner {
   showProgressSoon() {
     if (this.progressAsked) return;
     this.progressAsked = true;
-    requestAnimationFrame(() => { this.progressAsked = false; this.showProgress(); });
+    // A plan that ended meanwhile keeps the words its end wrote.
+    requestAnimationFrame(() => {
+      this.progressAsked = false;
+      if (this.section.dataset.plan === 'running') this.showProgress();
+    });
   }
 
   showProgress() {
@@ -275,6 +303,11 @@ export class Planner {
     this.progress.value = this.rowsDone;
     const percent = Math.floor((100 * this.rowsDone) / this.count);
     this.progressText.textContent = `${percent} %`;
+    const elapsed = performance.now() - this.startedAt;
+    if (this.section.dataset.plan === 'running' && this.rowsDone > 0 && elapsed > TIME_LEFT_AFTER_MS && this.rowsDone < this.count) {
+      const left = (elapsed / 1000) * ((this.count - this.rowsDone) / this.rowsDone);
+      this.progressText.textContent += ` , ${PAGE_WORDS.timeLeft(duration(left))}`;
+    }
     this.section.dataset.rowsDone = String(this.rowsDone);
   }
 
@@ -302,7 +335,6 @@ export class Planner {
     this.drawChart();
     this.table.redraw();
     this.section.dataset.plan = state;
-    this.compute.disabled = false;
     this.cancelButton.disabled = true;
     this.saveTable.disabled = state !== 'done';
     this.saveChart.disabled = state !== 'done';
@@ -313,13 +345,22 @@ export class Planner {
     return this.vocabulary.csvHeader + this.blocks.join('');
   }
 
+  // The settings line and the suggested file names, for the settings shown:
+  // the plan's, with the player's land the chart marks.
+  planNames() {
+    const names = this.module.planNames(settingsQuery(this.hooks.settings()));
+    if (names.error !== undefined) throw new Error(names.error);
+    return names;
+  }
+
   downloadCsv() {
-    download(new Blob([this.csvText()], { type: 'text/csv' }), this.vocabulary.planner.tableFileName);
+    download(new Blob([this.csvText()], { type: 'text/csv' }), this.planNames().table);
   }
 
   async downloadPng() {
-    const png = await this.chart.png();
-    if (png) download(png, this.vocabulary.planner.chartFileName);
+    const names = this.planNames();
+    const png = await this.chart.png(names.line);
+    if (png) download(png, names.chart);
   }
 
   growToEdited() {

@@ -1,14 +1,16 @@
 // The window's settings as a form, made by going over the settings table of
 // the module's vocabulary: a field for a whole number, a group of radio
 // buttons for one of a list, boxes for a list (ticked for a facility the
-// gub has, as the window's boxes are, and standing with the race, as they
-// do in the window), a choice for yes or no, and a box for a switch with
-// its counts beside it. Each control is named with its setting's key. The
+// gub has, as the window's boxes are, in a group of their own whose caption
+// says so), a choice for yes or no, and a box for a switch with its counts
+// beside it. Each control is named with its setting's key and labelled with
+// its Czech caption, which is its accessible name. The
 // form reports what is typed as it stands; the module reads it as the
 // window's fields read (a text that is no number counts as the lower limit,
 // a number out of range as the nearest limit), and the value used is written
 // back when the field is left.
 import { element, labelled } from './dom.js';
+import { PAGE_WORDS } from './page_words.js';
 
 export class SettingsForm {
   // onChange(typed) returns the settings as the module read them.
@@ -17,8 +19,7 @@ export class SettingsForm {
     this.onChange = onChange;
     this.controls = new Map();
     const switches = new Set(this.rows.map((row) => row.switch).filter(Boolean));
-    let numbers = null;    // the row of whole numbers being filled
-    let lastGroup = null;  // the fieldset of the last one of a list
+    let numbers = null;  // the row of whole numbers being filled
     const parts = [];
     for (const row of this.rows) {
       if (row.switch) continue;  // a count stands with its switch
@@ -29,12 +30,11 @@ export class SettingsForm {
       }
       numbers = null;
       if (row.kind === 'one-of') {
-        lastGroup = element('fieldset', {}, element('legend', { text: row.caption }),
-          element('div', { class: 'race-grid' }, ...this.radios(row)));
-        parts.push(lastGroup);
+        parts.push(element('fieldset', {}, element('legend', { text: row.caption }),
+          element('div', { class: 'race-grid' }, ...this.radios(row))));
       } else if (row.kind === 'list-of') {
-        const boxes = element('div', { class: 'row' }, ...this.boxes(row));
-        if (lastGroup) lastGroup.append(boxes); else parts.push(boxes);
+        parts.push(element('fieldset', {}, element('legend', { text: PAGE_WORDS.facilities }),
+          element('div', { class: 'row' }, ...this.boxes(row))));
       } else if (switches.has(row.key)) {
         const counts = this.rows.filter((count) => count.switch === row.key);
         parts.push(element('fieldset', {}, element('legend', {}, labelled(row.caption, this.switchBox(row))),
@@ -44,14 +44,15 @@ export class SettingsForm {
       }
     }
     this.copyLink = element('button', { type: 'button', id: 'copy-link', text: vocabulary.captions.copyLink });
-    container.append(...parts, element('div', { class: 'row' }, this.copyLink));
+    this.copyStatus = element('span', { id: 'copy-status', role: 'status' });
+    container.append(...parts, element('div', { class: 'row' }, this.copyLink, this.copyStatus));
 
     container.addEventListener('input', () => this.changed(null));
     container.addEventListener('change', (event) => this.changed(event.target));
   }
 
   numberField(row) {
-    const input = element('input', { type: 'text', name: row.key, inputmode: 'numeric', autocomplete: 'off', 'aria-label': row.key });
+    const input = element('input', { type: 'text', name: row.key, inputmode: 'numeric', autocomplete: 'off' });
     this.controls.set(row.key, { row, read: () => input.value, show: (value) => { input.value = String(value); }, input });
     return input;
   }
@@ -98,6 +99,7 @@ export class SettingsForm {
   }
 
   changed(target) {
+    this.copyStatus.textContent = '';  // it told of the link before this change
     const settings = this.onChange(this.typed());
     this.updateEnabled();
     // A field left shows the value in use.

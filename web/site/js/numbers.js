@@ -1,0 +1,22 @@
+// Whole numbers as the window's planner writes them under a Czech locale:
+// digits in groups of three, a narrow no-break space between the groups
+// ("1 492 154", "+7 759"). Anything else (the ratio, a text) stays as it is.
+
+const GROUP_SEPARATOR = '\u202f';
+
+export function grouped(value) {
+  const text = String(value);
+  const whole = /^([+-]?)(\d+)$/.exec(text);
+  if (!whole) return text;
+  return whole[1] + whole[2].replace(/\B(?=(\d{3})+$)/g, GROUP_SEPARATOR);
+}
+
+// A duration in seconds as "2 min 5 s", "40 s".
+export function duration(seconds) {
+  const whole = Math.max(1, Math.round(seconds));
+  const minutes = Math.floor(whole / 60);
+  const rest = whole % 60;
+  if (minutes === 0) return `${rest} s`;
+  if (minutes >= 60) return `${Math.floor(minutes / 60)} h ${minutes % 60} min`;
+  return rest === 0 ? `${minutes} min` : `${minutes} min ${rest} s`;
+}
