@@ -25,6 +25,8 @@ struct Facilities {
   bool Norak = true;        // "Norák"
   bool Waterworks = true;   // "Vodárna"
   bool Watercourse = true;  // "Vodotok"
+
+  friend bool operator==(const Facilities&, const Facilities&) = default;
 };
 
 // The race's row of the table, each value held as a 48-bit real.

@@ -7,6 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "vocabulary/gub_settings.h"
+#include "optimiser/gub_settings.h"
 
 std::string SuggestedFileName(std::string_view fileName, const quorvel::GubSettings& settings);
