@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "optimiser/comparison.h"
+#include "optimiser/comparison_row.h"
 
 namespace quorvel::cli {
 

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "power_change.h"
-
 namespace quorvel {
 namespace {
 
@@ -38,17 +36,6 @@ class CollectedRows final : public ComparisonObserver {
 };
 
 }  // namespace
-
-ComparisonRow MakeComparisonRow(std::size_t variant, const GubSettings& settings,
-                                const RunOutcome& outcome, const RunOutcome& ownOutcome) {
-  const std::int32_t ownPower = ownOutcome.Result.BestPower;
-  const std::optional<std::int64_t> change = PowerChange(ownPower, outcome.Result.BestPower);
-  return {.Variant = variant,
-          .Settings = settings,
-          .Outcome = outcome,
-          .PowerChange = change,
-          .PercentTenths = change ? PercentTenths(*change, ownPower) : std::nullopt};
-}
 
 ComparisonEnd RunComparison(const std::vector<GubSettings>& variants, ComparisonObserver& observer,
                             const ComparisonOptions& options) {

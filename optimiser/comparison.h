@@ -7,35 +7,15 @@
 // What a row is called (race=obr, without=kanaly,norak) is the vocabulary's:
 // vocabulary/comparison_rows.h.
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
+#include "comparison_row.h"
 #include "comparison_variants.h"
 #include "gub_settings.h"
-#include "optimiser_result.h"
 #include "ordered_runs.h"
 
 namespace quorvel {
-
-struct ComparisonRow {
-  std::size_t Variant = 0;  // its place in the list of variants; 0 is the player's own
-  GubSettings Settings;
-  RunOutcome Outcome;  // exactly the single run RunOptimiser(ForRun(Settings))
-  // Against the player's own run; none when either found no mix. The
-  // player's own row has 0 and 0 when it found one.
-  std::optional<std::int64_t> PowerChange;
-  std::optional<std::int64_t> PercentTenths;  // power_change.h
-
-  bool IsOwn() const { return Variant == 0; }
-  bool Found() const { return Outcome.HasResult(); }
-};
-
-// The row of a variant's run, given the player's own run: what a front end
-// that makes its runs elsewhere (the web page's workers) builds its rows with.
-ComparisonRow MakeComparisonRow(std::size_t variant, const GubSettings& settings,
-                                const RunOutcome& outcome, const RunOutcome& ownOutcome);
 
 // What the caller does with a comparison as it runs. Every call comes on the
 // thread that called RunComparison, never on a worker.

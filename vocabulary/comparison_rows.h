@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "optimiser/comparison.h"
+#include "optimiser/comparison_row.h"
 #include "optimiser/gub_settings.h"
 
 namespace quorvel {
