@@ -89,6 +89,7 @@ std::string Line(const Cells& cells, const std::vector<std::size_t>& widths) {
 // every row without a mix, in the variants' order.
 std::vector<const ComparisonRow*> ByPower(const std::vector<ComparisonRow>& rows) {
   std::vector<const ComparisonRow*> sorted;
+  sorted.reserve(rows.size());
   for (const ComparisonRow& row : rows) sorted.push_back(&row);
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const ComparisonRow* a, const ComparisonRow* b) {

@@ -51,6 +51,7 @@ std::string ComparisonCsvRow(std::string_view label, const ComparisonRow& row) {
 
 std::string ComparisonCsv(const std::vector<ComparisonRow>& rows) {
   std::vector<const ComparisonRow*> inOrder;
+  inOrder.reserve(rows.size());
   for (const ComparisonRow& row : rows) inOrder.push_back(&row);
   std::stable_sort(
       inOrder.begin(), inOrder.end(),
