@@ -7,8 +7,10 @@
 #include "option_specs.h"
 #include "quorvel/version.h"
 #include "usage_error.h"
+#include "vocabulary/comparison_kinds.h"
 #include "vocabulary/land_range_text.h"
 #include "vocabulary/option_names.h"
+#include "vocabulary/printable_text.h"
 #include "vocabulary/settings_reader.h"
 #include "vocabulary/settings_table.h"
 #include "vocabulary/whole_number.h"
@@ -24,9 +26,29 @@ std::optional<std::string> Given(const ScannedArguments& scanned, std::string_vi
   return scanned.ValueOr(option, "");
 }
 
+// A comparison is of one land's settings; CSV is what it may be printed as,
+// besides its table and JSON.
+void CheckComparison(const ScannedArguments& scanned) {
+  const bool compare = Given(scanned, options::kCompare).has_value();
+  if (compare && (!Given(scanned, kLandKey) || Given(scanned, options::kSweep) ||
+                  Given(scanned, options::kGrowTo))) {
+    throw UsageError(
+        "--compare KIND goes with --acres N, the land to compare on, and not with --sweep or "
+        "--grow-to");
+  }
+  if (!Given(scanned, options::kCsv)) return;
+  if (!compare) {
+    throw UsageError("--csv goes with --compare KIND (a sweep writes CSV without it)");
+  }
+  if (Given(scanned, options::kJson)) {
+    throw UsageError("--csv and --json do not go together: give one of them");
+  }
+}
+
 // A run is for one land (--acres, and with --grow-to a second) or for a
 // range of lands (--sweep), never both.
 void CheckWhatToRun(const ScannedArguments& scanned) {
+  CheckComparison(scanned);
   const bool land = Given(scanned, kLandKey).has_value();
   if (Given(scanned, options::kGrowTo) && !land) {
     throw UsageError(
@@ -64,6 +86,17 @@ std::optional<std::int32_t> ReadGrowTo(const ScannedArguments& scanned) {
   return static_cast<std::int32_t>(number.Value);
 }
 
+std::optional<ComparisonKind> ReadCompare(const ScannedArguments& scanned) {
+  const auto text = Given(scanned, options::kCompare);
+  if (!text) return std::nullopt;
+  const std::optional<ComparisonKind> kind = ComparisonKindByKey(*text);
+  if (!kind) {
+    throw UsageError(OptionName(options::kCompare) + " takes " + ComparisonKindsAccepted() +
+                     ", not " + Quoted(*text));
+  }
+  return kind;
+}
+
 CliOptions Interpret(const ScannedArguments& scanned) {
   CheckWhatToRun(scanned);
   CliOptions options;
@@ -75,8 +108,11 @@ CliOptions Interpret(const ScannedArguments& scanned) {
     gub.Acres = options.Sweep->From;
   }
   options.GrowTo = ReadGrowTo(scanned);
+  options.Compare = ReadCompare(scanned);
+  options.Gub = gub;
   options.Settings = ForRun(gub);
   options.Json = scanned.Has(OptionName(options::kJson));
+  options.Csv = scanned.Has(OptionName(options::kCsv));
   return options;
 }
 

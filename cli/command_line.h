@@ -8,16 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "optimiser/comparison_variants.h"
 #include "optimiser/growth_plan.h"
+#include "optimiser/gub_settings.h"
 #include "optimiser/optimiser_inputs.h"
 
 namespace quorvel::cli {
 
 struct CliOptions {
-  OptimiserSettings Settings;
+  GubSettings Gub;             // the settings as given, race and facilities themselves
+  OptimiserSettings Settings;  // ForRun(Gub)
   bool Json = false;
+  bool Csv = false;  // with Compare: the comparison as CSV
   std::optional<LandRange> Sweep;
   std::optional<std::int32_t> GrowTo;  // with Settings.Acres the land to grow from
+  std::optional<ComparisonKind> Compare;
 };
 
 // What parsing ends in: options to run with, or text to print and an exit

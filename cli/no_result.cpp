@@ -25,6 +25,11 @@ std::string NoResultOfGrowth(const GrowthStep& step) {
   return "no result at " + lands + ": " + kWhy + ", so there is nothing to build";
 }
 
+std::string NoResultOfComparison(std::int32_t acres) {
+  return "no result at " + Land(acres) + " with the settings given: " + kWhy +
+         "; no row of the comparison has a change against them";
+}
+
 std::string NoResultOfSweep(std::int64_t sizesWithout, std::int64_t sizes,
                             const std::vector<std::int32_t>& firstLandsWithout) {
   std::vector<std::string> lands;

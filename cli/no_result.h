@@ -16,6 +16,9 @@ std::string NoResultOfRun(std::int32_t acres);
 // One end of a growth step, or both, had no mix (at least one must not).
 std::string NoResultOfGrowth(const GrowthStep& step);
 
+// A comparison's own settings had no mix at the land (its variants may have).
+std::string NoResultOfComparison(std::int32_t acres);
+
 // sizesWithout of a sweep's sizes had no mix; the first of them, in land order.
 std::string NoResultOfSweep(std::int64_t sizesWithout, std::int64_t sizes,
                             const std::vector<std::int32_t>& firstLandsWithout);

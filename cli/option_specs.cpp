@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "command_line.h"
+#include "vocabulary/comparison_kinds.h"
 #include "vocabulary/land_range_text.h"
 #include "vocabulary/option_names.h"
 #include "vocabulary/setting_rules.h"
@@ -106,9 +107,17 @@ std::vector<OptionSpec> MakeOptions() {
                      "less) to grow from A to B"});
   options.push_back({settings::OptionName(options::kSweep), "FROM:TO:STEP", LandRangeAccepts(),
                      "a run per land size FROM, FROM+STEP, ... TO, as CSV"});
+  options.push_back(
+      {settings::OptionName(options::kCompare), "KIND", ComparisonKindsAccepted(),
+       "with --acres N: these settings against their variants, one run each, as a table "
+       "sorted by power with each one's change of power: the other races (races), each "
+       "facility built or lost and all four built (facilities), the other research answer "
+       "(research), or all three (all)"});
   options.push_back({settings::OptionName(options::kJson), "", "a switch without a value",
                      "one JSON object instead of the result panel's lines (JSON lines with "
-                     "--sweep)"});
+                     "--sweep and --compare)"});
+  options.push_back({settings::OptionName(options::kCsv), "", "a switch without a value",
+                     "with --compare: the comparison as CSV, in the order of its variants"});
   return options;
 }
 
@@ -142,7 +151,8 @@ std::string HelpText() {
   const std::string program = kProgram;
   std::string text = "Usage: " + program + " --acres N [OPTIONS]\n" +              //
                      "  or:  " + program + " --acres A --grow-to B [OPTIONS]\n" +  //
-                     "  or:  " + program + " --sweep FROM:TO:STEP [OPTIONS]\n\n" +
+                     "  or:  " + program + " --sweep FROM:TO:STEP [OPTIONS]\n" +   //
+                     "  or:  " + program + " --acres N --compare KIND [OPTIONS]\n\n" +
                      "Finds the mix of ley lines, universities and libraries that gives a\n"
                      "gub's mages the greatest magic power while the scientists cover the\n"
                      "research demand.\n\nOptions:\n";
@@ -155,7 +165,8 @@ std::string HelpText() {
       "  1  a run failed, or the output could not be written\n"
       "  2  the command line was refused\n"
       "  3  no result: no mix of buildings gives the mages any power with these\n"
-      "     settings (a sweep: at one land size or more; it still writes every\n"
+      "     settings (a sweep: at one land size or more; a comparison: with the\n"
+      "     settings given, whatever its variants found; both still write every\n"
       "     row, with found false where there was none)\n"
       "Codes 1 to 3 come with one line on stderr saying why (none for 1 when\n"
       "the reader of a pipe went away).\n";

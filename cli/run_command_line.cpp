@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "command_line.h"
+#include "comparison_output.h"
 #include "growth_output.h"
 #include "no_result.h"
 #include "optimiser/build_difference.h"
@@ -68,6 +69,16 @@ int GrowTo(const CliOptions& options, const CommandLineEnvironment& environment,
   return Finish(text, found ? "" : NoResultOfGrowth(step), out, err);
 }
 
+// Every row is written also when the player's own settings found no mix:
+// the variants may have found one, and that is what the player asked.
+int Compare(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
+            std::ostream& err, const SingleRun& run) {
+  const ComparisonPrinted printed =
+      PrintComparison(options, environment.DecimalSeparator, out, run);
+  if (!printed.Written) return OutputFailed(out, err);
+  return Finish("", printed.OwnFound ? "" : NoResultOfComparison(options.Settings.Acres), out, err);
+}
+
 int Sweep(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
           std::ostream& err, const SingleRun& run) {
   const SweepEnd end = RunSweep(options, environment.ShowProgress, out, err, run);
@@ -93,6 +104,7 @@ int Dispatch(const std::vector<std::string>& arguments, const CommandLineEnviron
   const CliOptions& options = *parsed.Options;
   if (options.Sweep) return Sweep(options, environment, out, err, run);
   if (options.GrowTo) return GrowTo(options, environment, out, err, run);
+  if (options.Compare) return Compare(options, environment, out, err, run);
   return RunOnce(options, environment, out, err, run);
 }
 

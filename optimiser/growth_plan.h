@@ -3,16 +3,15 @@
 // settings of one run. The sizes run on worker threads; the caller gets each
 // row in land order as soon as it and every smaller size are done, on its
 // own thread, in memory bounded by a small reorder window however long the
-// range. The command line's sweep is a plan printed row by row; a window can
-// run one on a background thread and show rows and progress as they come.
+// range: a list of runs in order (ordered_runs.h), one size a row. The
+// command line's sweep is a plan printed row by row; a window can run one on
+// a background thread and show rows and progress as they come.
 
-#include <chrono>
-#include <cstddef>
 #include <cstdint>
 
 #include "optimiser_inputs.h"
 #include "optimiser_result.h"
-#include "single_run.h"
+#include "ordered_runs.h"
 
 namespace quorvel {
 
@@ -47,18 +46,10 @@ class PlanObserver {
   virtual bool StopRequested() { return false; }
 };
 
-struct PlanOptions {
-  unsigned Threads = 0;           // 0: one per core
-  std::size_t ReorderWindow = 0;  // sizes ahead of the next row; 0: kRowsAheadPerThread each
-  std::chrono::milliseconds ProgressInterval{50};
-  SingleRun Run;  // empty: RunOptimiser
-};
+// The plan's threads, reorder window (in sizes), progress interval and run.
+using PlanOptions = OrderedRunsOptions;
 
-// Enough sizes ahead that a slow size does not leave the other threads idle,
-// few enough that the rows waiting take a few kilobytes each.
-inline constexpr std::size_t kRowsAheadPerThread = 8;
-
-enum class PlanEnd { Finished, Cancelled };
+using PlanEnd = OrderedRunsEnd;
 
 // Runs the plan to its end or until the observer asks to stop; either way
 // every worker has ended when it returns. A run's exception stops the plan

@@ -27,11 +27,16 @@ struct PlainSettings {
   bool UseNonMagePeople = false;
   std::int32_t NonMagePeople = 0;
   ResearchMode ScienceMode = ResearchMode::Other;
+
+  friend bool operator==(const PlainSettings&, const PlainSettings&) = default;
 };
 
 // Every setting of a run as one value: what an owner fills in and hands over.
 struct OptimiserSettings : PlainSettings {
   RaceCoefficients Coefficients = AdjustedRaceCoefficients(Race::Gin, Facilities{});
+
+  // Its own, so that two values are never compared by their plain part alone.
+  friend bool operator==(const OptimiserSettings&, const OptimiserSettings&) = default;
 };
 
 // What a run reads a setting for: the reads it makes are named by the

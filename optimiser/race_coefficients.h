@@ -2,6 +2,8 @@
 // The race table and the facility adjustments that give the four coefficients
 // of the evaluation model.
 
+#include <array>
+
 #include "real48.h"
 
 namespace quorvel {
@@ -25,7 +27,14 @@ struct Facilities {
   bool Norak = true;        // "Norák"
   bool Waterworks = true;   // "Vodárna"
   bool Watercourse = true;  // "Vodotok"
+
+  friend bool operator==(const Facilities&, const Facilities&) = default;
 };
+
+// The facilities in the order of the window's facility boxes, which the
+// settings table and every list of facilities follow.
+inline constexpr std::array<bool Facilities::*, 4> kFacilitiesInOrder{
+    &Facilities::Canals, &Facilities::Norak, &Facilities::Waterworks, &Facilities::Watercourse};
 
 // The race's row of the table, each value held as a 48-bit real.
 RaceCoefficients RaceTableRow(Race race);

@@ -108,5 +108,20 @@ TEST_F(CliLocale, JsonKeepsTheFullStopUnderCzech) {
   EXPECT_EQ(nlohmann::json::parse(run.Stdout).at("ratio"), "36.917");
 }
 
+// The comparison's percent is read as the ratio is: with the locale's
+// separator in the table, with a full stop where programs read it.
+TEST_F(CliLocale, ComparisonsPercentFollowsTheLocaleInTheTableOnly) {
+  std::vector<std::string> arguments = kGin10k;
+  arguments.insert(arguments.end(), {"--compare", "research"});
+  const ProcessResult table = Run({{"LC_ALL", kCzech}}, arguments);
+  ASSERT_EQ(table.ExitCode, 0) << table.Stderr;
+  EXPECT_NE(table.Stdout.find("  -12175     -3,3  "), std::string::npos) << table.Stdout;
+  EXPECT_NE(table.Stdout.find("      0      0,0  "), std::string::npos) << table.Stdout;
+  arguments.push_back("--csv");
+  const ProcessResult csv = Run({{"LC_ALL", kCzech}}, arguments);
+  ASSERT_EQ(csv.ExitCode, 0) << csv.Stderr;
+  EXPECT_TRUE(csv.Stdout.ends_with(",true,-12175,-3.3\n")) << csv.Stdout;
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -101,6 +101,15 @@ SingleRun ThrowingAt(std::int32_t acres) {
   };
 }
 
+// Fails for the variant that produces research points, the last of a
+// comparison, so that the rows before it are done.
+SingleRun ThrowingWithResearch() {
+  return [](const OptimiserSettings& settings) {
+    if (ProducesResearchPoints(settings.ScienceMode)) throw std::runtime_error("no research grid");
+    return NamedLandRun(settings);
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Injected, CommandLineWithAFailingRun,
     testing::Values(
@@ -127,7 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{"TheLargerLandOfAGrowthStep",
                    {"--acres", "50000", "--grow-to", "60000"},
                    ThrowingAt(60000),
-                   "quorvel-magic-cli: the run failed: no grid for this land\n"}),
+                   "quorvel-magic-cli: the run failed: no grid for this land\n"},
+        FailingRun{"OneVariantOfAComparisonTable",
+                   {"--acres", "50000", "--compare", "all"},
+                   ThrowingWithResearch(),
+                   "quorvel-magic-cli: the run failed: no research grid\n"},
+        FailingRun{"OneVariantOfAComparisonInJson",
+                   {"--acres", "50000", "--compare", "research", "--json"},
+                   ThrowingWithResearch(),
+                   "quorvel-magic-cli: the run failed: no research grid\n"}),
     ::testing_support::NamedAfterRow());
 
 TEST(CommandLineOutput, AClosedPipeEndsQuietlyWith1) {
@@ -200,6 +217,20 @@ TEST(CommandLineNoResult, AnOutputThatCannotBeWrittenOutranksIt) {
   const Finished sweep = RunCli({"--sweep", "10000:30000:1000"}, NoMix, MemoryOutput(3, EPIPE));
   EXPECT_EQ(sweep.exitCode, cli::kExitFailure);
   EXPECT_EQ(sweep.err, "");
+}
+
+// A comparison's rows go out as they come: a write that fails stops it, and
+// outranks the player's settings having no mix.
+TEST(CommandLineNoResult, AComparisonWhoseOutputCannotBeWrittenFailsWith1) {
+  const Finished csv =
+      RunCli({"--acres", "50000", "--compare", "all", "--csv"}, NoMix, MemoryOutput(2, ENOSPC));
+  EXPECT_EQ(csv.exitCode, cli::kExitFailure);
+  EXPECT_EQ(csv.err, "quorvel-magic-cli: could not write the output: No space left on device\n");
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 2);  // header, the player's row
+  const Finished table =
+      RunCli({"--acres", "50000", "--compare", "races"}, NoMix, MemoryOutput(0, EPIPE));
+  EXPECT_EQ(table.exitCode, cli::kExitFailure);
+  EXPECT_EQ(table.err, "");
 }
 
 // A pseudo-terminal stands in for the user's terminal.

@@ -257,7 +257,8 @@ TEST(Cli, HelpAndVersionSucceed) {
   EXPECT_TRUE(
       help.Stdout.starts_with("Usage: quorvel-magic-cli --acres N [OPTIONS]\n"
                               "  or:  quorvel-magic-cli --acres A --grow-to B [OPTIONS]\n"
-                              "  or:  quorvel-magic-cli --sweep FROM:TO:STEP [OPTIONS]\n\n"))
+                              "  or:  quorvel-magic-cli --sweep FROM:TO:STEP [OPTIONS]\n"
+                              "  or:  quorvel-magic-cli --acres N --compare KIND [OPTIONS]\n\n"))
       << help.Stdout;
   EXPECT_NE(help.Stdout.find("\nExit status:\n"
                              "  0  done: the whole output was written\n"
@@ -314,6 +315,8 @@ constexpr const char* kSweepForm =
     "FROM:TO:STEP with 10000 <= FROM <= TO <= 500000 and a STEP from 1 to 500000";
 constexpr const char* kCountRange = "a whole number from 0 to 2147483647";
 constexpr const char* kOnlyOptions = "takes only options, each value right after its option";
+constexpr const char* kCompareKinds = "one of races, facilities, research, all";
+constexpr const char* kCompareGoesWith = "--compare KIND goes with --acres N";
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, CliBadInput,
@@ -475,6 +478,48 @@ INSTANTIATE_TEST_SUITE_P(
                  kCountRange},
         BadInput{"SweepOverflowing", {"--sweep", "10000:99999999999:1000"}, "--sweep", kSweepForm},
         BadInput{"SweepNegativeStep", {"--sweep", "10000:20000:-1000"}, "--sweep", kSweepForm},
+        BadInput{"CompareUnknownKind",
+                 {"--acres", "10000", "--compare", "rasy"},
+                 "--compare takes",
+                 "one of races, facilities, research, all, not 'rasy'"},
+        BadInput{"CompareKindInCapitals",
+                 {"--acres", "10000", "--compare", "All"},
+                 "--compare",
+                 kCompareKinds},
+        BadInput{"CompareEmpty", {"--acres", "10000", "--compare="}, "--compare", kCompareKinds},
+        BadInput{
+            "CompareWithoutAValue", {"--acres", "10000", "--compare"}, "--compare", kCompareKinds},
+        BadInput{"CompareTwice",
+                 {"--acres", "10000", "--compare", "races", "--compare", "all"},
+                 "--compare was given twice ('races', then 'all')",
+                 kCompareKinds},
+        BadInput{"CompareWithAnEscape",
+                 {"--acres", "10000", "--compare", "all\x1b[2J"},
+                 "'all\\x1b[2J'",
+                 kCompareKinds},
+        BadInput{"CompareWithoutAcres", {"--compare", "all"}, kCompareGoesWith, "--sweep"},
+        BadInput{"CompareWithSweep",
+                 {"--sweep", "10000:20000:1000", "--compare", "all"},
+                 kCompareGoesWith,
+                 "not with --sweep or --grow-to"},
+        BadInput{"CompareWithGrowTo",
+                 {"--acres", "10000", "--grow-to", "20000", "--compare", "races"},
+                 kCompareGoesWith,
+                 "not with --sweep or --grow-to"},
+        BadInput{
+            "CsvWithoutCompare", {"--acres", "10000", "--csv"}, "--csv", "goes with --compare"},
+        BadInput{"CsvWithSweep",
+                 {"--sweep", "10000:20000:1000", "--csv"},
+                 "--csv",
+                 "a sweep writes CSV without it"},
+        BadInput{"CsvWithJson",
+                 {"--acres", "10000", "--compare", "all", "--csv", "--json"},
+                 "--csv and --json",
+                 "give one of them"},
+        BadInput{"CsvWithAValue",
+                 {"--acres", "10000", "--compare", "all", "--csv=yes"},
+                 "--csv",
+                 "takes no value, not 'yes'"},
         BadInput{"StrayArgument",
                  {"--acres", "10000", "extra"},
                  "unexpected argument 'extra'",

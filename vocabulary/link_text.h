@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gub_settings.h"
 #include "optimiser/growth_plan.h"
+#include "optimiser/gub_settings.h"
 #include "settings_reader.h"
 
 namespace quorvel::settings {

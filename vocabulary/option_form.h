@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gub_settings.h"
+#include "optimiser/gub_settings.h"
 
 namespace quorvel::settings {
 

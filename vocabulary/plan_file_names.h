@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "gub_settings.h"
+#include "optimiser/gub_settings.h"
 
 namespace quorvel {
 

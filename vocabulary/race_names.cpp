@@ -14,11 +14,11 @@ const std::array<RaceName, kRaceCount> kRaceNames{{
     {Race::Efl, "efl", "Efl"},
 }};
 
-const std::array<FacilityName, 4> kFacilityNames{{
-    {&Facilities::Canals, "kanaly", "Kanály"},
-    {&Facilities::Norak, "norak", "Norák"},
-    {&Facilities::Waterworks, "vodarna", "Vodárna"},
-    {&Facilities::Watercourse, "vodotok", "Vodotok"},
+const std::array<FacilityName, kFacilitiesInOrder.size()> kFacilityNames{{
+    {kFacilitiesInOrder[0], "kanaly", "Kanály"},
+    {kFacilitiesInOrder[1], "norak", "Norák"},
+    {kFacilitiesInOrder[2], "vodarna", "Vodárna"},
+    {kFacilitiesInOrder[3], "vodotok", "Vodotok"},
 }};
 
 std::optional<Race> RaceByName(std::string_view name) {

@@ -27,7 +27,7 @@ struct FacilityName {
   std::string_view key;      // "kanaly", "norak", "vodarna", "vodotok"
   std::string_view caption;  // "Kanály", ...
 };
-// In the order of the window's facility boxes.
-extern const std::array<FacilityName, 4> kFacilityNames;
+// In the order of the window's facility boxes (kFacilitiesInOrder).
+extern const std::array<FacilityName, kFacilitiesInOrder.size()> kFacilityNames;
 
 }  // namespace quorvel

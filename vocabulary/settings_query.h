@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gub_settings.h"
+#include "optimiser/gub_settings.h"
 #include "settings_reader.h"
 
 namespace quorvel::settings {

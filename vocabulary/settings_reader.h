@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gub_settings.h"
+#include "optimiser/gub_settings.h"
 #include "setting_rules.h"
 
 namespace quorvel::settings {

@@ -18,9 +18,9 @@
 
 #include "job/plan_thread.h"
 #include "optimiser/growth_plan.h"
+#include "optimiser/gub_settings.h"
 #include "optimiser/optimiser_inputs.h"
 #include "optimiser/result_rows.h"
-#include "vocabulary/gub_settings.h"
 
 class BuildNextPanel;
 class PlanTableModel;

@@ -30,12 +30,12 @@
 #include <string>
 
 #include "optimiser/evaluation_method.h"
+#include "optimiser/gub_settings.h"
 #include "optimiser/locked_optimiser_inputs.h"
 #include "optimiser/optimiser_result.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
 #include "platform/form.h"
-#include "vocabulary/gub_settings.h"
 #include "window_runs.h"
 
 class QAction;

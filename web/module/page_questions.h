@@ -16,7 +16,7 @@
 
 #include "given_value.h"
 #include "optimiser/growth_plan.h"
-#include "vocabulary/gub_settings.h"
+#include "optimiser/gub_settings.h"
 #include "vocabulary/settings_reader.h"
 
 namespace quorvel::web {

@@ -4,14 +4,16 @@
 // they give, so that a value can be written back as the command line's
 // options, compared with another and named in Czech.
 
-#include "optimiser/optimiser_inputs.h"
-#include "optimiser/race_coefficients.h"
+#include "optimiser_inputs.h"
+#include "race_coefficients.h"
 
 namespace quorvel {
 
 struct GubSettings : PlainSettings {
   quorvel::Race Race = quorvel::Race::Gin;
   quorvel::Facilities Facilities;
+
+  friend bool operator==(const GubSettings&, const GubSettings&) = default;
 };
 
 // The settings a run reads: the coefficients of the race without the

@@ -1,0 +1,29 @@
+#include "comparison_kinds.h"
+
+#include <stdexcept>
+
+namespace quorvel {
+
+std::optional<ComparisonKind> ComparisonKindByKey(std::string_view key) {
+  for (const ComparisonKindName& name : kComparisonKindNames) {
+    if (name.Key == key) return name.Kind;
+  }
+  return std::nullopt;
+}
+
+std::string_view ComparisonKindKey(ComparisonKind kind) {
+  for (const ComparisonKindName& name : kComparisonKindNames) {
+    if (name.Kind == kind) return name.Key;
+  }
+  throw std::logic_error("a comparison of a kind that has no name");
+}
+
+std::string ComparisonKindsAccepted() {
+  std::string keys;
+  for (const ComparisonKindName& name : kComparisonKindNames) {
+    keys += (keys.empty() ? "one of " : ", ") + std::string(name.Key);
+  }
+  return keys;
+}
+
+}  // namespace quorvel
