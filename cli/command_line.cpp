@@ -10,7 +10,6 @@
 #include "vocabulary/comparison_kinds.h"
 #include "vocabulary/land_range_text.h"
 #include "vocabulary/option_names.h"
-#include "vocabulary/printable_text.h"
 #include "vocabulary/settings_reader.h"
 #include "vocabulary/settings_table.h"
 #include "vocabulary/whole_number.h"
@@ -90,10 +89,7 @@ std::optional<ComparisonKind> ReadCompare(const ScannedArguments& scanned) {
   const auto text = Given(scanned, options::kCompare);
   if (!text) return std::nullopt;
   const std::optional<ComparisonKind> kind = ComparisonKindByKey(*text);
-  if (!kind) {
-    throw UsageError(OptionName(options::kCompare) + " takes " + ComparisonKindsAccepted() +
-                     ", not " + Quoted(*text));
-  }
+  if (!kind) throw UsageError(ComparisonKindRefusal(*text));
   return kind;
 }
 

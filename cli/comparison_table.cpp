@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "optimiser/build_difference.h"
+#include "optimiser/comparison_order.h"
 #include "optimiser/power_change.h"
 #include "optimiser/result_rows.h"
 #include "vocabulary/comparison_rows.h"
@@ -21,23 +22,6 @@ using Cells = std::vector<std::string>;
 // The mark, the label and the three columns of power before the figures.
 constexpr std::size_t kLeftAligned = 2;
 
-struct FigureColumn {
-  std::string_view Heading;
-  std::int32_t ResultRow::*Figure;
-};
-
-// The mix after the power, in the result panel's order.
-constexpr std::array<FigureColumn, 8> kFigureColumns{{
-    {words::kMages, &ResultRow::Mages},
-    {words::kScientists, &ResultRow::Scientists},
-    {words::kLeyLines, &ResultRow::LeyLines},
-    {words::kUniversities, &ResultRow::Universities},
-    {words::kHouses, &ResultRow::Houses},
-    {words::kLibraries, &ResultRow::Libraries},
-    {words::kTowers, &ResultRow::Towers},
-    {words::kLabs, &ResultRow::Labs},
-}};
-
 // Characters rather than bytes: a Czech letter takes two bytes of UTF-8 and
 // one column of the terminal.
 std::size_t Width(std::string_view text) {
@@ -49,7 +33,8 @@ std::size_t Width(std::string_view text) {
 Cells HeadingCells() {
   Cells cells{"", std::string(words::kVariantHeading), std::string(words::kPower),
               std::string(words::kPowerChangeHeading), std::string(words::kPercentChangeHeading)};
-  for (const FigureColumn& column : kFigureColumns) cells.emplace_back(column.Heading);
+  for (const std::string_view key : kComparisonFigureKeys)
+    cells.emplace_back(words::FigureName(key));
   return cells;
 }
 
@@ -64,12 +49,14 @@ Cells RowCells(const ComparisonRow& row, const GubSettings& own,
     cells.insert(cells.end(), {std::string(words::kNoMix), noChange, noChange});
     return cells;
   }
-  const ResultRow figures = RowOf(row.Outcome);
-  cells.push_back(std::to_string(figures.Power));
+  cells.push_back(std::to_string(row.Outcome.Result.BestPower));
   cells.push_back(row.PowerChange ? SignedDifference(*row.PowerChange) : noChange);
   cells.push_back(row.PercentTenths ? PercentText(*row.PercentTenths, decimalSeparator) : noChange);
-  for (const FigureColumn& column : kFigureColumns) {
-    cells.push_back(std::to_string(figures.*column.Figure));
+  const std::vector<ResultField> fields = ResultFields(row.Outcome);
+  for (const std::string_view key : kComparisonFigureKeys) {
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const ResultField& f) { return f.Key == key; });
+    cells.push_back(FieldText(*field));
   }
   return cells;
 }
@@ -85,19 +72,6 @@ std::string Line(const Cells& cells, const std::vector<std::size_t>& widths) {
   return line + "\n";
 }
 
-// The greatest power first; a stable sort keeps rows of the same power, and
-// every row without a mix, in the variants' order.
-std::vector<const ComparisonRow*> ByPower(const std::vector<ComparisonRow>& rows) {
-  std::vector<const ComparisonRow*> sorted;
-  sorted.reserve(rows.size());
-  for (const ComparisonRow& row : rows) sorted.push_back(&row);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const ComparisonRow* a, const ComparisonRow* b) {
-                     return a->Outcome.Result.BestPower > b->Outcome.Result.BestPower;
-                   });
-  return sorted;
-}
-
 }  // namespace
 
 std::string ComparisonTable(const std::vector<ComparisonRow>& rows,
@@ -107,7 +81,7 @@ std::string ComparisonTable(const std::vector<ComparisonRow>& rows,
   }
   const GubSettings& own = rows.front().Settings;
   std::vector<Cells> table{HeadingCells()};
-  for (const ComparisonRow* row : ByPower(rows)) {
+  for (const ComparisonRow* row : RowsByPower(rows)) {
     table.push_back(RowCells(*row, own, decimalSeparator));
   }
   std::vector<std::size_t> widths(table.front().size(), 0);

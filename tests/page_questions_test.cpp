@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 
+#include "optimiser/comparison.h"
 #include "row_names.h"
 #include "run_process.h"
 #include "vocabulary/query_text.h"
@@ -81,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"NonMagePeopleBelow32Bits", "non-mage-people", "-2147483649"}),
     ::testing_support::NamedAfterRow());
 
+TEST(RefusedAlike, AComparisonThatIsNoKindWithTheCommandLinesLine) {
+  const ProcessResult cli = RunProcess(QUORVEL_CLI_PATH, {"--acres", "10000", "--compare", "rasy"});
+  ASSERT_EQ(cli.ExitCode, 2);
+  try {
+    web::ComparisonKindOf(Text("rasy"));
+    ADD_FAILURE() << "the module took it";
+  } catch (const SettingRefused& e) {
+    EXPECT_EQ(e.Key(), "compare");
+    EXPECT_EQ("quorvel-magic-cli: " + std::string(e.what()) + "\n", cli.Stderr);
+  }
+}
+
 TEST(RefusedAlike, ATargetOutsideTheLandsWithTheCommandLinesLine) {
   const ProcessResult cli =
       RunProcess(QUORVEL_CLI_PATH, {"--acres", "10000", "--grow-to", "500001"});
@@ -126,6 +139,15 @@ std::function<void()> Target(GivenValue to) {
 std::function<void()> Plan(GivenValue first, GivenValue step, GivenValue count) {
   return [=] { web::PlanBlockOf(first, step, count); };
 }
+std::function<void()> Compare(GivenValue kind) {
+  return [kind] { web::ComparisonKindOf(kind); };
+}
+std::function<void()> Pins(GivenValue pins) {
+  return [pins] { web::PinsOf(pins); };
+}
+GivenValue ListOfTexts(std::size_t count, const std::string& text) {
+  return GivenValue::OfList(static_cast<double>(count), std::vector<GivenValue>(count, Text(text)));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, HostileCalls,
@@ -165,6 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "acres"},
         HostileCall{"RangeBackwards",
                     [] { web::RangeOf(Number(20000), Number(10000), Number(1000)); }, "sweep"},
+        HostileCall{"ComparisonOfNoKind", Compare(Text("rasy")), "compare"},
+        HostileCall{"ComparisonANumber", Compare(Number(3)), "compare"},
+        HostileCall{"ComparisonAnObject", Compare(GivenValue::OfType("object")), "compare"},
+        HostileCall{"PinsAText", Pins(Text("acres=50000")), "pin"},
+        HostileCall{"PinsANumber", Pins(Number(kNaN)), "pin"},
+        HostileCall{"PinsAnObject", Pins(GivenValue::OfType("object")), "pin"},
+        HostileCall{"OnePinTooMany", Pins(ListOfTexts(5, "acres=50000")), "pin"},
+        HostileCall{"PinsOfTheMostItems", Pins(GivenValue::OfList(4294967295.0, {})), "pin"},
+        HostileCall{"APinThatIsNoText", Pins(GivenValue::OfList(1, {Number(50000)})), "pin"},
+        HostileCall{"APinThatIsAList", Pins(GivenValue::OfList(1, {GivenValue::OfType("object")})),
+                    "pin"},
+        HostileCall{"APinsLandBelowTheSmallest", Pins(ListOfTexts(1, "acres=9999")), "pin"},
+        HostileCall{"APinsUnknownSetting", Pins(ListOfTexts(2, "colour=blue")), "pin"},
         HostileCall{"RangeOfObjects",
                     [] {
                       const GivenValue object = GivenValue::OfType("object");
@@ -189,6 +224,69 @@ TEST(PageQuestions, APlanOfTheLastLandsGivesTheirRows) {
   EXPECT_TRUE(csv.starts_with("499000,")) << csv;
   EXPECT_NE(csv.find("\n500000,"), std::string::npos) << csv;
 }
+
+TEST(PageQuestions, APinIsReadByTheCommandLinesRulesAndNamedInItsRefusal) {
+  const std::vector<GubSettings> pins = web::PinsOf(GivenValue::OfList(
+      2, {Text("acres=60000&race=obr"), Text("acres=70000&without=kanaly,norak&research=yes")}));
+  ASSERT_EQ(pins.size(), 2u);
+  EXPECT_EQ(pins[0].Race, Race::Obr);
+  EXPECT_EQ(pins[1].Acres, 70000);
+  EXPECT_FALSE(pins[1].Facilities.Norak);
+  try {
+    web::PinsOf(ListOfTexts(1, "lairs=1001"));
+    ADD_FAILURE() << "the module took it";
+  } catch (const SettingRefused& e) {
+    EXPECT_STREQ(e.what(),
+                 "a pin: --lairs takes a whole number from 0 to 1000, not '1001' (out of "
+                 "range)");
+  }
+}
+
+// The page's rows, made one run after the other, are the command line's,
+// which its comparison makes on every core: the same runs, the same changes.
+struct ComparedGub {
+  const char* name;
+  const char* settings;
+  ComparisonKind kind;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(ComparedGub)
+
+class RowsInTurn : public testing::TestWithParam<ComparedGub> {};
+
+TEST_P(RowsInTurn, AreTheRowsOfTheComparisonOnEveryCore) {
+  const GubSettings own = web::SettingsOf(Text(GetParam().settings));
+  const std::vector<ComparisonRow> inTurn =
+      web::RowsInTurn(ComparisonVariants(own, GetParam().kind));
+  const std::vector<ComparisonRow> onEveryCore = CompareSettings(own, GetParam().kind);
+  ASSERT_EQ(inTurn.size(), onEveryCore.size());
+  for (std::size_t i = 0; i < inTurn.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(inTurn[i].Variant, onEveryCore[i].Variant);
+    EXPECT_EQ(inTurn[i].Settings, onEveryCore[i].Settings);
+    EXPECT_EQ(inTurn[i].Outcome.Result, onEveryCore[i].Outcome.Result);
+    EXPECT_EQ(inTurn[i].Outcome.Level, onEveryCore[i].Outcome.Level);
+    EXPECT_EQ(inTurn[i].Outcome.EvaluationsDone, onEveryCore[i].Outcome.EvaluationsDone);
+    EXPECT_EQ(inTurn[i].PowerChange, onEveryCore[i].PowerChange);
+    EXPECT_EQ(inTurn[i].PercentTenths, onEveryCore[i].PercentTenths);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gubs, RowsInTurn,
+    testing::Values(ComparedGub{"AllAtTheLargestLandWithoutTwoFacilities",
+                                "acres=500000&without=kanaly,norak", ComparisonKind::All},
+                    ComparedGub{"RacesWhereSomeFindNoMix", "acres=10000&non-mage-people=70000",
+                                ComparisonKind::Races},
+                    ComparedGub{"FacilitiesOfAGiantWithResearch",
+                                "acres=77777&race=obr&without=vodotok&research=yes",
+                                ComparisonKind::Facilities},
+                    ComparedGub{"ResearchWithPresets",
+                                "acres=120000&preset-houses=40000&preset-economic=900",
+                                ComparisonKind::Research},
+                    ComparedGub{"AllWithoutAMixOfTheirOwn",
+                                "acres=10000&non-mage-people=2147483647", ComparisonKind::All}),
+    ::testing_support::NamedAfterRow());
 
 TEST(PageQuestions, ATypedLandReadsAsTheWindowsFieldReadsIt) {
   EXPECT_EQ(web::LandFieldOf(Text("123456")).Value, 123456);

@@ -11,6 +11,7 @@
 #include "row_names.h"
 #include "vocabulary/link_text.h"
 #include "vocabulary/option_form.h"
+#include "vocabulary/pin_text.h"
 #include "vocabulary/setting_rules.h"
 #include "vocabulary/settings_query.h"
 #include "vocabulary/settings_table.h"
@@ -176,7 +177,63 @@ INSTANTIATE_TEST_SUITE_P(
         LinkRow{"TargetThatIsNoNumberIsHalfAsMuchAgain",
                 "#acres=100000&grow-to=x",
                 "#acres=100000&lairs=150&race=gin&research=no&grow-to=150000",
-                {"grow-to|x|150000|not-whole"}}),
+                {"grow-to|x|150000|not-whole"}},
+        LinkRow{"ComparisonAndPinsInTheirWrittenFormStayAsTheyAre",
+                "#acres=50000&lairs=150&race=gin&research=no&compare=all&pin=acres:60000;lairs:"
+                "150;race:obr;research:no&pin=acres:50000;lairs:150;race:gin;without:kanaly,norak;"
+                "research:yes",
+                "#acres=50000&lairs=150&race=gin&research=no&compare=all&pin=acres:60000;lairs:"
+                "150;race:obr;research:no&pin=acres:50000;lairs:150;race:gin;without:kanaly,norak;"
+                "research:yes",
+                {}},
+        LinkRow{"AComparisonThatIsNoKindIsLeftOut",
+                "#compare=rasy",
+                kDefaultLink,
+                {"compare|rasy||not-a-choice"}},
+        LinkRow{"AnEmptyComparisonIsEmpty", "#compare=", kDefaultLink, {"compare|||empty"}},
+        LinkRow{"AComparisonTwiceKeepsTheFirst",
+                "#compare=races&compare=all",
+                "#acres=50000&lairs=150&race=gin&research=no&compare=races",
+                {"compare|all|races|given-twice"}},
+        LinkRow{"APinsOptionsLeftOutAreTheirDefaults",
+                "#pin=race:obr",
+                "#acres=50000&lairs=150&race=gin&research=no&pin=acres:50000;lairs:150;race:obr;"
+                "research:no",
+                {}},
+        LinkRow{"APinsPairsAsABrowserMayEncodeThem",
+                "#pin=acres%3A60000%3Brace%3ABrou%C4%8Dek",
+                "#acres=50000&lairs=150&race=gin&research=no&pin=acres:60000;lairs:150;race:"
+                "broucek;research:no",
+                {}},
+        LinkRow{"APinsPresetCountGivesBoth",
+                "#pin=preset-houses:3000",
+                "#acres=50000&lairs=150&race=gin&research=no&pin=acres:50000;lairs:150;race:gin;"
+                "research:no;preset-houses:3000;preset-economic:0",
+                {}},
+        LinkRow{"APinsValueOutOfRangeIsItsNearerLimit",
+                "#pin=acres:9999;race:obr",
+                "#acres=50000&lairs=150&race=gin&research=no&pin=acres:10000;lairs:150;race:obr;"
+                "research:no",
+                {"pin|acres:9999;race:obr|acres:10000;lairs:150;race:obr;research:no|out-of-"
+                 "range"}},
+        LinkRow{"AnOptionTwiceInAPinKeepsTheFirst",
+                "#pin=race:obr;race:efl",
+                "#acres=50000&lairs=150&race=gin&research=no&pin=acres:50000;lairs:150;race:obr;"
+                "research:no",
+                {"pin|race:obr;race:efl|acres:50000;lairs:150;race:obr;research:no|given-twice"}},
+        LinkRow{"APinOfNothingKnownIsLeftOut",
+                "#pin=colour:red;use-presets:yes",
+                kDefaultLink,
+                {"pin|colour:red;use-presets:yes||unknown-key"}},
+        LinkRow{
+            "AnEmptyPinIsLeftOut", "#pin=&pin=;;", kDefaultLink, {"pin|||empty", "pin|;;||empty"}},
+        LinkRow{"AFifthPinIsLeftOut",
+                "#pin=acres:10000&pin=acres:20000&pin=acres:30000&pin=acres:40000&pin=acres:"
+                "50000",
+                "#acres=50000&lairs=150&race=gin&research=no&pin=acres:10000;lairs:150;race:gin;"
+                "research:no&pin=acres:20000;lairs:150;race:gin;research:no&pin=acres:30000;lairs:"
+                "150;race:gin;research:no&pin=acres:40000;lairs:150;race:gin;research:no",
+                {"pin|acres:50000||too-many"}}),
     ::testing_support::NamedAfterRow());
 
 TEST(LinkRead, TellsAValueAsTheCommandLineRefusesIt) {
@@ -189,10 +246,45 @@ TEST(LinkRead, TellsAValueAsTheCommandLineRefusesIt) {
             "10000 to 500000");
 }
 
+TEST(LinkRead, TellsABadComparisonAndABadPinAsTheCommandLineRefusesThem) {
+  const settings::LinkReading reading = ReadLink("#compare=rasy&pin=lairs:1001;acres:x");
+  ASSERT_EQ(reading.Corrections.size(), 2u);
+  EXPECT_EQ(reading.Corrections[0].Message,
+            "--compare takes one of races, facilities, research, all, not 'rasy'");
+  EXPECT_EQ(reading.Corrections[1].Within, "lairs");
+  EXPECT_EQ(reading.Corrections[1].Message,
+            "--lairs takes a whole number from 0 to 1000, not '1001' (out of range); --acres "
+            "takes a whole number from 10000 to 500000, not 'x'");
+}
+
 GubSettings Changed(const std::function<void(GubSettings&)>& change) {
   GubSettings settings = DefaultSettings();
   change(settings);
   return settings;
+}
+
+TEST(PinText, ReadsBackEverySettingItWrote) {
+  const std::vector<GubSettings> pins{DefaultSettings(), Changed([](GubSettings& s) {
+                                        s.Acres = 123456;
+                                        s.DragonLairs = 0;
+                                        s.Race = Race::Efl;
+                                        s.Facilities.Waterworks = s.Facilities.Canals = false;
+                                        s.ScienceMode = ResearchMode::ProducePoints;
+                                        s.UsePresetBuildings = true;
+                                        s.PresetHouses = 5;
+                                        s.PresetEconomicBuildings = 6;
+                                        s.UseNonMagePeople = true;
+                                        s.NonMagePeople = 77;
+                                      })};
+  for (const GubSettings& pin : pins) {
+    const PinReading reading = ReadPin(PinText(pin));
+    ASSERT_TRUE(reading.Settings.has_value()) << PinText(pin);
+    EXPECT_TRUE(reading.Corrections.empty()) << PinText(pin);
+    EXPECT_EQ(Written(*reading.Settings), Written(pin)) << PinText(pin);
+  }
+  EXPECT_EQ(PinText(pins[1]),
+            "acres:123456;lairs:0;race:efl;without:kanaly,vodarna;research:yes;preset-houses:5;"
+            "preset-economic:6;non-mage-people:77");
 }
 
 TEST(OptionForm, WritesTheCommandLineOfASettingsValue) {

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "option_names.h"
+#include "printable_text.h"
+#include "setting_rules.h"
+
 namespace quorvel {
 
 std::optional<ComparisonKind> ComparisonKindByKey(std::string_view key) {
@@ -24,6 +28,11 @@ std::string ComparisonKindsAccepted() {
     keys += (keys.empty() ? "one of " : ", ") + std::string(name.Key);
   }
   return keys;
+}
+
+std::string ComparisonKindRefusal(std::string_view text) {
+  return settings::OptionName(options::kCompare) + " takes " + ComparisonKindsAccepted() +
+         ", not " + Quoted(text);
 }
 
 }  // namespace quorvel

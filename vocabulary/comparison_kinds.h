@@ -35,4 +35,9 @@ std::string_view ComparisonKindKey(ComparisonKind kind);
 // research, all".
 std::string ComparisonKindsAccepted();
 
+// The one line that refuses text for --compare, as the command line prints
+// it and the link's correction carries it: "--compare takes one of races,
+// facilities, research, all, not 'rasy'".
+std::string ComparisonKindRefusal(std::string_view text);
+
 }  // namespace quorvel

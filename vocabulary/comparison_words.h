@@ -1,7 +1,8 @@
 #pragma once
 // A comparison's words: its title and the entry that opens it, the headings
-// of its table that are no figure's (figure_names.h names those), and what
-// its rows say where a figure is not one.
+// of its table that are no figure's (figure_names.h names those), what its
+// rows say where a figure is not one, and the web page's choice of a
+// comparison and its pinned settings.
 
 #include <string_view>
 
@@ -18,5 +19,34 @@ inline constexpr std::string_view kOwnSettings = "Tvoje nastavení";
 inline constexpr std::string_view kNoMix = "bez výsledku";
 // A change that is none: the row or the player's own found no mix.
 inline constexpr std::string_view kNoChange = "–";
+
+// What a comparison puts beside the player's settings, as a choice of the
+// web page names it (comparison_kinds.h has the keys), and the choice of
+// none.
+inline constexpr std::string_view kCompareCaption = "Co srovnat :";
+inline constexpr std::string_view kCompareNothing = "nic";
+inline constexpr std::string_view kCompareRaces = "ostatní rasy";
+inline constexpr std::string_view kCompareFacilities = "zařízení";
+inline constexpr std::string_view kCompareResearch = "vědu";
+inline constexpr std::string_view kCompareAll = "všechno";
+// The row a comparison's table marks as the player's own, before its name.
+inline constexpr std::string_view kOwnMark = "*";
+// The suggested name of a comparison's CSV, before its kind, land and race.
+inline constexpr std::string_view kComparisonFileName = "srovnani.csv";
+
+// Settings pinned beside the player's current ones, up to four columns.
+inline constexpr std::string_view kPinsTitle = "Připnutá nastavení";
+inline constexpr std::string_view kPin = "Připnout";
+inline constexpr std::string_view kUnpin = "Odepnout";
+// A pin's column, before its number: "Připnuté 1".
+inline constexpr std::string_view kPinColumn = "Připnuté";
+// The row naming what a pin changes against the current settings.
+inline constexpr std::string_view kPinChanges = "Co je jinak";
+// A figure of a pin that is not the current settings' figure: marked with
+// the sign and said in words, not by colour alone.
+inline constexpr std::string_view kDiffersMark = "≠";
+inline constexpr std::string_view kDiffers = "liší se";
+inline constexpr std::string_view kAlreadyPinned = "Tohle nastavení už je připnuté .";
+inline constexpr std::string_view kPinsFull = "Víc připnout nejde , nejdřív nějaké odepni .";
 
 }  // namespace quorvel::words

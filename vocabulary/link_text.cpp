@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "comparison_kinds.h"
 #include "land_limits.h"
 #include "land_range_text.h"
 #include "option_form.h"
 #include "option_names.h"
+#include "pin_text.h"
 #include "printable_text.h"
 #include "query_text.h"
 #include "whole_number.h"
@@ -13,18 +15,26 @@
 namespace quorvel::settings {
 namespace {
 
-// The range and the target: the link's own keys beside the settings, read
-// once the land they default from is known.
+// The range, the target, the comparison and the pins: the link's own keys
+// beside the settings, read once the land they default from is known.
 struct Extras {
   std::optional<std::string> Sweep;
   std::optional<std::string> GrowTo;
+  std::optional<std::string> Compare;
+  std::vector<std::string> Pins;
 };
 
-// Whether the pair is one of the extras; a second one is told and left out.
+// Whether the pair is one of the extras; a second one of a key that is
+// given once is told and left out. A link holds a pin key for each pin.
 bool TakeExtra(const QueryPair& pair, Extras& extras, SettingsReader& reader) {
-  std::optional<std::string>* slot = pair.Key == options::kSweep    ? &extras.Sweep
-                                     : pair.Key == options::kGrowTo ? &extras.GrowTo
-                                                                    : nullptr;
+  if (pair.Key == kPinKey) {
+    extras.Pins.push_back(pair.Value);
+    return true;
+  }
+  std::optional<std::string>* slot = pair.Key == options::kSweep     ? &extras.Sweep
+                                     : pair.Key == options::kGrowTo  ? &extras.GrowTo
+                                     : pair.Key == options::kCompare ? &extras.Compare
+                                                                     : nullptr;
   if (slot == nullptr) return false;
   if (slot->has_value()) {
     reader.Correct({pair.Key, pair.Value, **slot, Why::GivenTwice,
@@ -60,6 +70,58 @@ std::int32_t ReadGrowTo(const std::string& text, std::int32_t land, SettingsRead
   return used;
 }
 
+// A comparison that is none is left out: the page shows none.
+std::optional<ComparisonKind> ReadCompare(const std::string& text, SettingsReader& reader) {
+  const std::optional<ComparisonKind> kind = ComparisonKindByKey(text);
+  if (!kind) {
+    reader.Correct({std::string(options::kCompare), text, "",
+                    text.empty() ? Why::Empty : Why::NotAChoice, ComparisonKindRefusal(text)});
+  }
+  return kind;
+}
+
+// One correction for a pin with any value not used as given, naming the pin
+// as given and as used (or left out), why its first such value was not used
+// and every line of the command line refusing them.
+Correction PinCorrection(const std::string& text, const PinReading& pin) {
+  Correction correction{.Key = std::string(kPinKey),
+                        .Given = text,
+                        .Used = pin.Settings ? PinText(*pin.Settings) : "",
+                        .Why = Why::Empty,
+                        .Message = "",
+                        .Within = ""};
+  if (pin.Corrections.empty()) {
+    correction.Message =
+        "a pin takes settings as option:value pairs joined by ';' "
+        "(acres:60000;race:obr), not " +
+        Quoted(text);
+    return correction;
+  }
+  correction.Why = pin.Corrections.front().Why;
+  correction.Within = pin.Corrections.front().Key;
+  for (const Correction& fault : pin.Corrections) {
+    correction.Message += (correction.Message.empty() ? "" : "; ") + fault.Message;
+  }
+  return correction;
+}
+
+std::vector<GubSettings> ReadPins(const std::vector<std::string>& texts, SettingsReader& reader) {
+  std::vector<GubSettings> pins;
+  for (const std::string& text : texts) {
+    if (pins.size() == kMostPins) {
+      reader.Correct(
+          {std::string(kPinKey), text, "", Why::TooMany,
+           "a link keeps at most " + std::to_string(kMostPins) + " pins; this one is left out",
+           ""});
+      continue;
+    }
+    const PinReading pin = ReadPin(text);
+    if (!pin.Corrections.empty() || !pin.Settings) reader.Correct(PinCorrection(text, pin));
+    if (pin.Settings) pins.push_back(*pin.Settings);
+  }
+  return pins;
+}
+
 }  // namespace
 
 LinkReading ReadLink(std::string_view fragment) {
@@ -72,6 +134,8 @@ LinkReading ReadLink(std::string_view fragment) {
   link.Settings = reader.Settings();
   if (extras.Sweep) link.Sweep = ReadSweep(*extras.Sweep, link.Settings.Acres, reader);
   if (extras.GrowTo) link.GrowTo = ReadGrowTo(*extras.GrowTo, link.Settings.Acres, reader);
+  if (extras.Compare) link.Compare = ReadCompare(*extras.Compare, reader);
+  link.Pins = ReadPins(extras.Pins, reader);
   return {link, reader.Corrections()};
 }
 
@@ -83,6 +147,8 @@ std::string LinkFragment(const LinkSettings& link) {
   for (const OptionValue& option : OptionForm(link.Settings)) add(option.Key, option.Value);
   if (link.Sweep) add(options::kSweep, LandRangeText(*link.Sweep));
   if (link.GrowTo) add(options::kGrowTo, std::to_string(*link.GrowTo));
+  if (link.Compare) add(options::kCompare, ComparisonKindKey(*link.Compare));
+  for (const GubSettings& pin : link.Pins) add(kPinKey, PinText(pin));
   return fragment;
 }
 

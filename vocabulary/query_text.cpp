@@ -50,7 +50,8 @@ std::string QueryEncoded(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '.' || c == '_' || c == '~' || c == ',' || c == ':';
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == ',' || c == ':' ||
+                       c == ';';
     if (plain) {
       encoded += c;
     } else {

@@ -19,8 +19,8 @@ struct QueryPair {
 // stays as it is. Empty pieces ("a=1&&b=2") are none.
 std::vector<QueryPair> QueryPairs(std::string_view query);
 
-// Keys, numbers and the commas and colons between them stay readable; any
-// other byte is escaped as "%XX".
+// Keys, numbers and the commas, colons and semicolons between them (a pin's
+// pairs, pin_text.h) stay readable; any other byte is escaped as "%XX".
 std::string QueryEncoded(std::string_view text);
 
 }  // namespace quorvel::settings

@@ -9,6 +9,8 @@
 #include <malloc.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "page_answers.h"
 #include "vocabulary_answer.h"
@@ -19,11 +21,25 @@ using emscripten::val;
 using quorvel::web::GivenRange;
 using quorvel::web::GivenValue;
 
-GivenValue Given(const val& value) {
+// A value that is no array: an array inside one is described as an object.
+GivenValue GivenItem(const val& value) {
   if (value.isNumber()) return GivenValue::OfNumber(value.as<double>());
   if (value.isString()) return GivenValue::OfText(value.as<std::string>());
   if (value.isNull()) return GivenValue::OfType("null");
   return GivenValue::OfType(value.typeOf().as<std::string>());
+}
+
+// An array's items only when it holds few enough: a longer one is refused
+// by its length before anything of it is converted.
+GivenValue Given(const val& value) {
+  if (!val::global("Array").call<bool>("isArray", value)) return GivenItem(value);
+  const double length = value["length"].as<double>();
+  std::vector<GivenValue> items;
+  if (length <= static_cast<double>(quorvel::web::kMostListItems)) {
+    for (unsigned i = 0; i < static_cast<unsigned>(length); ++i)
+      items.push_back(GivenItem(value[i]));
+  }
+  return GivenValue::OfList(length, std::move(items));
 }
 
 // null and undefined stand for "none".
@@ -43,13 +59,21 @@ GivenRange GivenRangeOf(const val& range) {
   return GivenRange{part("from"), part("to"), part("step")};
 }
 
-// sweep: {from, to, step} or none; growTo: a land or none.
-val WriteLink(val query, val sweep, val growTo) {
-  std::optional<GivenRange> range;
-  if (!Absent(sweep)) range = GivenRangeOf(sweep);
-  std::optional<GivenValue> target;
-  if (!Absent(growTo)) target = Given(growTo);
-  return quorvel::web::WriteLinkAnswer(Given(query), range, target);
+std::optional<GivenValue> GivenOrNone(const val& value) {
+  if (Absent(value)) return std::nullopt;
+  return Given(value);
+}
+
+// sweep: {from, to, step} or none; growTo: a land or none; compare: a
+// kind's key or none; pins: a list of settings or none.
+val WriteLink(val query, val sweep, val growTo, val compare, val pins) {
+  quorvel::web::GivenLink link{.Settings = Given(query),
+                               .Sweep = std::nullopt,
+                               .GrowTo = GivenOrNone(growTo),
+                               .Compare = GivenOrNone(compare),
+                               .Pins = GivenOrNone(pins)};
+  if (!Absent(sweep)) link.Sweep = GivenRangeOf(sweep);
+  return quorvel::web::WriteLinkAnswer(link);
 }
 
 val ReadRange(val range) { return quorvel::web::ReadRangeAnswer(GivenRangeOf(range)); }
@@ -59,6 +83,8 @@ val DefaultGrowthTarget(val acres) { return quorvel::web::DefaultGrowthTargetAns
 val PlanNames(val query) { return quorvel::web::PlanNamesAnswer(Given(query)); }
 val Run(val query) { return quorvel::web::RunAnswer(Given(query)); }
 val GrowTo(val query, val to) { return quorvel::web::GrowToAnswer(Given(query), Given(to)); }
+val Compare(val query, val kind) { return quorvel::web::CompareAnswer(Given(query), Given(kind)); }
+val Pinned(val query, val pins) { return quorvel::web::PinnedAnswer(Given(query), Given(pins)); }
 val PlanRows(val query, val first, val step, val count) {
   return quorvel::web::PlanRowsAnswer(Given(query), Given(first), Given(step), Given(count));
 }
@@ -78,6 +104,8 @@ EMSCRIPTEN_BINDINGS(quorvel_magic) {
   emscripten::function("run", &Run);
   emscripten::function("growTo", &GrowTo);
   emscripten::function("planRows", &PlanRows);
+  emscripten::function("compare", &Compare);
+  emscripten::function("pinned", &Pinned);
   emscripten::function("defaultGrowthTarget", &DefaultGrowthTarget);
   emscripten::function("heapInUse", &HeapInUse);
 }

@@ -7,15 +7,22 @@
 
 #include "js_values.h"
 #include "optimiser/build_difference.h"
+#include "optimiser/comparison_order.h"
+#include "optimiser/comparison_variants.h"
 #include "optimiser/result_figures.h"
 #include "optimiser/result_rows.h"
 #include "optimiser/run_optimiser.h"
 #include "page_questions.h"
 #include "vocabulary/build_figures.h"
+#include "vocabulary/comparison_kinds.h"
+#include "vocabulary/comparison_rows.h"
+#include "vocabulary/comparison_words.h"
 #include "vocabulary/land_limits.h"
 #include "vocabulary/land_range_text.h"
 #include "vocabulary/link_text.h"
 #include "vocabulary/option_form.h"
+#include "vocabulary/option_names.h"
+#include "vocabulary/pin_text.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
@@ -58,6 +65,12 @@ val SettingsObject(const GubSettings& settings) {
   return object;
 }
 
+val PinsArray(const std::vector<GubSettings>& pins) {
+  std::vector<val> items;
+  for (const GubSettings& pin : pins) items.push_back(SettingsObject(pin));
+  return Array(items);
+}
+
 val CorrectionsArray(const std::vector<settings::Correction>& corrections) {
   std::vector<val> items;
   for (const settings::Correction& c : corrections) {
@@ -65,7 +78,8 @@ val CorrectionsArray(const std::vector<settings::Correction>& corrections) {
                             {"given", Text(c.Given)},
                             {"used", Text(c.Used)},
                             {"why", Text(settings::WhyName(c.Why))},
-                            {"message", Text(c.Message)}}));
+                            {"message", Text(c.Message)},
+                            {"within", c.Within.empty() ? val::null() : Text(c.Within)}}));
   }
   return Array(items);
 }
@@ -83,6 +97,46 @@ val FiguresObject(const RunOutcome& outcome) {
   }
   object.set(kFoundKey, val(outcome.HasResult()));
   return object;
+}
+
+// A number, or null where there is none.
+val NumberOrNull(const std::optional<std::int64_t>& number) {
+  return number ? Number(*number) : val::null();
+}
+
+// A row of a comparison or of the pins, labelled against the player's own
+// settings.
+val RowObject(const ComparisonRow& row, const GubSettings& own) {
+  return Object(
+      {{"variant", Number(static_cast<std::int64_t>(row.Variant))},
+       {"label", Text(VariantLabel(own, row.Settings))},
+       {"own", val(row.IsOwn())},
+       {"figures", FiguresObject(row.Outcome)},
+       {kPowerChangeKey, NumberOrNull(row.PowerChange)},
+       {kPercentChangeKey, row.PercentTenths ? Text(PercentField(row)) : val::null()}});
+}
+
+// The keys of the figures of `pin` that are not those of `own`.
+val DifferingFigures(const RunOutcome& own, const RunOutcome& pin) {
+  const std::vector<ResultField> ownFields = ResultFields(own);
+  const std::vector<ResultField> pinFields = ResultFields(pin);
+  std::vector<val> keys;
+  for (std::size_t i = 0; i < ownFields.size(); ++i) {
+    if (FieldText(ownFields[i]) != FieldText(pinFields[i])) keys.push_back(Text(ownFields[i].Key));
+  }
+  if (own.HasResult() != pin.HasResult()) keys.push_back(Text(kFoundKey));
+  return Array(keys);
+}
+
+// The comparison's file, named by its kind, the land and the race:
+// "srovnani-races-50000-gin.csv".
+std::string ComparisonFileName(ComparisonKind kind, const GubSettings& settings) {
+  const std::string_view name = words::kComparisonFileName;
+  const std::size_t suffix = name.rfind('.');
+  return SuggestedFileName(std::string(name.substr(0, suffix)) + "-" +
+                               std::string(ComparisonKindKey(kind)) +
+                               std::string(name.substr(suffix)),
+                           settings);
 }
 
 val BuildObject(const GrowthStep& step) {
@@ -105,6 +159,8 @@ val ReadLinkAnswer(const GivenValue& fragment) {
         {{"settings", SettingsObject(link.Settings)},
          {"sweep", link.Sweep ? RangeObject(*link.Sweep) : val::null()},
          {"growTo", link.GrowTo ? Number(*link.GrowTo) : val::null()},
+         {"compare", link.Compare ? Text(ComparisonKindKey(*link.Compare)) : val::null()},
+         {"pins", PinsArray(link.Pins)},
          {"range", RangeObject(link.Sweep.value_or(DefaultLandRange(link.Settings.Acres)))},
          {"fragment", Text(settings::LinkFragment(link))},
          {"corrections", CorrectionsArray(reading.Corrections)}});
@@ -120,13 +176,14 @@ val ReadFormAnswer(const GivenValue& query) {
   });
 }
 
-val WriteLinkAnswer(const GivenValue& query, const std::optional<GivenRange>& sweep,
-                    const std::optional<GivenValue>& growTo) {
+val WriteLinkAnswer(const GivenLink& given) {
   return Answer([&] {
     settings::LinkSettings link;
-    link.Settings = SettingsOf(query);
-    if (sweep) link.Sweep = RangeOf(sweep->From, sweep->To, sweep->Step);
-    if (growTo) link.GrowTo = TargetLandOf(*growTo);
+    link.Settings = SettingsOf(given.Settings);
+    if (given.Sweep) link.Sweep = RangeOf(given.Sweep->From, given.Sweep->To, given.Sweep->Step);
+    if (given.GrowTo) link.GrowTo = TargetLandOf(*given.GrowTo);
+    if (given.Compare) link.Compare = ComparisonKindOf(*given.Compare);
+    if (given.Pins) link.Pins = PinsOf(*given.Pins);
     return Object({{"fragment", Text(settings::LinkFragment(link))}});
   });
 }
@@ -181,6 +238,38 @@ val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres) {
     return Object({{"from", FiguresObject(step.From)},
                    {"to", FiguresObject(step.To)},
                    {"build", BuildObject(step)}});
+  });
+}
+
+val CompareAnswer(const GivenValue& query, const GivenValue& kindKey) {
+  return Answer([&] {
+    const GubSettings settings = SettingsOf(query);
+    const ComparisonKind kind = ComparisonKindOf(kindKey);
+    const std::vector<ComparisonRow> rows = RowsInTurn(ComparisonVariants(settings, kind));
+    std::vector<val> shown;
+    for (const ComparisonRow* row : RowsByPower(rows)) shown.push_back(RowObject(*row, settings));
+    return Object({{"kind", Text(ComparisonKindKey(kind))},
+                   {"rows", Array(shown)},
+                   {"csv", Text(ComparisonCsv(rows))},
+                   {"fileName", Text(ComparisonFileName(kind, settings))}});
+  });
+}
+
+val PinnedAnswer(const GivenValue& query, const GivenValue& pins) {
+  return Answer([&] {
+    std::vector<GubSettings> variants{SettingsOf(query)};
+    for (const GubSettings& pin : PinsOf(pins)) variants.push_back(pin);
+    const std::vector<ComparisonRow> rows = RowsInTurn(variants);
+    const GubSettings& own = variants.front();
+    std::vector<val> pinned;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      val row = RowObject(rows[i], own);
+      row.set("pin", Text(settings::PinText(rows[i].Settings)));
+      row.set("same", val(settings::ChangedSettings(own, rows[i].Settings).empty()));
+      row.set("differs", DifferingFigures(rows.front().Outcome, rows[i].Outcome));
+      pinned.push_back(row);
+    }
+    return Object({{"own", RowObject(rows.front(), own)}, {"pins", Array(pinned)}});
   });
 }
 

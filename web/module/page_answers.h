@@ -14,9 +14,10 @@
 namespace quorvel::web {
 
 // A link's fragment, read as the page opens it: never refused, a bad value
-// replaced by the one used. {settings, sweep, growTo, range (the range the
-// planner shows), fragment (the link as the page writes it), corrections:
-// [{key, given, used, why, message}]}.
+// replaced by the one used. {settings, sweep, growTo, compare (a kind's key
+// or null), pins (settings), range (the range the planner shows), fragment
+// (the link as the page writes it), corrections: [{key, given, used, why,
+// message, within}]}.
 emscripten::val ReadLinkAnswer(const GivenValue& fragment);
 
 // The form's fields as typed, in the settings' query form, read as the
@@ -24,12 +25,19 @@ emscripten::val ReadLinkAnswer(const GivenValue& fragment);
 emscripten::val ReadFormAnswer(const GivenValue& query);
 
 // The link of settings (their query form), a range (from, to, step) or
-// none, and a target land or none: {fragment}.
+// none, a target land or none, a comparison's kind or none and a list of
+// pins (each in the query form): {fragment}.
 struct GivenRange {
   GivenValue From, To, Step;
 };
-emscripten::val WriteLinkAnswer(const GivenValue& query, const std::optional<GivenRange>& sweep,
-                                const std::optional<GivenValue>& growTo);
+struct GivenLink {
+  GivenValue Settings;
+  std::optional<GivenRange> Sweep;
+  std::optional<GivenValue> GrowTo;
+  std::optional<GivenValue> Compare;
+  std::optional<GivenValue> Pins;
+};
+emscripten::val WriteLinkAnswer(const GivenLink& link);
 
 // {from, to, step}: the planner's range as typed, read as --sweep and a
 // link's range are read; a range the rule refuses is refused naming "sweep".
@@ -54,6 +62,22 @@ emscripten::val PlanNamesAnswer(const GivenValue& query);
 
 // --grow-to's object: {from, to, build (null when either end has no mix)}.
 emscripten::val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres);
+
+// A comparison of the settings with their variants of a kind, each the
+// single run of its settings: {kind, rows (in the order of the command
+// line's table, the greatest power first), csv (as --compare KIND --csv
+// prints it), fileName}. A row: {variant (its place in the variants' order,
+// 0 the player's own), label (what it changes, in the command line's option
+// form), own, figures (the single run's --json, "found" included),
+// power_change and power_change_percent (as --json gives them, null
+// without a change)}.
+emscripten::val CompareAnswer(const GivenValue& query, const GivenValue& kind);
+
+// The current settings beside the pinned ones, each the single run of its
+// settings: {own (a row as above), pins: [a row with pin (its text in the
+// link), same (whether it is the current settings) and differs (the keys of
+// the figures that are not the current ones')]}.
+emscripten::val PinnedAnswer(const GivenValue& query, const GivenValue& pins);
 
 // {csv}: the sweep's CSV lines (no header) of a block of a plan's lands.
 emscripten::val PlanRowsAnswer(const GivenValue& query, const GivenValue& firstAcres,

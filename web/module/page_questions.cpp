@@ -2,9 +2,11 @@
 
 #include "optimiser/result_rows.h"
 #include "optimiser/run_optimiser.h"
+#include "vocabulary/comparison_kinds.h"
 #include "vocabulary/land_limits.h"
 #include "vocabulary/land_range_text.h"
 #include "vocabulary/option_names.h"
+#include "vocabulary/pin_text.h"
 #include "vocabulary/setting_rules.h"
 #include "vocabulary/settings_query.h"
 #include "vocabulary/settings_table.h"
@@ -56,6 +58,41 @@ LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue
   const LandRangeReading reading = ReadLandRange(part(from) + ":" + part(to) + ":" + part(step));
   if (!reading.Range) throw settings::SettingRefused(std::string(options::kSweep), reading.Refusal);
   return *reading.Range;
+}
+
+ComparisonKind ComparisonKindOf(const GivenValue& kind) {
+  const std::string& key = TextOf(kind, options::kCompare, settings::OptionName(options::kCompare));
+  const std::optional<ComparisonKind> found = ComparisonKindByKey(key);
+  if (!found) {
+    throw settings::SettingRefused(std::string(options::kCompare), ComparisonKindRefusal(key));
+  }
+  return *found;
+}
+
+std::vector<GubSettings> PinsOf(const GivenValue& pins) {
+  const std::string key(settings::kPinKey);
+  std::vector<GubSettings> settings;
+  for (const GivenValue& pin : ListOf(pins, key, "the pins", "settings", settings::kMostPins)) {
+    const std::string& text = TextOf(pin, key, "a pin");
+    try {
+      settings.push_back(settings::ReadSettingsQuery(text, settings::BadValues::Refused).Settings);
+    } catch (const settings::SettingRefused& e) {
+      // The pin's setting is named in the line; the key says it was a pin.
+      throw settings::SettingRefused(key, std::string("a pin: ") + e.what());
+    }
+  }
+  return settings;
+}
+
+std::vector<ComparisonRow> RowsInTurn(const std::vector<GubSettings>& variants) {
+  std::vector<ComparisonRow> rows;
+  rows.reserve(variants.size());
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    const RunOutcome outcome = RunOptimiser(ForRun(variants[i]));
+    const RunOutcome& own = i == 0 ? outcome : rows.front().Outcome;
+    rows.push_back(MakeComparisonRow(i, variants[i], outcome, own));
+  }
+  return rows;
 }
 
 TypedLand LandFieldOf(const GivenValue& text) {

@@ -14,7 +14,11 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "given_value.h"
+#include "optimiser/comparison_row.h"
+#include "optimiser/comparison_variants.h"
 #include "optimiser/growth_plan.h"
 #include "optimiser/gub_settings.h"
 #include "vocabulary/settings_reader.h"
@@ -45,6 +49,20 @@ std::string PlanRowsCsv(const GubSettings& settings, const PlanBlock& block);
 
 // The planner's range of a link the page writes, as --sweep takes it.
 LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue& step);
+
+// A comparison's kind by its key, as --compare takes it.
+ComparisonKind ComparisonKindOf(const GivenValue& kind);
+
+// The settings pinned beside the player's: a list of at most kMostPins
+// settings, each in the settings' query form and read by the command line's
+// rules; refused naming "pin".
+std::vector<GubSettings> PinsOf(const GivenValue& pins);
+
+// The rows of settings values, the first the player's own: each the single
+// run of its settings, one after the other (the module has no threads),
+// with its change against the first, as the command line's comparison makes
+// them on every core.
+std::vector<ComparisonRow> RowsInTurn(const std::vector<GubSettings>& variants);
 
 // A land typed into a field, read as the window's fields read: a text that
 // is no number is the smallest land, a number out of range the nearer

@@ -1,14 +1,19 @@
 #include "vocabulary_answer.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "js_values.h"
 #include "optimiser/result_rows.h"
+#include "vocabulary/comparison_kinds.h"
+#include "vocabulary/comparison_rows.h"
+#include "vocabulary/comparison_words.h"
 #include "vocabulary/figure_names.h"
 #include "vocabulary/land_limits.h"
 #include "vocabulary/page_captions.h"
 #include "vocabulary/panel_sentences.h"
+#include "vocabulary/pin_text.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/settings_table.h"
 
@@ -111,15 +116,13 @@ struct Figure {
   std::int64_t Value;
 };
 
-template <std::size_t N>
-val Words(const std::array<Word, N>& words) {
+val Words(std::span<const Word> words) {
   val object = val::object();
   for (const Word& word : words) object.set(word.Key, Text(word.Text));
   return object;
 }
 
-template <std::size_t N>
-val Figures(const std::array<Figure, N>& figures) {
+val Figures(std::span<const Figure> figures) {
   val object = val::object();
   for (const Figure& figure : figures) object.set(figure.Key, Number(figure.Value));
   return object;
@@ -168,6 +171,64 @@ constexpr std::array<Figure, 5> kLimits{{
     {"defaultStep", kDefaultLandStep},
 }};
 
+constexpr std::array<Word, 21> kComparisonWords{{
+    {"title", words::kComparisonTitle},
+    {"compareCaption", words::kCompareCaption},
+    {"nothing", words::kCompareNothing},
+    {"variant", words::kVariantHeading},
+    {"power", words::kPower},
+    {"powerChange", words::kPowerChangeHeading},
+    {"percentChange", words::kPercentChangeHeading},
+    {"own", words::kOwnSettings},
+    {"ownMark", words::kOwnMark},
+    {"noMix", words::kNoMix},
+    {"noChange", words::kNoChange},
+    {"saveTable", words::kSaveTable},
+    {"pinsTitle", words::kPinsTitle},
+    {"pin", words::kPin},
+    {"unpin", words::kUnpin},
+    {"pinColumn", words::kPinColumn},
+    {"pinChanges", words::kPinChanges},
+    {"differsMark", words::kDiffersMark},
+    {"differs", words::kDiffers},
+    {"alreadyPinned", words::kAlreadyPinned},
+    {"pinsFull", words::kPinsFull},
+}};
+
+std::string_view KindCaption(ComparisonKind kind) {
+  switch (kind) {
+    case ComparisonKind::Races:
+      return words::kCompareRaces;
+    case ComparisonKind::Facilities:
+      return words::kCompareFacilities;
+    case ComparisonKind::Research:
+      return words::kCompareResearch;
+    case ComparisonKind::All:
+      break;
+  }
+  return words::kCompareAll;
+}
+
+// What the page may compare, by the keys of --compare, with their Czech
+// names.
+val ComparisonKinds() {
+  std::vector<val> kinds;
+  for (const ComparisonKindName& name : kComparisonKindNames) {
+    kinds.push_back(Object({{"key", Text(name.Key)}, {"caption", Text(KindCaption(name.Kind))}}));
+  }
+  return Array(kinds);
+}
+
+val Comparison() {
+  val comparison = Words(kComparisonWords);
+  comparison.set("kinds", ComparisonKinds());
+  std::vector<val> figures;
+  for (const std::string_view key : kComparisonFigureKeys) figures.push_back(Text(key));
+  comparison.set("figures", Array(figures));
+  comparison.set("mostPins", Number(static_cast<std::int64_t>(settings::kMostPins)));
+  return comparison;
+}
+
 }  // namespace
 
 val VocabularyAnswer() {
@@ -180,6 +241,7 @@ val VocabularyAnswer() {
                  {"buildings", Buildings()},
                  {"settings", SettingRows()},
                  {"limits", Figures(kLimits)},
+                 {"comparison", Comparison()},
                  {"csvHeader", Text(CsvHeader())}});
 }
 
