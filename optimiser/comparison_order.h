@@ -1,7 +1,8 @@
 #pragma once
-// The order a comparison's table shows its rows in, the command line's text
-// and the web page's table alike: the greatest power first, so that the
-// best choice stands at the top.
+// The orders a comparison's rows are shown and saved in: by power for its
+// table, the command line's text and the web page's alike, so that the best
+// choice stands at the top; by variant for its CSV, whatever order the rows
+// came in.
 
 #include <vector>
 
@@ -13,5 +14,8 @@ namespace quorvel {
 // row without a mix (whose power is the 0 of no result), keep the order
 // they are given in, the variants' order.
 std::vector<const ComparisonRow*> RowsByPower(const std::vector<ComparisonRow>& rows);
+
+// The rows by their place in the list of variants, the player's own first.
+std::vector<const ComparisonRow*> RowsByVariant(const std::vector<ComparisonRow>& rows);
 
 }  // namespace quorvel

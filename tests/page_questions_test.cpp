@@ -145,8 +145,11 @@ std::function<void()> Compare(GivenValue kind) {
 std::function<void()> Pins(GivenValue pins) {
   return [pins] { web::PinsOf(pins); };
 }
-GivenValue ListOfTexts(std::size_t count, const std::string& text) {
-  return GivenValue::OfList(static_cast<double>(count), std::vector<GivenValue>(count, Text(text)));
+// The pins' settings as the page hands them over, one a line.
+GivenValue PinLines(std::size_t count, const std::string& line) {
+  std::string lines;
+  for (std::size_t i = 0; i < count; ++i) lines += (i == 0 ? "" : "\n") + line;
+  return Text(lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,16 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCall{"ComparisonOfNoKind", Compare(Text("rasy")), "compare"},
         HostileCall{"ComparisonANumber", Compare(Number(3)), "compare"},
         HostileCall{"ComparisonAnObject", Compare(GivenValue::OfType("object")), "compare"},
-        HostileCall{"PinsAText", Pins(Text("acres=50000")), "pin"},
         HostileCall{"PinsANumber", Pins(Number(kNaN)), "pin"},
         HostileCall{"PinsAnObject", Pins(GivenValue::OfType("object")), "pin"},
-        HostileCall{"OnePinTooMany", Pins(ListOfTexts(5, "acres=50000")), "pin"},
-        HostileCall{"PinsOfTheMostItems", Pins(GivenValue::OfList(4294967295.0, {})), "pin"},
-        HostileCall{"APinThatIsNoText", Pins(GivenValue::OfList(1, {Number(50000)})), "pin"},
-        HostileCall{"APinThatIsAList", Pins(GivenValue::OfList(1, {GivenValue::OfType("object")})),
-                    "pin"},
-        HostileCall{"APinsLandBelowTheSmallest", Pins(ListOfTexts(1, "acres=9999")), "pin"},
-        HostileCall{"APinsUnknownSetting", Pins(ListOfTexts(2, "colour=blue")), "pin"},
+        HostileCall{"OnePinTooMany", Pins(PinLines(5, "acres=50000")), "pin"},
+        HostileCall{"APinsLandBelowTheSmallest", Pins(PinLines(1, "acres=9999")), "pin"},
+        HostileCall{"APinsUnknownSetting", Pins(Text("acres=10000\ncolour=blue")), "pin"},
+        HostileCall{"APinsSettingTwice", Pins(Text("race=obr&race=efl")), "pin"},
         HostileCall{"RangeOfObjects",
                     [] {
                       const GivenValue object = GivenValue::OfType("object");
@@ -226,19 +225,21 @@ TEST(PageQuestions, APlanOfTheLastLandsGivesTheirRows) {
 }
 
 TEST(PageQuestions, APinIsReadByTheCommandLinesRulesAndNamedInItsRefusal) {
-  const std::vector<GubSettings> pins = web::PinsOf(GivenValue::OfList(
-      2, {Text("acres=60000&race=obr"), Text("acres=70000&without=kanaly,norak&research=yes")}));
+  const std::vector<GubSettings> pins =
+      web::PinsOf(Text("acres=60000&race=obr\nacres=70000&without=kanaly,norak&research=yes"));
   ASSERT_EQ(pins.size(), 2u);
   EXPECT_EQ(pins[0].Race, Race::Obr);
   EXPECT_EQ(pins[1].Acres, 70000);
   EXPECT_FALSE(pins[1].Facilities.Norak);
+  EXPECT_TRUE(web::PinsOf(Text("")).empty());
+  EXPECT_EQ(web::PinsOf(PinLines(4, "acres=10000")).size(), 4u);
   try {
-    web::PinsOf(ListOfTexts(1, "lairs=1001"));
+    web::PinsOf(PinLines(1, "lairs=1001"));
     ADD_FAILURE() << "the module took it";
   } catch (const SettingRefused& e) {
+    EXPECT_EQ(e.Key(), "pin");
     EXPECT_STREQ(e.what(),
-                 "a pin: --lairs takes a whole number from 0 to 1000, not '1001' (out of "
-                 "range)");
+                 "--lairs takes a whole number from 0 to 1000, not '1001' (out of range)");
   }
 }
 

@@ -214,19 +214,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "#pin=acres:9999;race:obr",
                 "#acres=50000&lairs=150&race=gin&research=no&pin=acres:10000;lairs:150;race:obr;"
                 "research:no",
-                {"pin|acres:9999;race:obr|acres:10000;lairs:150;race:obr;research:no|out-of-"
-                 "range"}},
+                {"pin|acres:9999;race:obr|acres:10000;lairs:150;race:obr;research:no|bad-pin"}},
         LinkRow{"AnOptionTwiceInAPinKeepsTheFirst",
                 "#pin=race:obr;race:efl",
                 "#acres=50000&lairs=150&race=gin&research=no&pin=acres:50000;lairs:150;race:obr;"
                 "research:no",
-                {"pin|race:obr;race:efl|acres:50000;lairs:150;race:obr;research:no|given-twice"}},
+                {"pin|race:obr;race:efl|acres:50000;lairs:150;race:obr;research:no|bad-pin"}},
         LinkRow{"APinOfNothingKnownIsLeftOut",
                 "#pin=colour:red;use-presets:yes",
                 kDefaultLink,
-                {"pin|colour:red;use-presets:yes||unknown-key"}},
-        LinkRow{
-            "AnEmptyPinIsLeftOut", "#pin=&pin=;;", kDefaultLink, {"pin|||empty", "pin|;;||empty"}},
+                {"pin|colour:red;use-presets:yes||bad-pin"}},
+        LinkRow{"AnEmptyPinIsLeftOut",
+                "#pin=&pin=;;",
+                kDefaultLink,
+                {"pin|||bad-pin", "pin|;;||bad-pin"}},
         LinkRow{"AFifthPinIsLeftOut",
                 "#pin=acres:10000&pin=acres:20000&pin=acres:30000&pin=acres:40000&pin=acres:"
                 "50000",
@@ -251,10 +252,8 @@ TEST(LinkRead, TellsABadComparisonAndABadPinAsTheCommandLineRefusesThem) {
   ASSERT_EQ(reading.Corrections.size(), 2u);
   EXPECT_EQ(reading.Corrections[0].Message,
             "--compare takes one of races, facilities, research, all, not 'rasy'");
-  EXPECT_EQ(reading.Corrections[1].Within, "lairs");
   EXPECT_EQ(reading.Corrections[1].Message,
-            "--lairs takes a whole number from 0 to 1000, not '1001' (out of range); --acres "
-            "takes a whole number from 10000 to 500000, not 'x'");
+            "--lairs takes a whole number from 0 to 1000, not '1001' (out of range)");
 }
 
 GubSettings Changed(const std::function<void(GubSettings&)>& change) {

@@ -1,8 +1,8 @@
 #include "comparison_rows.h"
 
-#include <algorithm>
 #include <stdexcept>
 
+#include "optimiser/comparison_order.h"
 #include "optimiser/power_change.h"
 #include "optimiser/result_rows.h"
 #include "option_form.h"
@@ -17,6 +17,13 @@ std::string CsvField(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
+}
+
+// A sweep's header or row of the same run (result_rows.h), whose fields
+// and "found" a comparison's row holds between its own.
+std::string WithoutLineEnd(std::string line) {
+  line.pop_back();
+  return line;
 }
 
 }  // namespace
@@ -34,28 +41,18 @@ std::string PercentField(const ComparisonRow& row) {
 }
 
 std::string ComparisonCsvHeader() {
-  std::string header = std::string(kVariantKey) + ",";
-  for (const ResultField& field : ResultFields(ResultRow{})) {
-    header += std::string(field.Key) + ",";
-  }
-  return header + kFoundKey + "," + kPowerChangeKey + "," + kPercentChangeKey + "\n";
+  return std::string(kVariantKey) + "," + WithoutLineEnd(CsvHeader()) + "," + kPowerChangeKey +
+         "," + kPercentChangeKey + "\n";
 }
 
 std::string ComparisonCsvRow(std::string_view label, const ComparisonRow& row) {
-  std::string text = CsvField(label) + ",";
-  for (const ResultField& field : ResultFields(row.Outcome)) text += FieldText(field) + ",";
-  text += FoundText(row.Found()) + ",";
+  std::string text = CsvField(label) + "," + WithoutLineEnd(CsvRow(row.Outcome)) + ",";
   if (row.PowerChange) text += std::to_string(*row.PowerChange);
   return text + "," + PercentField(row) + "\n";
 }
 
 std::string ComparisonCsv(const std::vector<ComparisonRow>& rows) {
-  std::vector<const ComparisonRow*> inOrder;
-  inOrder.reserve(rows.size());
-  for (const ComparisonRow& row : rows) inOrder.push_back(&row);
-  std::stable_sort(
-      inOrder.begin(), inOrder.end(),
-      [](const ComparisonRow* a, const ComparisonRow* b) { return a->Variant < b->Variant; });
+  const std::vector<const ComparisonRow*> inOrder = RowsByVariant(rows);
   if (inOrder.empty() || !inOrder.front()->IsOwn()) {
     throw std::invalid_argument("a comparison's rows without the player's own");
   }

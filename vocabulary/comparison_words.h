@@ -29,13 +29,16 @@ inline constexpr std::string_view kCompareRaces = "ostatní rasy";
 inline constexpr std::string_view kCompareFacilities = "zařízení";
 inline constexpr std::string_view kCompareResearch = "vědu";
 inline constexpr std::string_view kCompareAll = "všechno";
+// The comparison's table as a region of the page that scrolls on its own.
+inline constexpr std::string_view kComparisonTable = "Tabulka srovnání";
 // The row a comparison's table marks as the player's own, before its name.
 inline constexpr std::string_view kOwnMark = "*";
-// The suggested name of a comparison's CSV, before its kind, land and race.
+// The suggested name of a comparison's CSV, before its land and race.
 inline constexpr std::string_view kComparisonFileName = "srovnani.csv";
 
 // Settings pinned beside the player's current ones, up to four columns.
 inline constexpr std::string_view kPinsTitle = "Připnutá nastavení";
+inline constexpr std::string_view kPinsTable = "Tabulka připnutých nastavení";
 inline constexpr std::string_view kPin = "Připnout";
 inline constexpr std::string_view kUnpin = "Odepnout";
 // A pin's column, before its number: "Připnuté 1".

@@ -24,6 +24,14 @@ struct Extras {
   std::vector<std::string> Pins;
 };
 
+// A correction of one of the link's own keys: made here once rather than
+// at each of them, which keeps the page's module small.
+void Tell(SettingsReader& reader, std::string_view key, std::string_view given,
+          std::string_view used, Why why, std::string message) {
+  reader.Correct(
+      {std::string(key), std::string(given), std::string(used), why, std::move(message)});
+}
+
 // Whether the pair is one of the extras; a second one of a key that is
 // given once is told and left out. A link holds a pin key for each pin.
 bool TakeExtra(const QueryPair& pair, Extras& extras, SettingsReader& reader) {
@@ -37,9 +45,9 @@ bool TakeExtra(const QueryPair& pair, Extras& extras, SettingsReader& reader) {
                                                                      : nullptr;
   if (slot == nullptr) return false;
   if (slot->has_value()) {
-    reader.Correct({pair.Key, pair.Value, **slot, Why::GivenTwice,
-                    OptionName(pair.Key) + " was given twice (" + Quoted(**slot) + ", then " +
-                        Quoted(pair.Value) + "); give it once"});
+    Tell(reader, pair.Key, pair.Value, **slot, Why::GivenTwice,
+         OptionName(pair.Key) + " was given twice (" + Quoted(**slot) + ", then " +
+             Quoted(pair.Value) + "); give it once");
   } else {
     *slot = pair.Value;
   }
@@ -50,8 +58,7 @@ LandRange ReadSweep(const std::string& text, std::int32_t land, SettingsReader& 
   const LandRangeReading reading = ReadLandRange(text);
   if (reading.Range) return *reading.Range;
   const LandRange used = DefaultLandRange(land);
-  reader.Correct(
-      {std::string(options::kSweep), text, LandRangeText(used), Why::BadRange, reading.Refusal});
+  Tell(reader, options::kSweep, text, LandRangeText(used), Why::BadRange, reading.Refusal);
   return used;
 }
 
@@ -64,9 +71,9 @@ std::int32_t ReadGrowTo(const std::string& text, std::int32_t land, SettingsRead
   const Why why = number.Reading == NumberReading::OutOfRange ? Why::OutOfRange
                   : text.empty()                              ? Why::Empty
                                                               : Why::NotWhole;
-  reader.Correct({std::string(options::kGrowTo), text, std::to_string(used), why,
-                  NumberRefusal(OptionName(options::kGrowTo), kSmallestLand, kLargestLand, text,
-                                number.Reading)});
+  Tell(reader, options::kGrowTo, text, std::to_string(used), why,
+       NumberRefusal(OptionName(options::kGrowTo), kSmallestLand, kLargestLand, text,
+                     number.Reading));
   return used;
 }
 
@@ -74,49 +81,30 @@ std::int32_t ReadGrowTo(const std::string& text, std::int32_t land, SettingsRead
 std::optional<ComparisonKind> ReadCompare(const std::string& text, SettingsReader& reader) {
   const std::optional<ComparisonKind> kind = ComparisonKindByKey(text);
   if (!kind) {
-    reader.Correct({std::string(options::kCompare), text, "",
-                    text.empty() ? Why::Empty : Why::NotAChoice, ComparisonKindRefusal(text)});
+    Tell(reader, options::kCompare, text, "", text.empty() ? Why::Empty : Why::NotAChoice,
+         ComparisonKindRefusal(text));
   }
   return kind;
 }
 
-// One correction for a pin with any value not used as given, naming the pin
-// as given and as used (or left out), why its first such value was not used
-// and every line of the command line refusing them.
-Correction PinCorrection(const std::string& text, const PinReading& pin) {
-  Correction correction{.Key = std::string(kPinKey),
-                        .Given = text,
-                        .Used = pin.Settings ? PinText(*pin.Settings) : "",
-                        .Why = Why::Empty,
-                        .Message = "",
-                        .Within = ""};
-  if (pin.Corrections.empty()) {
-    correction.Message =
-        "a pin takes settings as option:value pairs joined by ';' "
-        "(acres:60000;race:obr), not " +
-        Quoted(text);
-    return correction;
-  }
-  correction.Why = pin.Corrections.front().Why;
-  correction.Within = pin.Corrections.front().Key;
-  for (const Correction& fault : pin.Corrections) {
-    correction.Message += (correction.Message.empty() ? "" : "; ") + fault.Message;
-  }
-  return correction;
-}
-
+// A pin with any value not used as given is told once, as given and as
+// used (or left out), with the command line's line refusing its first such
+// value.
 std::vector<GubSettings> ReadPins(const std::vector<std::string>& texts, SettingsReader& reader) {
   std::vector<GubSettings> pins;
   for (const std::string& text : texts) {
     if (pins.size() == kMostPins) {
-      reader.Correct(
-          {std::string(kPinKey), text, "", Why::TooMany,
-           "a link keeps at most " + std::to_string(kMostPins) + " pins; this one is left out",
-           ""});
+      static_assert(kMostPins == 4, "the line below names the number");
+      Tell(reader, kPinKey, text, "", Why::TooMany,
+           "a link keeps at most four pins; this one is left out");
       continue;
     }
     const PinReading pin = ReadPin(text);
-    if (!pin.Corrections.empty() || !pin.Settings) reader.Correct(PinCorrection(text, pin));
+    if (!pin.Corrections.empty() || !pin.Settings) {
+      Tell(reader, kPinKey, text, pin.Settings ? PinText(*pin.Settings) : "", Why::BadPin,
+           pin.Corrections.empty() ? "a pin holds settings as option:value pairs joined by ';'"
+                                   : pin.Corrections.front().Message);
+    }
     if (pin.Settings) pins.push_back(*pin.Settings);
   }
   return pins;

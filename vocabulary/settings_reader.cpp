@@ -42,6 +42,8 @@ std::string_view WhyName(Why why) {
       return "unknown-key";
     case Why::BadRange:
       return "bad-range";
+    case Why::BadPin:
+      return "bad-pin";
     case Why::TooMany:
       return "too-many";
   }

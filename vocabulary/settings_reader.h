@@ -34,11 +34,13 @@ enum class Why {
   GivenTwice,
   UnknownKey,
   BadRange,  // a range of lands the range rule refuses
+  BadPin,    // a pin with an option the command line refuses (pin_text.h)
   TooMany,   // more of a key than the link keeps (pins beyond the last)
 };
 
 // "empty", "not-whole", "out-of-range", "not-a-choice", "given-twice",
-// "unknown-key", "bad-range", "too-many": the names the web page reads.
+// "unknown-key", "bad-range", "bad-pin", "too-many": the names the web page
+// reads.
 std::string_view WhyName(Why why);
 
 // A value that was not used as given, and what was used instead.
@@ -48,9 +50,6 @@ struct Correction {
   std::string Used;  // in the command line's form; empty where nothing is used
   settings::Why Why = settings::Why::Empty;
   std::string Message;  // the command line's line refusing the same value
-  // For a value made of options (a pin), the option the correction is
-  // about; empty for a value of the key itself.
-  std::string Within = {};
 };
 
 class SettingsReader {

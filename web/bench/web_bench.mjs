@@ -1,8 +1,9 @@
 // The page's benchmark (not a test): a 500,000-acre run in Chromium, as the
 // page's worker makes it, beside the same run in-process in the native
 // benchmark; a plan of 10,001 lands in the page beside the command line's
-// sweep of the same lands; the site's size as transferred (gzip, as the
-// page's server and any common static host send it), what a first visit
+// sweep of the same lands; --compare all at 500,000 acres (15 runs) in the
+// page beside the command line's; the site's size as transferred (gzip, as
+// the page's server and any common static host send it), what a first visit
 // costs and how soon the first figures show. Prints them all, with the
 // ratios measured in this one run.
 //   node web/bench/web_bench.mjs [SITE]
@@ -22,6 +23,10 @@ const FIRST_VISITS = 5;
 const PLAN = '20000:30000:1';
 const PLANS = 3;
 const NATIVE_BENCH = join(ROOT, 'build/bench/full_run_bench');
+// The comparison of the README: 15 runs, the player's own, 8 races, 5
+// facility variants and research.
+const COMPARED = { acres: 500000, without: 'kanaly,norak', kind: 'all' };
+const COMPARISONS = 9;
 
 async function filesUnder(directory) {
   const entries = await readdir(directory, { withFileTypes: true });
@@ -116,6 +121,50 @@ async function sweepTimes() {
   return times.sort((a, b) => a - b);
 }
 
+// The comparison as the page's worker makes it, the module's one call
+// timed where it runs (one sample warms the engine up first), and from the
+// player's choice of the kind until its rows are shown.
+async function comparisonTimes(browser) {
+  const page = await newPage(browser);
+  const settings = `acres=${COMPARED.acres}&without=${COMPARED.without}`;
+  await openLink(browser, page, `#${settings}`);
+  const glue = await moduleGlueName(site);
+  const inModule = await page.evaluate(async ({ samples, glue, settings, kind }) => {
+    const { default: create } = await import(`./${glue}`);
+    const module = await create();
+    const times = [];
+    for (let i = 0; i < samples + 1; i++) {
+      const start = performance.now();
+      const answer = module.compare(settings, kind);
+      if (answer.error) throw new Error(answer.error);
+      if (answer.rows.length !== 15) throw new Error(`${answer.rows.length} rows, not 15`);
+      if (i >= 1) times.push(performance.now() - start);
+    }
+    return times.sort((a, b) => a - b);
+  }, { samples: COMPARISONS, glue, settings, kind: COMPARED.kind });
+  const shown = [];
+  for (let i = 0; i < COMPARISONS; i++) {
+    await page.selectOption('select[name=compare]', '');
+    const start = await page.evaluate(() => performance.now());
+    await page.selectOption('select[name=compare]', COMPARED.kind);
+    await page.waitForFunction(() => document.querySelector('[data-comparison]').dataset.comparison === 'done');
+    shown.push(await page.evaluate(() => performance.now()) - start);
+  }
+  await page.close();
+  return { inModule, shown: shown.sort((a, b) => a - b) };
+}
+
+async function cliComparisonTimes() {
+  const times = [];
+  for (let i = 0; i < COMPARISONS; i++) {
+    const start = process.hrtime.bigint();
+    await run(CLI, ['--acres', String(COMPARED.acres), '--without', COMPARED.without, '--compare', COMPARED.kind],
+      { maxBuffer: 1 << 24 });
+    times.push(Number(process.hrtime.bigint() - start) / 1e6);
+  }
+  return times.sort((a, b) => a - b);
+}
+
 const site = resolve(process.argv[2] ?? SITE);
 const browser = await openBrowser(site);
 try {
@@ -130,6 +179,14 @@ try {
   const plan = plans[Math.floor(plans.length / 2)];
   const sweep = sweeps[Math.floor(sweeps.length / 2)];
   console.log(`a plan of ${PLAN} (10,001 lands) in the page: median ${plan.toFixed(2)} s of ${PLANS}; quorvel-magic-cli --sweep ${PLAN}: ${sweep.toFixed(2)} s; ${(plan / sweep).toFixed(2)} times; goal 3`);
+  const comparison = await comparisonTimes(browser);
+  const cliComparison = await cliComparisonTimes();
+  const mid = (values) => values[Math.floor(values.length / 2)];
+  console.log(`--acres ${COMPARED.acres} --without ${COMPARED.without} --compare ${COMPARED.kind} (15 runs) in Chromium: `
+    + `the module's call median ${mid(comparison.inModule).toFixed(1)} ms of ${COMPARISONS} (fastest ${comparison.inModule[0].toFixed(1)} ms), `
+    + `from the choice of the kind to the rows shown ${mid(comparison.shown).toFixed(1)} ms; `
+    + `quorvel-magic-cli, start to end: ${mid(cliComparison).toFixed(1)} ms (fastest ${cliComparison[0].toFixed(1)} ms); `
+    + `${(mid(comparison.inModule) / mid(cliComparison)).toFixed(2)} times`);
   const size = await siteSize(site);
   console.log(`the site (${relative(process.cwd(), site) || site}): ${(size.gzipped / 1024).toFixed(1)} kB as transferred (gzip), ${(size.plain / 1024).toFixed(1)} kB on disk; goal 400 kB`);
 } finally {

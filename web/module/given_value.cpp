@@ -41,9 +41,8 @@ std::string NumberText(double number) {
 
 std::int32_t WholeNumberOf(const GivenValue& value, std::string_view key, std::string_view what,
                            std::int64_t min, std::int64_t max) {
-  if (value.Kind != GivenValue::Type::Number && value.Kind != GivenValue::Type::Text) {
+  if (value.Kind == GivenValue::Type::Other)
     RefuseType(value, key, what, WholeNumberRange(min, max));
-  }
   const std::string text =
       value.Kind == GivenValue::Type::Number ? NumberText(value.Number) : value.Text;
   const WholeNumber number = ReadWholeNumber(text, min, max);
@@ -62,26 +61,6 @@ const std::string& TextOf(const GivenValue& value, std::string_view key, std::st
         std::string(what) + " takes one text, not the number " + NumberText(value.Number));
   }
   RefuseType(value, key, what, "one text");
-}
-
-const std::vector<GivenValue>& ListOf(const GivenValue& value, std::string_view key,
-                                      std::string_view what, std::string_view items,
-                                      std::size_t most) {
-  const std::string wanted = "a list of at most " + std::to_string(most) + " " + std::string(items);
-  const std::string refused = std::string(what) + " takes " + wanted + ", not ";
-  if (value.Kind == GivenValue::Type::Number) {
-    throw settings::SettingRefused(std::string(key),
-                                   refused + "the number " + NumberText(value.Number));
-  }
-  if (value.Kind == GivenValue::Type::Text) {
-    throw settings::SettingRefused(std::string(key), refused + "a text");
-  }
-  if (value.Kind != GivenValue::Type::List) RefuseType(value, key, what, wanted);
-  if (value.Number > static_cast<double>(most)) {
-    throw settings::SettingRefused(std::string(key),
-                                   refused + "a list of " + NumberText(value.Number));
-  }
-  return value.Items;
 }
 
 }  // namespace quorvel::web

@@ -18,22 +18,16 @@ namespace quorvel::web::js {
 
 using emscripten::val;
 
-inline val Text(std::string_view text) { return val(std::string(text)); }
+// Made once, not at every answer that uses them: the page's module is a
+// download.
+val Text(std::string_view text);
 
 // JavaScript's numbers hold every count and difference here exactly.
-inline val Number(std::int64_t number) { return val(static_cast<double>(number)); }
+val Number(std::int64_t number);
 
-inline val Object(std::initializer_list<std::pair<const char*, val>> members) {
-  val object = val::object();
-  for (const auto& [key, value] : members) object.set(key, value);
-  return object;
-}
+val Object(std::initializer_list<std::pair<const char*, val>> members);
 
-inline val Array(const std::vector<val>& items) {
-  val array = val::array();
-  for (const val& item : items) array.call<void>("push", item);
-  return array;
-}
+val Array(const std::vector<val>& items);
 
 // A setting's value as the page holds it: a whole number as a number, one
 // of a list and yes/no as the choice's key, a list as an array of keys.

@@ -9,8 +9,6 @@
 #include <malloc.h>
 
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "page_answers.h"
 #include "vocabulary_answer.h"
@@ -21,25 +19,11 @@ using emscripten::val;
 using quorvel::web::GivenRange;
 using quorvel::web::GivenValue;
 
-// A value that is no array: an array inside one is described as an object.
-GivenValue GivenItem(const val& value) {
+GivenValue Given(const val& value) {
   if (value.isNumber()) return GivenValue::OfNumber(value.as<double>());
   if (value.isString()) return GivenValue::OfText(value.as<std::string>());
   if (value.isNull()) return GivenValue::OfType("null");
   return GivenValue::OfType(value.typeOf().as<std::string>());
-}
-
-// An array's items only when it holds few enough: a longer one is refused
-// by its length before anything of it is converted.
-GivenValue Given(const val& value) {
-  if (!val::global("Array").call<bool>("isArray", value)) return GivenItem(value);
-  const double length = value["length"].as<double>();
-  std::vector<GivenValue> items;
-  if (length <= static_cast<double>(quorvel::web::kMostListItems)) {
-    for (unsigned i = 0; i < static_cast<unsigned>(length); ++i)
-      items.push_back(GivenItem(value[i]));
-  }
-  return GivenValue::OfList(length, std::move(items));
 }
 
 // null and undefined stand for "none".
@@ -65,7 +49,7 @@ std::optional<GivenValue> GivenOrNone(const val& value) {
 }
 
 // sweep: {from, to, step} or none; growTo: a land or none; compare: a
-// kind's key or none; pins: a list of settings or none.
+// kind's key or none; pins: the pins' settings, one a line, or none.
 val WriteLink(val query, val sweep, val growTo, val compare, val pins) {
   quorvel::web::GivenLink link{.Settings = Given(query),
                                .Sweep = std::nullopt,

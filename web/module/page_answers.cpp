@@ -1,7 +1,6 @@
 #include "page_answers.h"
 
 #include <exception>
-#include <functional>
 #include <string_view>
 #include <variant>
 
@@ -22,7 +21,6 @@
 #include "vocabulary/link_text.h"
 #include "vocabulary/option_form.h"
 #include "vocabulary/option_names.h"
-#include "vocabulary/pin_text.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
@@ -45,15 +43,23 @@ using js::Text;
 // A Czech page writes the ratio with a decimal comma.
 constexpr std::string_view kPageDecimalSeparator = ",";
 
-// Every answer goes through here.
-val Answer(const std::function<val()>& question) {
+// Every answer goes through here, a question as a plain function and its
+// context: one catch for them all, and none of std::function's machinery
+// for each (the page's module is a download).
+val AnswerOf(val (*ask)(const void*), const void* question) {
   try {
-    return question();
+    return ask(question);
   } catch (const settings::SettingRefused& e) {
     return Object({{"error", Text(e.what())}, {"setting", Text(e.Key())}});
   } catch (const std::exception& e) {
     return Object({{"error", Text(RunFailureText(e.what()))}});
   }
+}
+
+template <typename Question>
+val Answer(const Question& question) {
+  return AnswerOf([](const void* asked) { return (*static_cast<const Question*>(asked))(); },
+                  &question);
 }
 
 // The settings keyed by the settings' keys, as the page holds them.
@@ -78,8 +84,7 @@ val CorrectionsArray(const std::vector<settings::Correction>& corrections) {
                             {"given", Text(c.Given)},
                             {"used", Text(c.Used)},
                             {"why", Text(settings::WhyName(c.Why))},
-                            {"message", Text(c.Message)},
-                            {"within", c.Within.empty() ? val::null() : Text(c.Within)}}));
+                            {"message", Text(c.Message)}}));
   }
   return Array(items);
 }
@@ -97,46 +102,6 @@ val FiguresObject(const RunOutcome& outcome) {
   }
   object.set(kFoundKey, val(outcome.HasResult()));
   return object;
-}
-
-// A number, or null where there is none.
-val NumberOrNull(const std::optional<std::int64_t>& number) {
-  return number ? Number(*number) : val::null();
-}
-
-// A row of a comparison or of the pins, labelled against the player's own
-// settings.
-val RowObject(const ComparisonRow& row, const GubSettings& own) {
-  return Object(
-      {{"variant", Number(static_cast<std::int64_t>(row.Variant))},
-       {"label", Text(VariantLabel(own, row.Settings))},
-       {"own", val(row.IsOwn())},
-       {"figures", FiguresObject(row.Outcome)},
-       {kPowerChangeKey, NumberOrNull(row.PowerChange)},
-       {kPercentChangeKey, row.PercentTenths ? Text(PercentField(row)) : val::null()}});
-}
-
-// The keys of the figures of `pin` that are not those of `own`.
-val DifferingFigures(const RunOutcome& own, const RunOutcome& pin) {
-  const std::vector<ResultField> ownFields = ResultFields(own);
-  const std::vector<ResultField> pinFields = ResultFields(pin);
-  std::vector<val> keys;
-  for (std::size_t i = 0; i < ownFields.size(); ++i) {
-    if (FieldText(ownFields[i]) != FieldText(pinFields[i])) keys.push_back(Text(ownFields[i].Key));
-  }
-  if (own.HasResult() != pin.HasResult()) keys.push_back(Text(kFoundKey));
-  return Array(keys);
-}
-
-// The comparison's file, named by its kind, the land and the race:
-// "srovnani-races-50000-gin.csv".
-std::string ComparisonFileName(ComparisonKind kind, const GubSettings& settings) {
-  const std::string_view name = words::kComparisonFileName;
-  const std::size_t suffix = name.rfind('.');
-  return SuggestedFileName(std::string(name.substr(0, suffix)) + "-" +
-                               std::string(ComparisonKindKey(kind)) +
-                               std::string(name.substr(suffix)),
-                           settings);
 }
 
 val BuildObject(const GrowthStep& step) {
@@ -246,12 +211,14 @@ val CompareAnswer(const GivenValue& query, const GivenValue& kindKey) {
     const GubSettings settings = SettingsOf(query);
     const ComparisonKind kind = ComparisonKindOf(kindKey);
     const std::vector<ComparisonRow> rows = RowsInTurn(ComparisonVariants(settings, kind));
-    std::vector<val> shown;
-    for (const ComparisonRow* row : RowsByPower(rows)) shown.push_back(RowObject(*row, settings));
+    std::vector<val> order;
+    for (const ComparisonRow* row : RowsByPower(rows)) {
+      order.push_back(Number(static_cast<std::int64_t>(row->Variant)));
+    }
     return Object({{"kind", Text(ComparisonKindKey(kind))},
-                   {"rows", Array(shown)},
                    {"csv", Text(ComparisonCsv(rows))},
-                   {"fileName", Text(ComparisonFileName(kind, settings))}});
+                   {"order", Array(order)},
+                   {"fileName", Text(SuggestedFileName(words::kComparisonFileName, settings))}});
   });
 }
 
@@ -259,17 +226,7 @@ val PinnedAnswer(const GivenValue& query, const GivenValue& pins) {
   return Answer([&] {
     std::vector<GubSettings> variants{SettingsOf(query)};
     for (const GubSettings& pin : PinsOf(pins)) variants.push_back(pin);
-    const std::vector<ComparisonRow> rows = RowsInTurn(variants);
-    const GubSettings& own = variants.front();
-    std::vector<val> pinned;
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-      val row = RowObject(rows[i], own);
-      row.set("pin", Text(settings::PinText(rows[i].Settings)));
-      row.set("same", val(settings::ChangedSettings(own, rows[i].Settings).empty()));
-      row.set("differs", DifferingFigures(rows.front().Outcome, rows[i].Outcome));
-      pinned.push_back(row);
-    }
-    return Object({{"own", RowObject(rows.front(), own)}, {"pins", Array(pinned)}});
+    return Object({{"csv", Text(ComparisonCsv(RowsInTurn(variants)))}});
   });
 }
 

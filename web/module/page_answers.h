@@ -17,7 +17,7 @@ namespace quorvel::web {
 // replaced by the one used. {settings, sweep, growTo, compare (a kind's key
 // or null), pins (settings), range (the range the planner shows), fragment
 // (the link as the page writes it), corrections: [{key, given, used, why,
-// message, within}]}.
+// message}]}.
 emscripten::val ReadLinkAnswer(const GivenValue& fragment);
 
 // The form's fields as typed, in the settings' query form, read as the
@@ -64,19 +64,17 @@ emscripten::val PlanNamesAnswer(const GivenValue& query);
 emscripten::val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres);
 
 // A comparison of the settings with their variants of a kind, each the
-// single run of its settings: {kind, rows (in the order of the command
-// line's table, the greatest power first), csv (as --compare KIND --csv
-// prints it), fileName}. A row: {variant (its place in the variants' order,
-// 0 the player's own), label (what it changes, in the command line's option
-// form), own, figures (the single run's --json, "found" included),
-// power_change and power_change_percent (as --json gives them, null
-// without a change)}.
+// single run of its settings: {kind, csv (the rows in the variants' order,
+// as --compare KIND --csv prints them), order (the variants' places in the
+// order of the command line's table, the greatest power first), fileName
+// (with the land and the race, as a plan's saves are named)}.
 emscripten::val CompareAnswer(const GivenValue& query, const GivenValue& kind);
 
-// The current settings beside the pinned ones, each the single run of its
-// settings: {own (a row as above), pins: [a row with pin (its text in the
-// link), same (whether it is the current settings) and differs (the keys of
-// the figures that are not the current ones')]}.
+// The current settings beside the pinned ones (their query forms, one a
+// line), each the single run of its settings: {csv}, the current settings'
+// row first and then the pins' in their order, written as a comparison's
+// CSV, each pin labelled with what it changes (empty for the same
+// settings).
 emscripten::val PinnedAnswer(const GivenValue& query, const GivenValue& pins);
 
 // {csv}: the sweep's CSV lines (no header) of a block of a plan's lands.

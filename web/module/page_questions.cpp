@@ -71,15 +71,22 @@ ComparisonKind ComparisonKindOf(const GivenValue& kind) {
 
 std::vector<GubSettings> PinsOf(const GivenValue& pins) {
   const std::string key(settings::kPinKey);
+  std::string_view lines = TextOf(pins, key, "the pins");
   std::vector<GubSettings> settings;
-  for (const GivenValue& pin : ListOf(pins, key, "the pins", "settings", settings::kMostPins)) {
-    const std::string& text = TextOf(pin, key, "a pin");
+  while (!lines.empty()) {
+    if (settings.size() == settings::kMostPins) {
+      throw settings::SettingRefused(
+          key, "the pins take at most " + std::to_string(settings::kMostPins) + " settings");
+    }
+    const std::size_t end = lines.find('\n');
     try {
-      settings.push_back(settings::ReadSettingsQuery(text, settings::BadValues::Refused).Settings);
+      settings.push_back(
+          settings::ReadSettingsQuery(lines.substr(0, end), settings::BadValues::Refused).Settings);
     } catch (const settings::SettingRefused& e) {
       // The pin's setting is named in the line; the key says it was a pin.
-      throw settings::SettingRefused(key, std::string("a pin: ") + e.what());
+      throw settings::SettingRefused(key, e.what());
     }
+    lines = end == std::string_view::npos ? "" : lines.substr(end + 1);
   }
   return settings;
 }

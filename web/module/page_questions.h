@@ -53,9 +53,9 @@ LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue
 // A comparison's kind by its key, as --compare takes it.
 ComparisonKind ComparisonKindOf(const GivenValue& kind);
 
-// The settings pinned beside the player's: a list of at most kMostPins
-// settings, each in the settings' query form and read by the command line's
-// rules; refused naming "pin".
+// The settings pinned beside the player's: one text of at most kMostPins
+// lines (none in an empty text), each the settings in their query form,
+// read by the command line's rules; refused naming "pin".
 std::vector<GubSettings> PinsOf(const GivenValue& pins);
 
 // The rows of settings values, the first the player's own: each the single

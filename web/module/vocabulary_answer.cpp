@@ -171,8 +171,10 @@ constexpr std::array<Figure, 5> kLimits{{
     {"defaultStep", kDefaultLandStep},
 }};
 
-constexpr std::array<Word, 21> kComparisonWords{{
+constexpr std::array<Word, 23> kComparisonWords{{
     {"title", words::kComparisonTitle},
+    {"table", words::kComparisonTable},
+    {"pinsTable", words::kPinsTable},
     {"compareCaption", words::kCompareCaption},
     {"nothing", words::kCompareNothing},
     {"variant", words::kVariantHeading},

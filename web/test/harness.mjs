@@ -125,3 +125,43 @@ export async function cliJson(fragment) {
   const { stdout } = await runCli([...cliArguments(fragment), '--json']);
   return JSON.parse(stdout);
 }
+
+// Waits for the comparison's rows, or the pins' columns, for the settings
+// shown.
+export async function waitForComparison(page) {
+  await page.waitForFunction(() => document.querySelector('[data-comparison]').dataset.comparison === 'done');
+}
+
+export async function waitForPins(page) {
+  await page.waitForFunction(() => document.querySelector('[data-pins]').dataset.pins === 'done');
+}
+
+// The command line's JSON lines, one object a line.
+export async function cliJsonLines(args) {
+  const { stdout } = await runCli([...args, '--json']);
+  return stdout.trimEnd().split('\n').map((line) => JSON.parse(line));
+}
+
+// The command line's arguments of a pin as the link carries it
+// ("acres:60000;race:obr").
+export function pinArguments(pin) {
+  return pin.split(';').flatMap((pair) => {
+    const colon = pair.indexOf(':');
+    return [`--${pair.slice(0, colon)}`, pair.slice(colon + 1)];
+  });
+}
+
+// The fields of a line of a comparison's CSV, keyed by its header: its first
+// field in double quotes where it holds a comma.
+export function comparisonCsvRow(header, line) {
+  const keys = header.split(',');
+  const quoted = /^"((?:[^"]|"")*)",(.*)$/.exec(line);
+  const fields = quoted ? [quoted[1].replaceAll('""', '"'), ...quoted[2].split(',')] : line.split(',');
+  return Object.fromEntries(keys.map((key, i) => [key, fields[i]]));
+}
+
+// A JSON row of the command line as its CSV writes the fields: a number or
+// a text as it is, true and false as words, null (no change) empty.
+export function asCsvFields(json) {
+  return Object.fromEntries(Object.entries(json).map(([key, value]) => [key, value === null ? '' : String(value)]));
+}

@@ -1,6 +1,8 @@
 // The module's door, called in Chromium as a hostile script would call it:
 // NaN, infinity, numbers beyond 32 bits, texts and objects where numbers
-// belong, a target outside the lands, more lands than a plan holds. Each is
+// belong, a target outside the lands, more lands than a plan holds, a
+// comparison of no kind, more pins than the page keeps or pins that are no
+// settings. Each is
 // refused with an error naming what it refused, never answered with figures
 // that pass for a result; and refused calls leave the module's heap where it
 // was.
@@ -45,13 +47,23 @@ const HOSTILE = [
   ['a plan of 2**31-1 lands', 'door.planRows(good, 10000, 1000, 2 ** 31 - 1)', 'sweep-count'],
   ['a plan from NaN', 'door.planRows(good, NaN, 1000, 1)', 'sweep-from'],
   ['a plan by infinity', 'door.planRows(good, 10000, Infinity, 1)', 'sweep-step'],
-  ['a link with a range that is no object', 'door.writeLink(good, 5, null)', 'sweep'],
+  ['a link with a range that is no object', 'door.writeLink(good, 5, null, null, null)', 'sweep'],
   ['a default target from NaN', 'door.defaultGrowthTarget(NaN)', 'acres'],
   ['a default target from 2**32+10000', 'door.defaultGrowthTarget(2 ** 32 + 10000)', 'acres'],
   ['a range that is no object', 'door.readRange("10000:20000:1000")', 'sweep'],
   ['a range from NaN', 'door.readRange({ from: NaN, to: 20000, step: 1000 })', 'sweep'],
   ['a range to 2**32+10000', 'door.readRange({ from: "10000", to: String(2 ** 32 + 10000), step: "1000" })', 'sweep'],
   ['a range with a colon in a part', 'door.readRange({ from: "10000:20000", to: "", step: "1000" })', 'sweep'],
+  ['a comparison of no kind', 'door.compare(good, "rasy")', 'compare'],
+  ['a comparison whose kind is an object', 'door.compare(good, {})', 'compare'],
+  ['pins that are a list, not one text', 'door.pinned(good, [good])', 'pin'],
+  ['pins that are a number', 'door.pinned(good, 50000)', 'pin'],
+  ['pins that are an object with a length', 'door.pinned(good, { length: 1, 0: good })', 'pin'],
+  ['five pins', 'door.pinned(good, Array(5).fill(good).join("\\n"))', 'pin'],
+  ['a pin of 9999 acres', 'door.pinned(good, "acres=9999")', 'pin'],
+  ['a pin with a setting the module does not know', 'door.pinned(good, `${good}\\ncolour=blue`)', 'pin'],
+  ['a link with five pins', 'door.writeLink(good, null, null, null, Array(5).fill(good).join("\\n"))', 'pin'],
+  ['a link with a comparison of no kind', 'door.writeLink(good, null, null, "rasy", null)', 'compare'],
 ];
 
 for (const [name, call, key] of HOSTILE) {
@@ -73,8 +85,11 @@ test('2,000 refused calls with a 64 KiB text leave the heap where it was', async
       () => door.growTo(good, big),
       () => door.planRows(`without=${big}`, 10000, 1000, 1),
       () => door.planRows(good, big, 1000, 1),
-      () => door.writeLink(good, { from: big, to: 20000, step: 1000 }, null),
+      () => door.writeLink(good, { from: big, to: 20000, step: 1000 }, null, null, null),
       () => door.readRange({ from: '10000', to: big, step: '1000' }),
+      () => door.compare(good, big),
+      () => door.pinned(good, `${good}\n${big}`),
+      () => door.writeLink(good, null, null, null, `race=${big}`),
     ];
     for (const call of calls) call();  // the heap grows once, to hold the largest
     const before = door.heapInUse();

@@ -1,5 +1,6 @@
 // The page at a desktop's 1280 × 800 and a phone's 360 × 740: usable at both
-// (nothing wider than the phone's screen), and pictured. The pictures go to
+// (nothing wider than the phone's screen), and pictured; and on the desktop
+// its comparison and its pinned settings. The pictures go to
 // the build folder (build-web/screenshots/), so that a test run leaves the
 // checkout as it was; scripts/screenshots.sh points QUORVEL_SCREENSHOTS at
 // docs/screenshots/ to renew the ones the README shows.
@@ -7,7 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { mkdir } from 'node:fs/promises';
-import { openBrowser, newPage, openLink, ROOT } from './harness.mjs';
+import { openBrowser, newPage, openLink, waitForComparison, waitForPins, ROOT } from './harness.mjs';
 
 const PICTURES = process.env.QUORVEL_SCREENSHOTS ?? join(ROOT, 'build-web/screenshots');
 
@@ -29,6 +30,28 @@ for (const [name, width, height] of SIZES) {
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'wider than the screen');
     await mkdir(PICTURES, { recursive: true });
     await page.screenshot({ path: join(PICTURES, `web-${name}.png`) });
+    await page.close();
+  });
+}
+
+// [picture, link, what it shows at the top of the screen]
+const SECTIONS = [
+  ['web-comparison', '#acres=500000&lairs=150&race=gin&without=kanaly,norak&research=no&compare=all', '#comparison'],
+  ['web-pins', '#acres=500000&lairs=150&race=gin&without=kanaly,norak&research=no'
+    + '&pin=acres:500000;race:nekro;without:kanaly,norak&pin=acres:500000;without:kanaly,norak;research:yes'
+    + '&pin=acres:450000;race:obr;without:kanaly', '[data-pins]'],
+];
+
+for (const [name, fragment, top] of SECTIONS) {
+  test(`the ${name.replace('web-', '')} on a desktop is pictured`, async () => {
+    const page = await newPage(browser);
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await openLink(browser, page, fragment);
+    await (fragment.includes('compare=') ? waitForComparison(page) : waitForPins(page));
+    await page.$eval(top, (node) => node.scrollIntoView());
+    await mkdir(PICTURES, { recursive: true });
+    await page.screenshot({ path: join(PICTURES, `${name}.png`) });
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 }

@@ -14,3 +14,13 @@ export function element(tag, attributes = {}, ...children) {
 export function labelled(caption, control) {
   return element('label', {}, caption, control);
 }
+
+// Offers a file to save, under the name suggested.
+export function downloadFile(blob, fileName) {
+  const url = URL.createObjectURL(blob);
+  const link = element('a', { href: url, download: fileName });
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}

@@ -2,6 +2,7 @@
 // names:
 //   #acres=50000&lairs=150&race=lid&without=kanaly,norak&research=yes
 //   &preset-houses=N&preset-economic=N&non-mage-people=N&sweep=F:T:S&grow-to=B
+//   &compare=KIND&pin=acres:60000;race:obr&pin=...
 // The module reads and writes it by the command line's own rules (the
 // vocabulary's link_text in C++); nothing of those rules is written here.
 // Reading never fails: a value that is wrong is replaced by the one the
@@ -23,17 +24,21 @@ export function settingsQuery(settings) {
   return new URLSearchParams(pairs).toString();
 }
 
-// { settings, sweep, growTo, range, fragment, corrections }: the link's
-// settings (keyed as the settings table keys them), its planner range and
-// target or null, the range the planner shows, the fragment as the page
-// writes it, and [{ key, given, used, why, message }].
+// { settings, sweep, growTo, compare, pins, range, fragment, corrections }:
+// the link's settings (keyed as the settings table keys them), its planner
+// range, target and comparison's kind or null, the settings pinned, the
+// range the planner shows, the fragment as the page writes it, and
+// [{ key, given, used, why, message }].
 export function readLink(module, fragment) {
   return answerOf(module.readLink(String(fragment)));
 }
 
-// The fragment of { settings, sweep, growTo }, "#" first.
+// The fragment of { settings, sweep, growTo, compare, pins }, "#" first.
 export function writeLink(module, link) {
-  return answerOf(module.writeLink(settingsQuery(link.settings), link.sweep ?? null, link.growTo ?? null)).fragment;
+  // The pins' settings in one text, one a line.
+  const pins = link.pins?.length ? link.pins.map(settingsQuery).join('\n') : null;
+  return answerOf(module.writeLink(settingsQuery(link.settings), link.sweep ?? null, link.growTo ?? null,
+    link.compare ?? null, pins)).fragment;
 }
 
 // The form's fields as typed ({ key: text, ... }), read as the window's

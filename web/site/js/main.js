@@ -1,13 +1,16 @@
-// The page: the settings, the result, the planner and the link, wired
-// together. The address's fragment always holds the settings; a change
-// replaces it (no history entry per keystroke), and a link opened shows its
-// figures at once.
+// The page: the settings, the result, the planner, the comparison with the
+// pinned settings, and the link, wired together. The address's fragment
+// always holds the settings; a change replaces it (no history entry per
+// keystroke), and a link opened shows its figures at once, then its
+// comparison and its pins beside them.
 import { loadVocabulary } from './vocabulary.js';
 import { readLink, writeLink, readForm, defaultGrowthTarget } from './link.js';
 import { SettingsForm } from './settings_form.js';
 import { renderResult, summaryText } from './result_panel.js';
 import { RunControl } from './run_control.js';
 import { Planner } from './planner.js';
+import { Comparison } from './comparison.js';
+import { Pins } from './pins.js';
 import { showCorrections, fieldCorrectionText } from './corrections.js';
 import { PAGE_WORDS } from './page_words.js';
 import { keepOfflineCopy } from './new_version.js';
@@ -34,6 +37,7 @@ async function start() {
   $('settings').setAttribute('aria-label', PAGE_WORDS.settingsRegion);
   $('result').setAttribute('aria-label', PAGE_WORDS.resultRegion);
   $('planner').setAttribute('aria-label', vocabulary.planner.title);
+  $('comparison').setAttribute('aria-label', vocabulary.comparison.title);
   const settingName = (key) => vocabulary.settings.find((row) => row.key === key).name;
 
   // The link: the settings as the module reads them (keyed as the settings
@@ -54,8 +58,16 @@ async function start() {
       $('summary').textContent = summaryText(answer, vocabulary);
       $('summary').hidden = false;
       planner.showGrowth(growToOf(link));
+      // The comparison and the pins stand beside the figures: they follow them.
+      comparison.follow(link.settings);
+      pins.follow(link.settings);
     },
-    onError: (message) => { $('panel').hidden = false; $('panel').textContent = message; },
+    onError: (message) => {
+      $('panel').hidden = false;
+      $('panel').textContent = message;
+      comparison.fail(message);
+      pins.fail(message);
+    },
   });
   let growthAsked = 0;
   const planner = new Planner($('planner'), vocabulary, module, {
@@ -68,6 +80,21 @@ async function start() {
       return asked === growthAsked ? answer : null;
     },
   });
+  const comparisonPart = document.createElement('div');
+  const pinsPart = document.createElement('div');
+  const title = document.createElement('h2');
+  title.textContent = vocabulary.comparison.title;
+  $('comparison').append(title, comparisonPart, pinsPart);
+  const comparison = new Comparison(comparisonPart, vocabulary, {
+    settings: () => link.settings,
+    compare: (settings, kind) => runs.compare(settings, kind),
+    onKind: (kind) => { link.compare = kind; writeAddress(); },
+  });
+  const pins = new Pins(pinsPart, vocabulary, {
+    settings: () => link.settings,
+    pinned: (settings, pinned) => runs.pinned(settings, pinned),
+    onPins: (pinned) => { link.pins = pinned; writeAddress(); },
+  });
   const form = new SettingsForm($('settings'), vocabulary, (typed) => {
     const read = readForm(module, typed);
     link.settings = read.settings;
@@ -78,6 +105,8 @@ async function start() {
     planner.showLand(link.settings.acres, growToOf(link));
     runs.request(link.settings);
     planner.settingsChanged();
+    comparison.settingsChanged();
+    pins.settingsChanged();
     return link.settings;
   });
 
@@ -85,9 +114,13 @@ async function start() {
   // step too when the link asks for them.
   const open = (fragment) => {
     const read = readLink(module, fragment);
-    link = { settings: read.settings, sweep: read.sweep, growTo: read.growTo };
+    link = { settings: read.settings, sweep: read.sweep, growTo: read.growTo, compare: read.compare, pins: read.pins };
     showCorrections($('corrections'), read.corrections);
     form.show(link.settings);
+    comparison.showKind(link.compare);
+    comparison.settingsChanged();
+    pins.show(link.pins);
+    pins.settingsChanged();
     planner.showRange(read.range);
     planner.showLand(link.settings.acres, growToOf(link));
     writeAddress(read.fragment);

@@ -18,6 +18,11 @@ function ask(module, question) {
       return module.growTo(settings, question.to);
     case 'planRows':
       return module.planRows(settings, question.first, question.step, question.count);
+    case 'compare':
+      return module.compare(settings, question.compare);
+    case 'pinned':
+      // The pins' settings in one text, one a line.
+      return module.pinned(settings, question.pins.map(settingsQuery).join('\n'));
     default:
       throw new Error(`no question is called ${question.kind}`);
   }

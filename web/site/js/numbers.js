@@ -11,6 +11,17 @@ export function grouped(value) {
   return whole[1] + whole[2].replace(/\B(?=(\d{3})+$)/g, GROUP_SEPARATOR);
 }
 
+// A difference with its sign, in digit groups: "+7 759", "-120", "0".
+export function signed(number) {
+  return grouped(number > 0 ? `+${number}` : String(number));
+}
+
+// A percent as the command line's JSON writes it ("+5.7"), with the decimal
+// comma of a Czech page, as the result panel writes the ratio.
+export function decimalComma(text) {
+  return String(text).replace('.', ',');
+}
+
 // A duration in seconds as "2 min 5 s", "40 s".
 export function duration(seconds) {
   const whole = Math.max(1, Math.round(seconds));

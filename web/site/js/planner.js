@@ -2,14 +2,14 @@
 // on the module workers with its progress and a cancel; the chart, the table,
 // "what to build" for a target land, and the downloads (the CSV exactly as
 // the command line's --sweep prints it, the chart as PNG).
-import { element, labelled } from './dom.js';
+import { element, labelled, downloadFile as download } from './dom.js';
 import { readLandField, readRange } from './link.js';
 import { PlanPool, LANDS_PER_BLOCK } from './plan_pool.js';
 import { PlanTable } from './plan_table.js';
 import { PlanChart, CHART_KEYS } from './plan_chart.js';
 import { figureName } from './vocabulary.js';
 import { settingsQuery } from './link.js';
-import { grouped, duration } from './numbers.js';
+import { grouped, signed, duration } from './numbers.js';
 import { PAGE_WORDS } from './page_words.js';
 
 // The chart is redrawn this often while a plan runs, not on every block: a
@@ -35,18 +35,6 @@ function planKey(settings, range) {
   return JSON.stringify({ settings: { ...settings, acres: undefined }, range });
 }
 
-function download(blob, fileName) {
-  const url = URL.createObjectURL(blob);
-  const link = element('a', { href: url, download: fileName });
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10000);
-}
-
-function signed(number) {
-  return grouped(number > 0 ? `+${number}` : String(number));
-}
 
 // A plan shown always belongs to the settings shown: when a setting it used
 // changes (anything but the land, or its range), a plan under way or done

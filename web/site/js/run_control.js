@@ -77,4 +77,15 @@ export class RunControl {
   growTo(settings, to) {
     return this.worker.ask('growTo', { settings, to });
   }
+
+  // A comparison of a kind and the pinned settings beside the settings are
+  // a few runs each: they take their turn on the same worker, after the
+  // run of the figures they stand beside.
+  compare(settings, compare) {
+    return this.worker.ask('compare', { settings, compare });
+  }
+
+  pinned(settings, pins) {
+    return this.worker.ask('pinned', { settings, pins });
+  }
 }

@@ -1,0 +1,164 @@
+// Settings pinned beside the current ones: "Připnout" keeps the settings
+// now (up to the module's most, four) as a column beside the current
+// settings' column, each the single run of its settings, which the module
+// makes on the result's worker with its change of power against the
+// current settings and the figures that differ from theirs. A figure that
+// differs is marked with a sign and said in words, not by colour alone. The
+// pins travel in the link (pin=option:value;...), so that a friend who
+// opens it sees the same columns beside the friend's own settings.
+//
+// A column's heading carries data-pin (0 the current settings, then 1...)
+// and data-csv (its row of the module's comparison CSV: the single run's
+// figures, its change and what it changes); its cells data-pin, data-field,
+// data-value (the figure as that CSV writes it) and, where the figure shown
+// is not the current one, data-differs.
+import { element } from './dom.js';
+import { figureName } from './vocabulary.js';
+import { grouped, signed, decimalComma } from './numbers.js';
+import { comparisonRows } from './comparison_csv.js';
+
+export class Pins {
+  // hooks: { settings(): the settings now, pinned(settings, pins): the
+  // module's answer, onPins(pins) }
+  constructor(container, vocabulary, hooks) {
+    this.vocabulary = vocabulary;
+    this.words = vocabulary.comparison;
+    this.hooks = hooks;
+    this.section = container;
+    this.pins = [];
+    this.asked = 0;
+    this.answer = null;
+    this.columns = [];
+    const { words } = this;
+    this.pinButton = element('button', { type: 'button', name: 'pin', text: words.pin });
+    this.status = element('span', { class: 'pin-status', role: 'status' });
+    this.head = element('thead');
+    this.body = element('tbody');
+    this.frame = element('div', { class: 'pins-frame', tabindex: 0, role: 'region', 'aria-label': words.pinsTable },
+      element('table', {}, this.head, this.body));
+    container.append(element('h3', { text: words.pinsTitle }),
+      element('div', { class: 'row' }, this.pinButton, this.status), this.frame);
+    container.dataset.pins = 'idle';
+    this.pinButton.addEventListener('click', () => this.pinNow());
+  }
+
+  setState(state) {
+    this.section.dataset.pins = state;
+    this.section.classList.toggle('pinned', this.pins.length > 0);
+  }
+
+  // The pins a link holds.
+  show(pins) {
+    this.pins = [...pins];
+    this.status.textContent = '';
+    if (this.pins.length === 0) this.setState('idle');
+  }
+
+  settingsChanged() {
+    this.status.textContent = '';
+    if (this.pins.length > 0) this.setState('running');
+  }
+
+  // Keeps the settings now beside them, unless there is no room or they are
+  // pinned already.
+  pinNow() {
+    const { words } = this;
+    if (this.pins.length >= words.mostPins) {
+      this.status.textContent = words.pinsFull;
+      return;
+    }
+    // A pin of the current settings changes nothing: its label is empty.
+    if (this.section.dataset.pins === 'done' && this.columns.slice(1).some((pin) => pin.cells.variant === '')) {
+      this.status.textContent = words.alreadyPinned;
+      return;
+    }
+    this.pins.push(this.hooks.settings());
+    this.changed();
+  }
+
+  unpin(index) {
+    this.pins.splice(index, 1);
+    this.changed();
+  }
+
+  changed() {
+    this.status.textContent = '';
+    this.hooks.onPins([...this.pins]);
+    this.follow(this.hooks.settings());
+  }
+
+  // The pins beside the settings now, unless a later question replaced it.
+  async follow(settings) {
+    const asked = ++this.asked;
+    if (this.pins.length === 0) {
+      this.answer = null;
+      this.setState('idle');
+      return;
+    }
+    this.setState('running');
+    let answer;
+    try {
+      answer = await this.hooks.pinned(settings, this.pins);
+    } catch (error) {
+      if (asked === this.asked) this.fail(error.message);
+      return;
+    }
+    if (asked !== this.asked) return;
+    this.answer = answer;
+    this.draw(answer);
+    this.setState('done');
+  }
+
+  fail(message) {
+    if (this.pins.length === 0) return;
+    this.answer = null;
+    this.status.textContent = message;
+    this.setState('error');
+  }
+
+  draw(answer) {
+    const { words } = this;
+    const columns = comparisonRows(answer.csv);
+    this.columns = columns;
+    const own = columns[0];
+    const heading = (row, i) => {
+      const attributes = { scope: 'col', 'data-pin': i, 'data-csv': row.line };
+      if (i === 0) return element('th', { ...attributes, text: words.own });
+      const name = `${words.pinColumn} ${i}`;
+      const unpin = element('button', { type: 'button', name: 'unpin', 'aria-label': `${words.unpin} : ${name}`, text: words.unpin });
+      unpin.addEventListener('click', () => this.unpin(i - 1));
+      return element('th', attributes, element('span', { text: name }), unpin);
+    };
+    this.head.replaceChildren(element('tr', {}, element('td'), ...columns.map(heading)));
+    const line = (caption, key, textOf) => element('tr', {}, element('th', { scope: 'row', text: caption }),
+      ...columns.map((row, i) => this.cell(row, i, key, textOf(row), own)));
+    const changes = (row) => (row.cells.variant === '' ? words.own : row.cells.variant);
+    const power = (row) => (row.found ? grouped(row.cells.power) : words.noMix);
+    const change = (row) => (row.cells.power_change === '' ? words.noChange : signed(Number(row.cells.power_change)));
+    const percent = (row) => (row.cells.power_change_percent === '' ? words.noChange : decimalComma(row.cells.power_change_percent));
+    this.body.replaceChildren(
+      line(words.pinChanges, 'variant', changes),
+      line(words.power, 'power', power),
+      line(words.powerChange, 'power_change', change),
+      line(words.percentChange, 'power_change_percent', percent),
+      ...words.figures.map((key) => line(figureName(this.vocabulary, key), key, (row) => (row.found ? grouped(row.cells[key]) : ''))));
+  }
+
+  // A pin's figure that is not the current settings' is marked: the sign
+  // for the eye, the words for a screen reader. What a pin changes and its
+  // change of power are no figures of a run, and an empty cell (the mix of a
+  // pin without one) has nothing to mark.
+  cell(row, i, key, text, own) {
+    const figure = !['variant', 'power_change', 'power_change_percent'].includes(key);
+    const value = row.cells[key];
+    const differs = i > 0 && figure && text !== '' && value !== own.cells[key];
+    const cell = element('td', { 'data-pin': i, 'data-field': key, 'data-value': value, 'data-differs': differs ? 'true' : null });
+    if (!differs) {
+      cell.textContent = text;
+      return cell;
+    }
+    cell.append(element('span', { class: 'differs-mark', 'aria-hidden': 'true', text: `${this.words.differsMark} ` }),
+      element('b', { text }), element('span', { class: 'visually-hidden', text: ` ( ${this.words.differs} )` }));
+    return cell;
+  }
+}
