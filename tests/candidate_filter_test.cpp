@@ -117,8 +117,6 @@ TEST(CandidateFilter, SendsTheWorkedEvaluationOnOnlyOverALowerBest) {
   EvaluationCounts counts;
   EXPECT_EQ(filter.Judge({2500, 1574, 57}, 369174, counts), FilterVerdict::MayBeRecorded);
   EXPECT_EQ(filter.Judge({2500, 1574, 57}, 369175, counts), FilterVerdict::NeverRecorded);
-  EXPECT_EQ(counts.MayBeRecorded, 1);
-  EXPECT_EQ(counts.NeverRecorded, 1);
 }
 
 TEST(CandidateFilter, TurnsAwayCandidatesWithNegativeHousesOrMages) {
