@@ -215,16 +215,14 @@ CandidateFilter::SettingsTerms CandidateFilter::TermsFor(const CandidateSettings
   t.Research = settings.Research;
 
   // The terms of the houses and population formulas as the exact evaluation
-  // computes them, in the same order.
-  CheckedArithmetic checked;
-  const Extended peoplePerAcre = settings.PeoplePerAcreBonus + kPeoplePerAcreBase;
-  const Extended peoplePerHouse = settings.PeoplePerHouseBonus + kPeoplePerHouseBase;
-  const Extended acrePeople = peoplePerAcre * Widen(settings.Acres);
-  const Extended towerLabAcres = acrePeople * kOneHundredth;
-  const Extended q = checked.Divide(kHundred, peoplePerHouse);
-  const Extended houseShare = checked.Divide(q, q + Extended(1));
-  t.ScientistsStart =
-      checked.Round(Widen(settings.Acres) * (settings.Research ? kResearchStartShare : kOneTenth));
+  // computes them.
+  const LandTerms land = LandTermsFor(settings);
+  const Extended& peoplePerAcre = land.PeoplePerAcre;
+  const Extended& peoplePerHouse = land.PeoplePerHouse;
+  const Extended& acrePeople = land.AcrePeople;
+  const Extended& towerLabAcres = land.TowerLabAcres;
+  const Extended& houseShare = land.HouseShare;
+  t.ScientistsStart = land.ScientistsStart;
   t.ScientistsLimit = t.ScientistsStart + std::int64_t{settings.ScienceDemand} + 1;
 
   // The domain the bounds hold in: every race and facility of the table on
@@ -236,7 +234,7 @@ CandidateFilter::SettingsTerms CandidateFilter::TermsFor(const CandidateSettings
   const bool housesExact = Extended(t.PeoplePerHouse) == peoplePerHouse && t.PeoplePerHouse > 0 &&
                            t.PeoplePerHouse <= 64 &&
                            2 * t.PeoplePerHouse == NearestWhole(2 * t.PeoplePerHouse);
-  t.InDomain = checked.Defined() && housesExact && peoplePerAcre > Extended(0) &&
+  t.InDomain = land.Defined && housesExact && peoplePerAcre > Extended(0) &&
                acrePeople < Extended(0x1p40) && settings.Acres > 0 && houseShare > Extended(0) &&
                houseShare < Extended(1) && settings.MagePowerFactor > Extended(0) &&
                settings.ScienceDemand >= 1 && t.ScientistsStart >= 0;
@@ -265,10 +263,7 @@ CandidateFilter::SettingsTerms CandidateFilter::TermsFor(const CandidateSettings
   // MPF × M × 1.49 as M × (MPF × 1.49): the product held as a double counts
   // 1 (its extended rounding a v more).
   t.MagePowerOutput = ToDouble(settings.MagePowerFactor * kOutputPerPerson);
-  t.ExactTowerLabAcres = towerLabAcres;
-  t.ExactHouseShare = houseShare;
-  t.ExactPeoplePerHouse = peoplePerHouse;
-  t.ExactAcrePeople = acrePeople;
+  t.Land = land;
   t.DemandLessHalf = settings.ScienceDemand - 0.5;
   return t;
 }
@@ -376,7 +371,7 @@ std::optional<double> CandidateFilter::ExactHouses(std::int64_t freeLand) const 
   CheckedArithmetic checked;
   const std::int32_t free = checked.Int32(freeLand);
   const std::int32_t houses = checked.Round(
-      ((Widen(free) - terms_.ExactTowerLabAcres) + kFreeLandAllowance) * terms_.ExactHouseShare);
+      ((Widen(free) - terms_.Land.TowerLabAcres) + kFreeLandAllowance) * terms_.Land.HouseShare);
   if (!checked.Defined()) return std::nullopt;
   return houses;
 }
@@ -385,7 +380,7 @@ std::optional<double> CandidateFilter::ExactHouses(std::int64_t freeLand) const 
 std::optional<double> CandidateFilter::ExactPopulation(double houses) const {
   CheckedArithmetic checked;
   const std::int32_t people =
-      checked.Round((terms_.ExactPeoplePerHouse * Extended(houses)) + terms_.ExactAcrePeople);
+      checked.Round((terms_.Land.PeoplePerHouse * Extended(houses)) + terms_.Land.AcrePeople);
   if (!checked.Defined()) return std::nullopt;
   return people;
 }

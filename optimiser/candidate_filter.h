@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "candidate_evaluator.h"
 #include "evaluation_counts.h"
 #include "evaluation_model.h"
 
@@ -91,10 +92,7 @@ class CandidateFilter {
     double MagePowerOutput = 0;        // MPF × 1.49, within half an ulp
     // The terms in extended precision, for a rounding the bound cannot
     // decide: that step is then computed as the model computes it.
-    Extended ExactTowerLabAcres = Extended(0);
-    Extended ExactHouseShare = Extended(0);
-    Extended ExactPeoplePerHouse = Extended(0);
-    Extended ExactAcrePeople = Extended(0);
+    LandTerms Land;
     double DemandLessHalf = 0;  // ScienceDemand − ½, exactly
     std::int32_t ScientistsStart = 0;
     std::int64_t ScientistsLimit = 0;
