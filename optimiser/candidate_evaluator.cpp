@@ -88,6 +88,21 @@ std::optional<Evaluation> CandidateEvaluator::Evaluate(const CandidateSettings& 
   }
 }
 
+LandTerms LandTermsFor(const CandidateSettings& settings) {
+  CheckedArithmetic checked;
+  LandTerms t;
+  t.PeoplePerAcre = settings.PeoplePerAcreBonus + kPeoplePerAcreBase;
+  t.PeoplePerHouse = settings.PeoplePerHouseBonus + kPeoplePerHouseBase;
+  t.AcrePeople = t.PeoplePerAcre * Widen(settings.Acres);
+  t.TowerLabAcres = t.AcrePeople * kOneHundredth;
+  const Extended q = checked.Divide(kHundred, t.PeoplePerHouse);
+  t.HouseShare = checked.Divide(q, q + Extended(1));
+  t.ScientistsStart =
+      checked.Round(Widen(settings.Acres) * (settings.Research ? kResearchStartShare : kOneTenth));
+  t.Defined = checked.Defined();
+  return t;
+}
+
 const CandidateEvaluator::SettingsTerms& CandidateEvaluator::TermsFor(
     const CandidateSettings& settings) {
   if (haveTerms_ && SameSettings(settings, terms_.Acres, terms_.PeoplePerAcreBonus,
@@ -100,16 +115,7 @@ const CandidateEvaluator::SettingsTerms& CandidateEvaluator::TermsFor(
   t.PeoplePerHouseBonus = settings.PeoplePerHouseBonus;
   t.Research = settings.Research;
 
-  CheckedArithmetic checked;
-  const Extended peoplePerAcre = settings.PeoplePerAcreBonus + kPeoplePerAcreBase;
-  t.PeoplePerHouse = settings.PeoplePerHouseBonus + kPeoplePerHouseBase;
-  t.AcrePeople = peoplePerAcre * Widen(settings.Acres);
-  t.TowerLabAcres = t.AcrePeople * kOneHundredth;
-  const Extended q = checked.Divide(kHundred, t.PeoplePerHouse);
-  t.HouseShare = checked.Divide(q, q + Extended(1));
-  t.ScientistsStart =
-      checked.Round(Widen(settings.Acres) * (settings.Research ? kResearchStartShare : kOneTenth));
-  t.Defined = checked.Defined();
+  static_cast<LandTerms&>(t) = LandTermsFor(settings);
   t.TowerLabAcresEstimate = ToDouble(t.TowerLabAcres);
   t.HouseShareEstimate = ToDouble(t.HouseShare);
   t.PeoplePerHouseEstimate = ToDouble(t.PeoplePerHouse);

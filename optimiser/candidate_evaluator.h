@@ -30,6 +30,21 @@ struct Evaluation {
   std::int32_t Power = 0;
 };
 
+// The terms of the houses, population and scientists formulas that depend
+// on the settings alone, computed as the model computes them: what every
+// evaluation of a search over the same settings shares.
+struct LandTerms {
+  bool Defined = false;                   // false where the settings leave one of them undefined
+  Extended PeoplePerAcre = Extended(0);   // PAB + 3.5
+  Extended PeoplePerHouse = Extended(0);  // PHB + 6
+  Extended AcrePeople = Extended(0);      // (PAB + 3.5) × A
+  Extended TowerLabAcres = Extended(0);   // ((PAB + 3.5) × A) × 0.01
+  Extended HouseShare = Extended(0);      // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
+  std::int32_t ScientistsStart = 0;       // the count the scientists count starts above
+};
+
+LandTerms LandTermsFor(const CandidateSettings& settings);
+
 // Houses, population, scientists, mages and power of one candidate, in that
 // order. Throws ArithmeticError when the candidate's arithmetic is undefined.
 Evaluation EvaluateCandidate(const CandidateSettings& settings, const BuildingMix& mix,
@@ -44,20 +59,12 @@ class CandidateEvaluator {
   std::optional<Evaluation> Evaluate(const CandidateSettings& settings, const BuildingMix& mix);
 
  private:
-  // The terms of the houses, population and scientists formulas that depend
-  // on the settings alone, with the settings they were computed for.
-  struct SettingsTerms {
+  // The land terms with the settings they were computed for.
+  struct SettingsTerms : LandTerms {
     std::int32_t Acres = 0;
     Extended PeoplePerAcreBonus = Extended(0);
     Extended PeoplePerHouseBonus = Extended(0);
     bool Research = false;
-
-    bool Defined = false;
-    Extended PeoplePerHouse = Extended(0);  // PHB + 6
-    Extended AcrePeople = Extended(0);      // (PAB + 3.5) × A
-    Extended TowerLabAcres = Extended(0);   // ((PAB + 3.5) × A) × 0.01
-    Extended HouseShare = Extended(0);      // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
-    std::int32_t ScientistsStart = 0;       // the count the scientists count starts above
     // The same terms in double precision, for the first guess of the
     // scientists count (see GuessScientists).
     double TowerLabAcresEstimate = 0.0;

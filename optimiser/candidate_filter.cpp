@@ -1,10 +1,12 @@
 #include "candidate_filter.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "checked_arithmetic.h"
 #include "decimal_constants.h"
 #include "double_arithmetic.h"
+#include "double_pair.h"
 
 // How the bounds are counted. Write u for the double unit roundoff (2^-53)
 // and v for the extended one (2^-64). The model's value of a quantity is
@@ -49,10 +51,11 @@ enum class Reach { Surely, SurelyNot, Unknown };
 // whole number); L + dL: 4; s × 1.49: 2; U + 2 den: 4 (see Decide); the left
 // side 4 + 2 + 4 + 2 = 12; (D − ½) × den: 3 + 1 = 4, the right side
 // 4 + 3 + 1 = 8: 20 together.
+template <class Real>
 class ResearchComparison {
  public:
-  ResearchComparison(const CandidateFilter::Constants& c, double libraries, double demandTimesDen,
-                     double universityNumerator)
+  ResearchComparison(const CandidateFilter::Constants& c, Real libraries, Real demandTimesDen,
+                     Real universityNumerator)
       : served_(c.Served),
         output_(c.Output),
         l_(libraries),
@@ -60,10 +63,17 @@ class ResearchComparison {
         demandTimesDen_(demandTimesDen),
         universityNumerator_(universityNumerator) {}
 
-  Reach At(double s) const {
-    const double dl = s * served_ + l99_;
-    const double left = ((l_ + dl) * (s * output_)) * universityNumerator_;
-    const double right = demandTimesDen_ * dl;
+  // The two sides for s scientists: the output reaches the demand surely
+  // where left > right × kSurelyAbove, surely not where left < right ×
+  // kSurelyBelow.
+  Real Left(Real s, Real dl) const { return ((l_ + dl) * (s * output_)) * universityNumerator_; }
+  Real Right(Real dl) const { return demandTimesDen_ * dl; }
+  Real Divisor(Real s) const { return s * served_ + l99_; }
+
+  Reach At(Real s) const requires std::is_same_v<Real, double> {
+    const double dl = Divisor(s);
+    const double left = Left(s, dl);
+    const double right = Right(dl);
     if (left > right * kSurelyAbove) return Reach::Surely;
     if (left < right * kSurelyBelow) return Reach::SurelyNot;
     return Reach::Unknown;
@@ -72,10 +82,10 @@ class ResearchComparison {
  private:
   double served_;
   double output_;
-  double l_;
-  double l99_;
-  double demandTimesDen_;
-  double universityNumerator_;
+  Real l_;
+  Real l99_;
+  Real demandTimesDen_;
+  Real universityNumerator_;
 };
 
 // Where the scientists count most likely ends: the root of the output's
@@ -86,12 +96,35 @@ class ResearchComparison {
 //   s = (√(b² + 0.32 w t (L + 99)) − b) × 6.25 ÷ w,  b = w (2L + 99) − 0.08 t.
 // Only a guess (its own roundings are not bounded): the comparisons above
 // decide whether it is the count.
-double ScientistsGuess(double libraries, double demandTimesDen, double universityNumerator) {
-  const double w = 1.49 * universityNumerator;
-  const double b = w * (2.0 * libraries + 99.0) - 0.08 * demandTimesDen;
-  const double root =
-      (std::sqrt(b * b + (0.32 * w) * demandTimesDen * (libraries + 99.0)) - b) * (6.25 / w);
+template <class Real>
+Real ScientistsGuess(Real libraries, Real demandTimesDen, Real universityNumerator) {
+  const Real w = 1.49 * universityNumerator;
+  const Real b = w * (2.0 * libraries + 99.0) - 0.08 * demandTimesDen;
+  const Real root =
+      (Sqrt(b * b + (0.32 * w) * demandTimesDen * (libraries + 99.0)) - b) * (6.25 / w);
   return NearestWhole(root + 0.5);
+}
+
+// The power MPF × M × 1.49 × LLf × Uf with LLf = (LL + dM) ÷ dM,
+// dM = M × 0.08 + (LL + 99), multiplied out as the research output is:
+//   (M × (MPF × 1.49)) × (LL + dM) × (U + 2 den)  against  (best + ½) × dM × den.
+// The left side: M × (MPF × 1.49) 2, dM 3, LL + dM 4, the numerator 4, two
+// more products: k = 12; the right side with the margin's product: 1 + 3
+// + 3 + 2 = 9. A model's power below best + ½ rounds to the best at most:
+// where the power is below the bar, the candidate is never recorded.
+template <class Real>
+struct PowerAgainstBest {
+  Real Power;
+  Real Bar;
+};
+
+template <class Real>
+PowerAgainstBest<Real> PowerSides(const CandidateFilter::Constants& c, double magePowerOutput,
+                                  double bestBar, Real mages, Real leyLines, Real den,
+                                  Real universityNumerator) {
+  const Real dm = mages * c.Served + (leyLines + 99.0);
+  return {((mages * magePowerOutput) * (leyLines + dm)) * universityNumerator,
+          (bestBar * dm) * den};
 }
 
 // The guess as a count to try: above the start, which is never tried.
@@ -111,8 +144,8 @@ std::int64_t ScientistsAtGuess(double guess, std::int32_t start) {
 // that does not is the count.
 constexpr int kStepsFromGuess = 4;
 
-std::int64_t ScientistsFrom(const ResearchComparison& compare, std::int64_t s, std::int32_t start,
-                            std::int64_t limit) {
+std::int64_t ScientistsFrom(const ResearchComparison<double>& compare, std::int64_t s,
+                            std::int32_t start, std::int64_t limit) {
   if (s > limit) return 0;
   Reach at = compare.At(static_cast<double>(s));
   if (at == Reach::Unknown) return 0;
@@ -134,6 +167,13 @@ std::int64_t ScientistsFrom(const ResearchComparison& compare, std::int64_t s, s
     if (at == Reach::Surely) return s;
   }
   return 0;
+}
+
+// ⌊w⌋ of a multiple of ½ below 2^51 (every w of the population formula):
+// w − ¼ lies a quarter from the nearest whole number, which is ⌊w⌋.
+template <class Real>
+Real WholeOfHalves(Real w) {
+  return NearestWhole(w - 0.25);
 }
 
 // ⌊x⌋ of a finite x ≥ 0 below 2^62, in extended precision, exactly.
@@ -175,16 +215,14 @@ CandidateFilter::SettingsTerms CandidateFilter::TermsFor(const CandidateSettings
   t.Research = settings.Research;
 
   // The terms of the houses and population formulas as the exact evaluation
-  // computes them, in the same order.
-  CheckedArithmetic checked;
-  const Extended peoplePerAcre = settings.PeoplePerAcreBonus + kPeoplePerAcreBase;
-  const Extended peoplePerHouse = settings.PeoplePerHouseBonus + kPeoplePerHouseBase;
-  const Extended acrePeople = peoplePerAcre * Widen(settings.Acres);
-  const Extended towerLabAcres = acrePeople * kOneHundredth;
-  const Extended q = checked.Divide(kHundred, peoplePerHouse);
-  const Extended houseShare = checked.Divide(q, q + Extended(1));
-  t.ScientistsStart =
-      checked.Round(Widen(settings.Acres) * (settings.Research ? kResearchStartShare : kOneTenth));
+  // computes them.
+  const LandTerms land = LandTermsFor(settings);
+  const Extended& peoplePerAcre = land.PeoplePerAcre;
+  const Extended& peoplePerHouse = land.PeoplePerHouse;
+  const Extended& acrePeople = land.AcrePeople;
+  const Extended& towerLabAcres = land.TowerLabAcres;
+  const Extended& houseShare = land.HouseShare;
+  t.ScientistsStart = land.ScientistsStart;
   t.ScientistsLimit = t.ScientistsStart + std::int64_t{settings.ScienceDemand} + 1;
 
   // The domain the bounds hold in: every race and facility of the table on
@@ -196,7 +234,7 @@ CandidateFilter::SettingsTerms CandidateFilter::TermsFor(const CandidateSettings
   const bool housesExact = Extended(t.PeoplePerHouse) == peoplePerHouse && t.PeoplePerHouse > 0 &&
                            t.PeoplePerHouse <= 64 &&
                            2 * t.PeoplePerHouse == NearestWhole(2 * t.PeoplePerHouse);
-  t.InDomain = checked.Defined() && housesExact && peoplePerAcre > Extended(0) &&
+  t.InDomain = land.Defined && housesExact && peoplePerAcre > Extended(0) &&
                acrePeople < Extended(0x1p40) && settings.Acres > 0 && houseShare > Extended(0) &&
                houseShare < Extended(1) && settings.MagePowerFactor > Extended(0) &&
                settings.ScienceDemand >= 1 && t.ScientistsStart >= 0;
@@ -225,10 +263,7 @@ CandidateFilter::SettingsTerms CandidateFilter::TermsFor(const CandidateSettings
   // MPF × M × 1.49 as M × (MPF × 1.49): the product held as a double counts
   // 1 (its extended rounding a v more).
   t.MagePowerOutput = ToDouble(settings.MagePowerFactor * kOutputPerPerson);
-  t.ExactTowerLabAcres = towerLabAcres;
-  t.ExactHouseShare = houseShare;
-  t.ExactPeoplePerHouse = peoplePerHouse;
-  t.ExactAcrePeople = acrePeople;
+  t.Land = land;
   t.DemandLessHalf = settings.ScienceDemand - 0.5;
   return t;
 }
@@ -239,13 +274,95 @@ void CandidateFilter::SetBest(std::int32_t bestPower) {
   bestBar_ = (bestPower + 0.5) * kSurelyBelow;
 }
 
+template <class Real>
+Real CandidateFilter::GuessFromHouses(Real houseValue, Real universities, Real libraries) const {
+  const Real people = terms_.PeoplePerHouse * houseValue + terms_.AcrePeople;
+  const Real den = people * constants_.ThirdServed + (universities + 99.0);
+  return ScientistsGuess(libraries, terms_.DemandLessHalf * den, universities + 2.0 * den);
+}
+
 FilterVerdict CandidateFilter::Judge(const BuildingMix& mix, std::int32_t bestPower,
                                      EvaluationCounts& counts) {
   if (bestPower != bestPower_) SetBest(bestPower);
-  const FilterVerdict verdict = Decide(mix, counts);
-  if (verdict == FilterVerdict::NeverRecorded) ++counts.NeverRecorded;
-  if (verdict == FilterVerdict::MayBeRecorded) ++counts.MayBeRecorded;
-  return verdict;
+  return Decide(mix, counts);
+}
+
+std::array<FilterVerdict, 2> CandidateFilter::JudgeTwo(const BuildingMix& first,
+                                                       const BuildingMix& second,
+                                                       std::int32_t bestPower,
+                                                       EvaluationCounts& counts) {
+  if (bestPower != bestPower_) SetBest(bestPower);
+  const unsigned proven = ProvenNeverRecorded(first, second);
+  return {(proven & 1) != 0 ? FilterVerdict::NeverRecorded : Decide(first, counts),
+          (proven & 2) != 0 ? FilterVerdict::NeverRecorded : Decide(second, counts)};
+}
+
+// The common case for two candidates side by side, every step of Decide's
+// that nearly every candidate takes, without a branch: the houses decided by
+// the bound, negative, or else the population decided, the count at least
+// the guess and the power with the guess's mages short of the best (or the
+// mages negative). Whole numbers are held as doubles, exactly: below 2^53
+// their sums and differences are. A lane that takes another step, or whose
+// figures are not numbers, is left to Decide: its bit stays clear.
+unsigned CandidateFilter::ProvenNeverRecorded(const BuildingMix& first,
+                                              const BuildingMix& second) const {
+  const SettingsTerms& t = terms_;
+  if (!t.InDomain || (first.LeyLines | first.Universities | first.Libraries | second.LeyLines |
+                      second.Universities | second.Libraries) < 0) {
+    return 0;
+  }
+  const auto lanes = [](std::int64_t a, std::int64_t b) {
+    return DoublePair{static_cast<double>(a), static_cast<double>(b)};
+  };
+  const std::int64_t fixed = std::int64_t{t.Acres} - t.FixedBuildings;
+  const DoublePair free = lanes(fixed - first.LeyLines - first.Universities - first.Libraries,
+                                fixed - second.LeyLines - second.Universities - second.Libraries);
+  const DoublePair universities = lanes(first.Universities, second.Universities);
+  const DoublePair libraries = lanes(first.Libraries, second.Libraries);
+  const DoublePair leyLines = lanes(first.LeyLines, second.LeyLines);
+
+  const DoublePair houseValue = (free + t.LandLessTowersAndLabs) * t.HouseShare;
+  const DoublePair houses = NearestWhole(houseValue);
+  const PairMask housesDecided = Abs(houseValue - houses) < t.HousesDecidedBelow;
+  const PairMask housesNegative = houses < 0.0;
+  const DoublePair guess = GuessFromHouses(houseValue, universities, libraries);
+
+  const DoublePair w = t.PeoplePerHouse * houses + t.AcrePeopleWhole;
+  DoublePair people;
+  PairMask peopleDecided;
+  if (t.AcrePeopleShort) {
+    people = NearestWhole(w + t.AcrePeopleFraction);
+    peopleDecided = people < kLargestCount;
+  } else {
+    const DoublePair whole = WholeOfHalves(w);
+    const DoublePair rest = (w - whole) + t.AcrePeopleFraction;
+    const DoublePair margin = (w + 2.0) * 0x1p-63 + 0x1p-51;
+    const PairMask down = rest < 0.5 - margin;
+    const PairMask up = (rest > 0.5 + margin) & (rest < 1.5 - margin);
+    people = whole + Select(up, BothLanes(1.0), BothLanes(0.0));
+    peopleDecided = (down | up) & (people < kLargestCount);
+  }
+
+  const DoublePair den = people * constants_.ThirdServed + (universities + 99.0);
+  const DoublePair universityNumerator = universities + 2.0 * den;
+  const ResearchComparison<DoublePair> compare(constants_, libraries, t.DemandLessHalf * den,
+                                               universityNumerator);
+  const auto start = static_cast<double>(t.ScientistsStart);
+  // Also a guess that is not a number gives the start's neighbour.
+  const DoublePair s = Select(guess > start, guess, BothLanes(start + 1));
+  const DoublePair below = s - 1.0;
+  const DoublePair dl = compare.Divisor(below);
+  const PairMask atLeastGuess =
+      (below <= start) | (compare.Left(below, dl) < compare.Right(dl) * kSurelyBelow);
+
+  const DoublePair mages = (people - s) - static_cast<double>(t.NonMagePeople);
+  const PowerAgainstBest<DoublePair> power = PowerSides(constants_, t.MagePowerOutput, bestBar_,
+                                                        mages, leyLines, den, universityNumerator);
+  const PairMask shortOfBest = (mages < 0.0) | (power.Power < power.Bar);
+
+  const PairMask proven =
+      housesDecided & (housesNegative | (peopleDecided & atLeastGuess & shortOfBest));
+  return (proven[0] != 0 ? 1u : 0u) | (proven[1] != 0 ? 2u : 0u);
 }
 
 // The houses as the exact evaluation computes them, or nothing where they
@@ -254,7 +371,7 @@ std::optional<double> CandidateFilter::ExactHouses(std::int64_t freeLand) const 
   CheckedArithmetic checked;
   const std::int32_t free = checked.Int32(freeLand);
   const std::int32_t houses = checked.Round(
-      ((Widen(free) - terms_.ExactTowerLabAcres) + kFreeLandAllowance) * terms_.ExactHouseShare);
+      ((Widen(free) - terms_.Land.TowerLabAcres) + kFreeLandAllowance) * terms_.Land.HouseShare);
   if (!checked.Defined()) return std::nullopt;
   return houses;
 }
@@ -263,16 +380,9 @@ std::optional<double> CandidateFilter::ExactHouses(std::int64_t freeLand) const 
 std::optional<double> CandidateFilter::ExactPopulation(double houses) const {
   CheckedArithmetic checked;
   const std::int32_t people =
-      checked.Round((terms_.ExactPeoplePerHouse * Extended(houses)) + terms_.ExactAcrePeople);
+      checked.Round((terms_.Land.PeoplePerHouse * Extended(houses)) + terms_.Land.AcrePeople);
   if (!checked.Defined()) return std::nullopt;
   return people;
-}
-
-inline double CandidateFilter::GuessFromHouses(double houseValue, double universities,
-                                               double libraries) const {
-  const double people = terms_.PeoplePerHouse * houseValue + terms_.AcrePeople;
-  const double den = people * constants_.ThirdServed + (universities + 99.0);
-  return ScientistsGuess(libraries, terms_.DemandLessHalf * den, universities + 2.0 * den);
 }
 
 inline FilterVerdict CandidateFilter::PowerVerdict(const BuildingMix& mix, double people,
@@ -281,20 +391,10 @@ inline FilterVerdict CandidateFilter::PowerVerdict(const BuildingMix& mix, doubl
   // The mages formula, in whole numbers.
   const std::int64_t mages = static_cast<std::int64_t>(people) - scientists - terms_.NonMagePeople;
   if (mages < 0) return FilterVerdict::NeverRecorded;  // no buildable mix
-
-  // The power MPF × M × 1.49 × LLf × Uf with LLf = (LL + dM) ÷ dM,
-  // dM = M × 0.08 + (LL + 99), multiplied out as the research output is:
-  //   (M × (MPF × 1.49)) × (LL + dM) × (U + 2 den)  against  (best + ½) × dM × den.
-  // The left side: M × (MPF × 1.49) 2, dM 3, LL + dM 4, the numerator 4, two
-  // more products: k = 12; the right side with the margin's product: 1 + 3
-  // + 3 + 2 = 9. A model's power below best + ½ rounds to the best at most:
-  // never recorded.
-  const auto m = static_cast<double>(mages);
-  const auto leyLines = static_cast<double>(mix.LeyLines);
-  const double dm = m * constants_.Served + (leyLines + 99.0);
-  const double power = ((m * terms_.MagePowerOutput) * (leyLines + dm)) * universityNumerator;
-  const double bar = (bestBar_ * dm) * den;
-  if (power < bar) return FilterVerdict::NeverRecorded;
+  const PowerAgainstBest<double> sides =
+      PowerSides(constants_, terms_.MagePowerOutput, bestBar_, static_cast<double>(mages),
+                 static_cast<double>(mix.LeyLines), den, universityNumerator);
+  if (sides.Power < sides.Bar) return FilterVerdict::NeverRecorded;
   return FilterVerdict::MayBeRecorded;
 }
 
@@ -351,7 +451,7 @@ FilterVerdict CandidateFilter::Decide(const BuildingMix& mix, EvaluationCounts& 
   if (t.AcrePeopleShort) {
     people = NearestWhole(w + t.AcrePeopleFraction);
   } else {
-    const double whole = std::floor(w);
+    const double whole = WholeOfHalves(w);
     const double rest = (w - whole) + t.AcrePeopleFraction;
     const double margin = (w + 2.0) * 0x1p-63 + 0x1p-51;
     if (rest < 0.5 - margin) {
@@ -379,7 +479,8 @@ FilterVerdict CandidateFilter::Decide(const BuildingMix& mix, EvaluationCounts& 
   const double den = people * constants_.ThirdServed + (universities + 99.0);
   const double universityNumerator = universities + 2.0 * den;
   const double demandTimesDen = t.DemandLessHalf * den;
-  const ResearchComparison compare(constants_, libraries, demandTimesDen, universityNumerator);
+  const ResearchComparison<double> compare(constants_, libraries, demandTimesDen,
+                                           universityNumerator);
 
   // Nearly always the guess is the count. Where the output one below the
   // guess does not reach the demand, the count is the guess or more, and the

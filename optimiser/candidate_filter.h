@@ -16,9 +16,11 @@
 // evaluates exactly, so every figure a run records comes from the extended
 // arithmetic.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
+#include "candidate_evaluator.h"
 #include "evaluation_counts.h"
 #include "evaluation_model.h"
 
@@ -43,8 +45,14 @@ class CandidateFilter {
   void Use(const CandidateSettings& settings);
 
   // Whether a candidate on the settings last used can be recorded over a
-  // best of bestPower. Each verdict is added to counts.
+  // best of bestPower. A candidate left undecided, or a step computed in
+  // extended precision, is added to counts.
   FilterVerdict Judge(const BuildingMix& mix, std::int32_t bestPower, EvaluationCounts& counts);
+
+  // The same for two candidates at once, about twice as fast: their common
+  // steps computed side by side.
+  std::array<FilterVerdict, 2> JudgeTwo(const BuildingMix& first, const BuildingMix& second,
+                                        std::int32_t bestPower, EvaluationCounts& counts);
 
   // The model's constants in double precision, each the double nearest to
   // its extended value or to the extended product of two of them.
@@ -84,10 +92,7 @@ class CandidateFilter {
     double MagePowerOutput = 0;        // MPF × 1.49, within half an ulp
     // The terms in extended precision, for a rounding the bound cannot
     // decide: that step is then computed as the model computes it.
-    Extended ExactTowerLabAcres = Extended(0);
-    Extended ExactHouseShare = Extended(0);
-    Extended ExactPeoplePerHouse = Extended(0);
-    Extended ExactAcrePeople = Extended(0);
+    LandTerms Land;
     double DemandLessHalf = 0;  // ScienceDemand − ½, exactly
     std::int32_t ScientistsStart = 0;
     std::int64_t ScientistsLimit = 0;
@@ -98,7 +103,9 @@ class CandidateFilter {
   FilterVerdict Decide(const BuildingMix& mix, EvaluationCounts& counts) const;
   std::optional<double> ExactHouses(std::int64_t freeLand) const;
   std::optional<double> ExactPopulation(double houses) const;
-  double GuessFromHouses(double houseValue, double universities, double libraries) const;
+  unsigned ProvenNeverRecorded(const BuildingMix& first, const BuildingMix& second) const;
+  template <class Real>
+  Real GuessFromHouses(Real houseValue, Real universities, Real libraries) const;
   FilterVerdict PowerVerdict(const BuildingMix& mix, double people, std::int64_t scientists,
                              double den, double universityNumerator) const;
 

@@ -1,5 +1,6 @@
 #include "coarse_to_fine_search.h"
 
+#include <array>
 #include <type_traits>
 
 #include "best_mix.h"
@@ -183,8 +184,12 @@ class CoarseToFine {
           if (observer_.StopRequested()) throw RunStopped{};
           const BuildingMix mix{BuildingsAt(step_, i), BuildingsAt(step_, j),
                                 BuildingsAt(step_, k)};
+          std::optional<BuildingMix> next;
+          if (k < libraries.Last) {
+            next = BuildingMix{mix.LeyLines, mix.Universities, BuildingsAt(step_, k + 1)};
+          }
           const std::optional<RecordedCandidate> better =
-              EvaluateAt(mix, !libraryIndexMustBePositive || k > 0);
+              EvaluateAt(mix, !libraryIndexMustBePositive || k > 0, next);
           progress_.CountCandidate();
           if (better) {
             ++counts_.Recorded;
@@ -200,11 +205,11 @@ class CoarseToFine {
   // refinement level never keeps zero libraries. The filter proves most
   // candidates no better in double precision; the rest, and so every
   // candidate recorded, are evaluated exactly.
-  std::optional<RecordedCandidate> EvaluateAt(const BuildingMix& mix, bool mayBeKept) {
+  std::optional<RecordedCandidate> EvaluateAt(const BuildingMix& mix, bool mayBeKept,
+                                              const std::optional<BuildingMix>& next) {
     ++counts_.Candidates;
     const CandidateSettings& settings = CandidateSettingsNow();
-    if (filtered_ && (!mayBeKept || filter_.Judge(mix, result_.BestPower, counts_) ==
-                                        FilterVerdict::NeverRecorded)) {
+    if (filtered_ && (!mayBeKept || Verdict(mix, next) == FilterVerdict::NeverRecorded)) {
       return std::nullopt;
     }
     ++counts_.Exact;
@@ -216,14 +221,48 @@ class CoarseToFine {
                              e->Houses, fixedBuildings_};
   }
 
+  // The filter's verdict on the candidate: judged beside the one before it
+  // when that one was judged with these same settings, or judged now, beside
+  // the next one where the settings cannot change unseen in between.
+  FilterVerdict Verdict(const BuildingMix& mix, const std::optional<BuildingMix>& next) {
+    FilterVerdict verdict;
+    if (ahead_ && ahead_->Mix == mix && SettingsUnchangedSince(ahead_->Changes)) {
+      verdict = ahead_->Verdict;
+    } else if (next && kSettingsSayWhenTheyChange) {
+      const std::array<FilterVerdict, 2> two =
+          filter_.JudgeTwo(mix, *next, result_.BestPower, counts_);
+      verdict = two[0];
+      ahead_ = JudgedAhead{*next, two[1], SettingsChanges()};
+    } else {
+      verdict = filter_.Judge(mix, result_.BestPower, counts_);
+    }
+    if (ahead_ && ahead_->Mix == mix) ahead_.reset();
+    if (verdict == FilterVerdict::NeverRecorded) ++counts_.NeverRecorded;
+    if (verdict == FilterVerdict::MayBeRecorded) ++counts_.MayBeRecorded;
+    return verdict;
+  }
+
+  // A fixed source counts its changes; any other may change with every read.
+  static constexpr bool kSettingsSayWhenTheyChange = std::is_same_v<Source, FixedOptimiserInputs>;
+  std::uint64_t SettingsChanges() const {
+    if constexpr (kSettingsSayWhenTheyChange) {
+      return settings_.Changes();
+    } else {
+      return 0;
+    }
+  }
+  bool SettingsUnchangedSince(std::uint64_t changes) const {
+    return kSettingsSayWhenTheyChange && SettingsChanges() == changes;
+  }
+
   // The settings of the next candidate, read afresh for every candidate so
   // that a change made in the window counts from the next one. A fixed
   // source (the command line's, a plan's, a benchmark's) says whether its
   // settings were changed since the last read, and is read again only then.
   const CandidateSettings& CandidateSettingsNow() {
-    if constexpr (std::is_same_v<Source, FixedOptimiserInputs>) {
-      if (candidateSettingsRead_ && settings_.Changes() == changesRead_) return candidateSettings_;
-      changesRead_ = settings_.Changes();
+    if constexpr (kSettingsSayWhenTheyChange) {
+      if (candidateSettingsRead_ && SettingsChanges() == changesRead_) return candidateSettings_;
+      changesRead_ = SettingsChanges();
     }
     candidateSettings_ = ReadCandidateSettings();
     candidateSettingsRead_ = true;
@@ -263,6 +302,13 @@ class CoarseToFine {
   CandidateSettings candidateSettings_;
   bool candidateSettingsRead_ = false;
   std::uint64_t changesRead_ = 0;
+  // The next candidate's verdict, judged beside the last one.
+  struct JudgedAhead {
+    BuildingMix Mix;
+    FilterVerdict Verdict;
+    std::uint64_t Changes;
+  };
+  std::optional<JudgedAhead> ahead_;
 
   CoarseWindow window_;
   OptimiserResult result_;

@@ -15,6 +15,7 @@ struct EvaluationCounts {
   // The filter's verdicts, where it ran.
   std::int64_t NeverRecorded = 0;
   std::int64_t MayBeRecorded = 0;
+  // and the undecided ones, by reason:
   std::int64_t UndecidedSettings = 0;    // settings outside the filter's domain
   std::int64_t UndecidedDomain = 0;      // negative buildings, counts beyond 2^31
   std::int64_t UndecidedScientists = 0;  // an output within the bound of the demand, or a

@@ -50,6 +50,8 @@ struct BuildingMix {
   std::int32_t LeyLines = 0;
   std::int32_t Universities = 0;
   std::int32_t Libraries = 0;
+
+  friend bool operator==(const BuildingMix&, const BuildingMix&) = default;
 };
 
 std::int32_t ResearchDemand(std::int32_t acres, Extended scienceFactor, bool research);

@@ -1,7 +1,11 @@
 #pragma once
 // 128-bit unsigned integers for the software extended type: the compiler's
-// own (g++ and clang on 64-bit targets, emscripten) where it has one, and a
-// pair of 64-bit words elsewhere (MSVC), with the same operators. The
+// own (g++ and clang on 64-bit targets) where it has one, and a pair of
+// 64-bit words elsewhere (MSVC) and in WebAssembly, with the same operators.
+// WebAssembly has no wide product or quotient: the compiler's 128-bit
+// integers are library calls there for a product of two 128-bit numbers and
+// a quotient of two, and the pair's four half-word products and two-digit
+// division make an exact run about a tenth faster. The
 // software type is written once against WideUnsigned; only the product of
 // two words and the quotient of a wide number by a word need code of their
 // own for each.
@@ -109,7 +113,7 @@ constexpr WordQuotient PortableQuotient(PortableWide n, std::uint64_t d) {
   return {(q1 << 32) | q0, remainder >> shift};
 }
 
-#if defined(__SIZEOF_INT128__) && !defined(QUORVEL_PORTABLE_WIDE)
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !defined(QUORVEL_PORTABLE_WIDE)
 
 __extension__ typedef unsigned __int128 WideUnsigned;
 

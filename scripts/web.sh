@@ -5,9 +5,12 @@
 #   bash scripts/web.sh build    build only
 #   bash scripts/web.sh test     build, then the browser tests (they compare with
 #                                build/cli/quorvel-magic-cli, which must be built)
-#   bash scripts/web.sh bench    build, then a 500,000-acre run in Chromium, the
-#                                site's size as transferred, what a first visit
-#                                sends and how soon its first figures show
+#   bash scripts/web.sh bench    build, then full runs in WebAssembly (filtered
+#                                and exact), a 500,000-acre run in Chromium beside
+#                                the native one, a plan of 10,001 lands beside
+#                                --sweep, the site's size as transferred, what a
+#                                first visit sends and how soon its first figures
+#                                show
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -53,6 +56,10 @@ case "${1:-serve}" in
     ;;
   bench)
     build_site
+    # Full runs timed in WebAssembly itself, filtered and exact (node's fetch
+    # cannot read the module's file: the glue reads it from the disk then).
+    cmake --build --preset web -j 2 --target quorvel_module_runs
+    node --no-experimental-fetch build-web/web/quorvel_module_runs.js
     node web/bench/web_bench.mjs "$site"
     ;;
   *)

@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "candidate_fixtures.h"
 #include "optimiser/decimal_constants.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
-#include "random_gubs.h"
 
 namespace quorvel {
 namespace {
 
+using testing_fixtures::GinOnTenThousandAcres;
 using testing_fixtures::RandomGubs;
 
 std::optional<Evaluation> AsWritten(const CandidateSettings& settings, const BuildingMix& mix,
@@ -68,11 +69,7 @@ TEST(CandidateEvaluator, GivesTheFiguresOfTheLiteralCountOnSmallGubs) {
 
 TEST(CandidateEvaluator, GivesTheWorkedEvaluation) {
   // 10,000 acres of "Gin", 150 lairs, no research, 2,500 / 1,574 / 57.
-  CandidateSettings s;
-  s.Acres = 10000;
-  s.FixedBuildings = 150;
-  s.ScienceDemand = 9375;
-  s.MagePowerFactor = Real48::FromExtended(nearest::k1_2).Widen();
+  CandidateSettings s = GinOnTenThousandAcres();
   CandidateEvaluator evaluator(ScientistsCountMethod::Fast);
   const std::optional<Evaluation> e = evaluator.Evaluate(s, {2500, 1574, 57});
   ASSERT_TRUE(e.has_value());
@@ -85,11 +82,7 @@ TEST(CandidateEvaluator, GivesTheWorkedEvaluation) {
 }
 
 TEST(CandidateEvaluator, AnUndefinedCandidateGivesNoFigures) {
-  CandidateSettings s;
-  s.Acres = 10000;
-  s.FixedBuildings = 150;
-  s.ScienceDemand = 9375;
-  s.MagePowerFactor = nearest::k1_2;
+  CandidateSettings s = GinOnTenThousandAcres();
   s.UseNonMagePeople = true;
   s.NonMagePeople = INT32_MAX;  // the mages leave the 32-bit range
   EXPECT_FALSE(CandidateEvaluator(ScientistsCountMethod::Fast).Evaluate(s, {2500, 1574, 57}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "candidate_fixtures.h"
 #include "optimiser/candidate_evaluator.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
@@ -11,17 +12,7 @@
 namespace quorvel {
 namespace {
 
-CandidateSettings GinOnTenThousandAcres() {
-  const RaceCoefficients gin = AdjustedRaceCoefficients(Race::Gin, Facilities{});
-  CandidateSettings s;
-  s.Acres = 10000;
-  s.FixedBuildings = 150;
-  s.ScienceDemand = ResearchDemand(10000, gin.ScienceFactor.Widen(), false);
-  s.MagePowerFactor = gin.MagePowerFactor.Widen();
-  s.PeoplePerAcreBonus = gin.PeoplePerAcreBonus.Widen();
-  s.PeoplePerHouseBonus = gin.PeoplePerHouseBonus.Widen();
-  return s;
-}
+using testing_fixtures::GinOnTenThousandAcres;
 
 struct WorkedEvaluation {
   const char* name;

@@ -1,6 +1,6 @@
 #pragma once
-// Random gubs and candidates for the tests that compare an evaluation with
-// the model as written.
+// Gubs and candidates for the tests of a candidate's evaluation: the worked
+// gub, and random ones to compare an evaluation with the model as written.
 
 #include <cstdint>
 #include <random>
@@ -9,6 +9,20 @@
 #include "optimiser/race_coefficients.h"
 
 namespace quorvel::testing_fixtures {
+
+// 10,000 acres of "Gin" with every facility, 150 lairs, no research: the gub
+// of the worked evaluations.
+inline CandidateSettings GinOnTenThousandAcres() {
+  const RaceCoefficients gin = AdjustedRaceCoefficients(Race::Gin, Facilities{});
+  CandidateSettings s;
+  s.Acres = 10000;
+  s.FixedBuildings = 150;
+  s.ScienceDemand = ResearchDemand(10000, gin.ScienceFactor.Widen(), false);
+  s.MagePowerFactor = gin.MagePowerFactor.Widen();
+  s.PeoplePerAcreBonus = gin.PeoplePerAcreBonus.Widen();
+  s.PeoplePerHouseBonus = gin.PeoplePerHouseBonus.Widen();
+  return s;
+}
 
 // Random gubs, each with a few candidates on it (so that the evaluator's
 // kept terms are used and then replaced), over and beyond what a search
