@@ -196,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCall{"PinsANumber", Pins(Number(kNaN)), "pin"},
         HostileCall{"PinsAnObject", Pins(GivenValue::OfType("object")), "pin"},
         HostileCall{"OnePinTooMany", Pins(PinLines(5, "acres=50000")), "pin"},
-        HostileCall{"APinsLandBelowTheSmallest", Pins(PinLines(1, "acres=9999")), "pin"},
-        HostileCall{"APinsUnknownSetting", Pins(Text("acres=10000\ncolour=blue")), "pin"},
-        HostileCall{"APinsSettingTwice", Pins(Text("race=obr&race=efl")), "pin"},
+        HostileCall{"APinsLandBelowTheSmallest", Pins(PinLines(1, "acres=9999")), "acres"},
+        HostileCall{"APinsUnknownSetting", Pins(Text("acres=10000\ncolour=blue")), "colour"},
+        HostileCall{"APinsSettingTwice", Pins(Text("race=obr&race=efl")), "race"},
         HostileCall{"RangeOfObjects",
                     [] {
                       const GivenValue object = GivenValue::OfType("object");
@@ -224,7 +224,7 @@ TEST(PageQuestions, APlanOfTheLastLandsGivesTheirRows) {
   EXPECT_NE(csv.find("\n500000,"), std::string::npos) << csv;
 }
 
-TEST(PageQuestions, APinIsReadByTheCommandLinesRulesAndNamedInItsRefusal) {
+TEST(PageQuestions, APinIsReadByTheCommandLinesRulesAndRefusedAsTheyRefuseIt) {
   const std::vector<GubSettings> pins =
       web::PinsOf(Text("acres=60000&race=obr\nacres=70000&without=kanaly,norak&research=yes"));
   ASSERT_EQ(pins.size(), 2u);
@@ -237,7 +237,7 @@ TEST(PageQuestions, APinIsReadByTheCommandLinesRulesAndNamedInItsRefusal) {
     web::PinsOf(PinLines(1, "lairs=1001"));
     ADD_FAILURE() << "the module took it";
   } catch (const SettingRefused& e) {
-    EXPECT_EQ(e.Key(), "pin");
+    EXPECT_EQ(e.Key(), "lairs");
     EXPECT_STREQ(e.what(),
                  "--lairs takes a whole number from 0 to 1000, not '1001' (out of range)");
   }

@@ -113,6 +113,18 @@ val BuildObject(const GrowthStep& step) {
   return build;
 }
 
+// {csv, order}: the rows of settings values, the player's own first, each
+// the single run of its settings, as a comparison's CSV in their order, and
+// their places in the order of the command line's table.
+val ComparisonObject(const std::vector<GubSettings>& variants) {
+  const std::vector<ComparisonRow> rows = RowsInTurn(variants);
+  std::vector<val> order;
+  for (const ComparisonRow* row : RowsByPower(rows)) {
+    order.push_back(Number(static_cast<std::int64_t>(row->Variant)));
+  }
+  return Object({{"csv", Text(ComparisonCsv(rows))}, {"order", Array(order)}});
+}
+
 }  // namespace
 
 val ReadLinkAnswer(const GivenValue& fragment) {
@@ -209,16 +221,9 @@ val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres) {
 val CompareAnswer(const GivenValue& query, const GivenValue& kindKey) {
   return Answer([&] {
     const GubSettings settings = SettingsOf(query);
-    const ComparisonKind kind = ComparisonKindOf(kindKey);
-    const std::vector<ComparisonRow> rows = RowsInTurn(ComparisonVariants(settings, kind));
-    std::vector<val> order;
-    for (const ComparisonRow* row : RowsByPower(rows)) {
-      order.push_back(Number(static_cast<std::int64_t>(row->Variant)));
-    }
-    return Object({{"kind", Text(ComparisonKindKey(kind))},
-                   {"csv", Text(ComparisonCsv(rows))},
-                   {"order", Array(order)},
-                   {"fileName", Text(SuggestedFileName(words::kComparisonFileName, settings))}});
+    val answer = ComparisonObject(ComparisonVariants(settings, ComparisonKindOf(kindKey)));
+    answer.set("fileName", Text(SuggestedFileName(words::kComparisonFileName, settings)));
+    return answer;
   });
 }
 
@@ -226,7 +231,7 @@ val PinnedAnswer(const GivenValue& query, const GivenValue& pins) {
   return Answer([&] {
     std::vector<GubSettings> variants{SettingsOf(query)};
     for (const GubSettings& pin : PinsOf(pins)) variants.push_back(pin);
-    return Object({{"csv", Text(ComparisonCsv(RowsInTurn(variants)))}});
+    return ComparisonObject(variants);
   });
 }
 

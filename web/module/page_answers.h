@@ -64,16 +64,16 @@ emscripten::val PlanNamesAnswer(const GivenValue& query);
 emscripten::val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres);
 
 // A comparison of the settings with their variants of a kind, each the
-// single run of its settings: {kind, csv (the rows in the variants' order,
-// as --compare KIND --csv prints them), order (the variants' places in the
+// single run of its settings: {csv (the rows in the variants' order, as
+// --compare KIND --csv prints them), order (the variants' places in the
 // order of the command line's table, the greatest power first), fileName
 // (with the land and the race, as a plan's saves are named)}.
 emscripten::val CompareAnswer(const GivenValue& query, const GivenValue& kind);
 
 // The current settings beside the pinned ones (their query forms, one a
-// line), each the single run of its settings: {csv}, the current settings'
-// row first and then the pins' in their order, written as a comparison's
-// CSV, each pin labelled with what it changes (empty for the same
+// line), each the single run of its settings: {csv, order} as a
+// comparison's, the current settings' row first and then the pins' in
+// their order, each pin labelled with what it changes (empty for the same
 // settings).
 emscripten::val PinnedAnswer(const GivenValue& query, const GivenValue& pins);
 

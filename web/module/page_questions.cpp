@@ -78,14 +78,11 @@ std::vector<GubSettings> PinsOf(const GivenValue& pins) {
       throw settings::SettingRefused(
           key, "the pins take at most " + std::to_string(settings::kMostPins) + " settings");
     }
+    // A pin's bad value is refused naming its setting, as the command line
+    // refuses it.
     const std::size_t end = lines.find('\n');
-    try {
-      settings.push_back(
-          settings::ReadSettingsQuery(lines.substr(0, end), settings::BadValues::Refused).Settings);
-    } catch (const settings::SettingRefused& e) {
-      // The pin's setting is named in the line; the key says it was a pin.
-      throw settings::SettingRefused(key, e.what());
-    }
+    settings.push_back(
+        settings::ReadSettingsQuery(lines.substr(0, end), settings::BadValues::Refused).Settings);
     lines = end == std::string_view::npos ? "" : lines.substr(end + 1);
   }
   return settings;

@@ -55,7 +55,8 @@ ComparisonKind ComparisonKindOf(const GivenValue& kind);
 
 // The settings pinned beside the player's: one text of at most kMostPins
 // lines (none in an empty text), each the settings in their query form,
-// read by the command line's rules; refused naming "pin".
+// read by the command line's rules. Pins that are no text or too many are
+// refused naming "pin", a pin's bad value naming its setting.
 std::vector<GubSettings> PinsOf(const GivenValue& pins);
 
 // The rows of settings values, the first the player's own: each the single

@@ -171,21 +171,19 @@ constexpr std::array<Figure, 5> kLimits{{
     {"defaultStep", kDefaultLandStep},
 }};
 
-constexpr std::array<Word, 23> kComparisonWords{{
+constexpr std::array<Word, 21> kComparisonWords{{
     {"title", words::kComparisonTitle},
     {"table", words::kComparisonTable},
     {"pinsTable", words::kPinsTable},
     {"compareCaption", words::kCompareCaption},
     {"nothing", words::kCompareNothing},
     {"variant", words::kVariantHeading},
-    {"power", words::kPower},
     {"powerChange", words::kPowerChangeHeading},
     {"percentChange", words::kPercentChangeHeading},
     {"own", words::kOwnSettings},
     {"ownMark", words::kOwnMark},
     {"noMix", words::kNoMix},
     {"noChange", words::kNoChange},
-    {"saveTable", words::kSaveTable},
     {"pinsTitle", words::kPinsTitle},
     {"pin", words::kPin},
     {"unpin", words::kUnpin},

@@ -60,8 +60,8 @@ const HOSTILE = [
   ['pins that are a number', 'door.pinned(good, 50000)', 'pin'],
   ['pins that are an object with a length', 'door.pinned(good, { length: 1, 0: good })', 'pin'],
   ['five pins', 'door.pinned(good, Array(5).fill(good).join("\\n"))', 'pin'],
-  ['a pin of 9999 acres', 'door.pinned(good, "acres=9999")', 'pin'],
-  ['a pin with a setting the module does not know', 'door.pinned(good, `${good}\\ncolour=blue`)', 'pin'],
+  ['a pin of 9999 acres', 'door.pinned(good, "acres=9999")', 'acres'],
+  ['a pin with a setting the module does not know', 'door.pinned(good, `${good}\\ncolour=blue`)', 'colour'],
   ['a link with five pins', 'door.writeLink(good, null, null, null, Array(5).fill(good).join("\\n"))', 'pin'],
   ['a link with a comparison of no kind', 'door.writeLink(good, null, null, "rasy", null)', 'compare'],
 ];

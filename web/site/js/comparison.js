@@ -13,9 +13,8 @@
 // data-value, the figure as that CSV writes it.
 import { element, labelled, downloadFile } from './dom.js';
 import { figureName } from './vocabulary.js';
-import { grouped, signed, decimalComma } from './numbers.js';
 import { ComparisonBars } from './comparison_bars.js';
-import { comparisonRows } from './comparison_csv.js';
+import { comparisonRows, shownField } from './comparison_csv.js';
 
 export class Comparison {
   // hooks: { settings(): the settings now, compare(settings, kind): the module's
@@ -31,14 +30,14 @@ export class Comparison {
     const { words } = this;
     this.select = element('select', { name: 'compare' }, element('option', { value: '', text: words.nothing }),
       ...words.kinds.map((kind) => element('option', { value: kind.key, text: kind.caption })));
-    this.save = element('button', { type: 'button', name: 'save-comparison', text: words.saveTable, disabled: true });
+    this.save = element('button', { type: 'button', name: 'save-comparison', text: vocabulary.planner.saveTable, disabled: true });
     this.message = element('p', { class: 'comparison-message', role: 'status' });
     this.body = element('tbody');
-    const headings = [words.variant, words.power, words.powerChange, words.percentChange,
+    const headings = [words.variant, figureName(vocabulary, 'power'), words.powerChange, words.percentChange,
       ...words.figures.map((key) => figureName(vocabulary, key))];
-    this.frame = element('div', { class: 'comparison-frame', tabindex: 0, role: 'region', 'aria-label': words.table },
-      element('table', {}, element('thead', {}, element('tr', {}, ...headings.map((text) => element('th', { scope: 'col', text })))), this.body));
-    const output = element('div', { class: 'comparison-output' }, this.frame);
+    const output = element('div', { class: 'comparison-output' },
+      element('div', { class: 'compared-table', tabindex: 0, role: 'region', 'aria-label': words.table },
+        element('table', {}, element('thead', {}, element('tr', {}, ...headings.map((text) => element('th', { scope: 'col', text })))), this.body)));
     this.bars = new ComparisonBars(output, words);
     container.append(element('div', { class: 'row' }, labelled(words.compareCaption, this.select), this.save), this.message, output);
     container.dataset.comparison = 'idle';
@@ -56,7 +55,6 @@ export class Comparison {
   setState(state) {
     this.section.dataset.comparison = state;
     this.save.disabled = state !== 'done';
-    this.section.classList.toggle('compared', state !== 'idle');
   }
 
   // The kind a link asks for, or null: shown, run once the figures come.
@@ -114,19 +112,13 @@ export class Comparison {
     const { words } = this;
     const { cells, found } = row;
     const own = row.variant === 0;
-    const cell = (key, text) => element('td', { 'data-field': key, 'data-value': cells[key], text });
-    const change = cells.power_change === '' ? words.noChange : signed(Number(cells.power_change));
-    const percent = cells.power_change_percent === '' ? words.noChange : decimalComma(cells.power_change_percent);
+    const cell = (key) => element('td', { 'data-field': key, 'data-value': cells[key], text: shownField(row, key, words) });
     const label = own
       ? element('th', { scope: 'row' }, element('span', { class: 'own-mark', text: `${words.ownMark} ` }), words.own)
       : element('th', { scope: 'row', text: cells.variant });
     return element('tr', {
       'data-variant': row.variant, 'data-label': cells.variant, 'data-csv': row.line,
       class: [own ? 'own' : '', found ? '' : 'no-mix'].join(' ').trim() || null,
-    }, label,
-    cell('power', found ? grouped(cells.power) : words.noMix),
-    cell('power_change', change),
-    cell('power_change_percent', percent),
-    ...words.figures.map((key) => cell(key, found ? grouped(cells[key]) : '')));
+    }, label, ...['power', 'power_change', 'power_change_percent', ...words.figures].map(cell));
   }
 }

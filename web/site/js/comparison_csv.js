@@ -1,3 +1,5 @@
+import { grouped, signed, decimalComma } from './numbers.js';
+
 // A comparison as the module writes it, the command line's --compare KIND
 // --csv: a header of keys, then a row for each variant in the variants'
 // order, the player's own first. Its first field, what a variant changes,
@@ -6,24 +8,8 @@
 
 // The fields of one line.
 function fields(line) {
-  const cells = [];
-  let i = 0;
-  while (i <= line.length) {
-    if (line[i] === '"') {
-      let text = '';
-      for (i += 1; i < line.length; i++) {
-        if (line[i] === '"' && line[i + 1] === '"') { text += '"'; i++; } else if (line[i] === '"') break;
-        else text += line[i];
-      }
-      cells.push(text);
-      i += 2;  // the closing quote and the comma
-    } else {
-      const end = line.indexOf(',', i);
-      cells.push(line.slice(i, end === -1 ? line.length : end));
-      i = end === -1 ? line.length + 1 : end + 1;
-    }
-  }
-  return cells;
+  const quoted = /^"((?:[^"]|"")*)",(.*)$/.exec(line);
+  return quoted ? [quoted[1].replaceAll('""', '"'), ...quoted[2].split(',')] : line.split(',');
 }
 
 // [{ line, variant, found, cells: { key: text } }] in the variants' order:
@@ -35,4 +21,15 @@ export function comparisonRows(csv) {
     const cells = Object.fromEntries(fields(line).map((text, i) => [keys[i], text]));
     return { line, variant, found: cells.found === 'true', cells };
   });
+}
+
+// A row's field as the page shows it: the power, or that the row has no
+// mix; a change and its percent with the comma of a Czech page, or the dash
+// of none; a figure of the mix in digit groups, none without a mix.
+export function shownField(row, key, words) {
+  const text = row.cells[key];
+  if (key === 'power') return row.found ? grouped(text) : words.noMix;
+  if (key === 'power_change') return text === '' ? words.noChange : signed(Number(text));
+  if (key === 'power_change_percent') return text === '' ? words.noChange : decimalComma(text);
+  return row.found ? grouped(text) : '';
 }

@@ -14,8 +14,7 @@
 // is not the current one, data-differs.
 import { element } from './dom.js';
 import { figureName } from './vocabulary.js';
-import { grouped, signed, decimalComma } from './numbers.js';
-import { comparisonRows } from './comparison_csv.js';
+import { comparisonRows, shownField } from './comparison_csv.js';
 
 export class Pins {
   // hooks: { settings(): the settings now, pinned(settings, pins): the
@@ -27,24 +26,22 @@ export class Pins {
     this.section = container;
     this.pins = [];
     this.asked = 0;
-    this.answer = null;
     this.columns = [];
     const { words } = this;
     this.pinButton = element('button', { type: 'button', name: 'pin', text: words.pin });
     this.status = element('span', { class: 'pin-status', role: 'status' });
     this.head = element('thead');
     this.body = element('tbody');
-    this.frame = element('div', { class: 'pins-frame', tabindex: 0, role: 'region', 'aria-label': words.pinsTable },
+    const frame = element('div', { class: 'compared-table pins-frame', tabindex: 0, role: 'region', 'aria-label': words.pinsTable },
       element('table', {}, this.head, this.body));
     container.append(element('h3', { text: words.pinsTitle }),
-      element('div', { class: 'row' }, this.pinButton, this.status), this.frame);
+      element('div', { class: 'row' }, this.pinButton, this.status), frame);
     container.dataset.pins = 'idle';
     this.pinButton.addEventListener('click', () => this.pinNow());
   }
 
   setState(state) {
     this.section.dataset.pins = state;
-    this.section.classList.toggle('pinned', this.pins.length > 0);
   }
 
   // The pins a link holds.
@@ -91,7 +88,6 @@ export class Pins {
   async follow(settings) {
     const asked = ++this.asked;
     if (this.pins.length === 0) {
-      this.answer = null;
       this.setState('idle');
       return;
     }
@@ -104,14 +100,12 @@ export class Pins {
       return;
     }
     if (asked !== this.asked) return;
-    this.answer = answer;
     this.draw(answer);
     this.setState('done');
   }
 
   fail(message) {
     if (this.pins.length === 0) return;
-    this.answer = null;
     this.status.textContent = message;
     this.setState('error');
   }
@@ -130,18 +124,15 @@ export class Pins {
       return element('th', attributes, element('span', { text: name }), unpin);
     };
     this.head.replaceChildren(element('tr', {}, element('td'), ...columns.map(heading)));
-    const line = (caption, key, textOf) => element('tr', {}, element('th', { scope: 'row', text: caption }),
-      ...columns.map((row, i) => this.cell(row, i, key, textOf(row), own)));
+    const line = (caption, key) => element('tr', {}, element('th', { scope: 'row', text: caption }),
+      ...columns.map((row, i) => this.cell(row, i, key, key === 'variant' ? changes(row) : shownField(row, key, words), own)));
     const changes = (row) => (row.cells.variant === '' ? words.own : row.cells.variant);
-    const power = (row) => (row.found ? grouped(row.cells.power) : words.noMix);
-    const change = (row) => (row.cells.power_change === '' ? words.noChange : signed(Number(row.cells.power_change)));
-    const percent = (row) => (row.cells.power_change_percent === '' ? words.noChange : decimalComma(row.cells.power_change_percent));
     this.body.replaceChildren(
-      line(words.pinChanges, 'variant', changes),
-      line(words.power, 'power', power),
-      line(words.powerChange, 'power_change', change),
-      line(words.percentChange, 'power_change_percent', percent),
-      ...words.figures.map((key) => line(figureName(this.vocabulary, key), key, (row) => (row.found ? grouped(row.cells[key]) : ''))));
+      line(words.pinChanges, 'variant'),
+      line(figureName(this.vocabulary, 'power'), 'power'),
+      line(words.powerChange, 'power_change'),
+      line(words.percentChange, 'power_change_percent'),
+      ...words.figures.map((key) => line(figureName(this.vocabulary, key), key)));
   }
 
   // A pin's figure that is not the current settings' is marked: the sign
