@@ -137,7 +137,7 @@ async function comparisonTimes(browser) {
       const start = performance.now();
       const answer = module.compare(settings, kind);
       if (answer.error) throw new Error(answer.error);
-      if (answer.rows.length !== 15) throw new Error(`${answer.rows.length} rows, not 15`);
+      if (answer.order.length !== 15) throw new Error(`${answer.order.length} rows, not 15`);
       if (i >= 1) times.push(performance.now() - start);
     }
     return times.sort((a, b) => a - b);
