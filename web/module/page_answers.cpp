@@ -20,7 +20,6 @@
 #include "vocabulary/land_range_text.h"
 #include "vocabulary/link_text.h"
 #include "vocabulary/option_form.h"
-#include "vocabulary/option_names.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
