@@ -226,7 +226,7 @@ void PlannerWindow::TakeDelivery() {
   TableModel->Append(delivery.Rows);
   WidenColumnsFor(*Table, delivery.Rows);
   Chart->AddRows(delivery.Rows);
-  Progress->setValue(static_cast<int>(delivery.SizesDone));
+  Progress->setValue(static_cast<int>(delivery.Done));
   if (delivery.State != quorvel::PlanState::Running) EndPlan(delivery);
 }
 
