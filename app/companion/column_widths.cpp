@@ -1,13 +1,13 @@
-#include "planner_column_widths.h"
+#include "column_widths.h"
 
-#include <QFontMetrics>
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
-
-#include "planner_table.h"
 
 void FitColumnsToHeadings(QTableView& table) {
   QHeaderView& headings = *table.horizontalHeader();
@@ -16,20 +16,28 @@ void FitColumnsToHeadings(QTableView& table) {
   }
 }
 
-void WidenColumnsFor(QTableView& table, const std::vector<quorvel::ResultRow>& rows) {
-  if (rows.empty()) return;
+void WidenColumnsFor(QTableView& table, int first, int last) {
+  const QAbstractItemModel* model = table.model();
+  if (model == nullptr || first > last) return;
   // As the view draws a cell: the text within a margin on each side, and
   // the grid's line; a text a fraction of a pixel wider than its room is
   // cut short, so its width is rounded up.
-  const QFontMetricsF metrics(table.font());
+  const QFontMetricsF tableMetrics(table.font());
   const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
   const int beside = 2 * margin + (table.showGrid() ? 1 : 0);
   QHeaderView& headings = *table.horizontalHeader();
   for (int column = 0; column < headings.count(); ++column) {
     int widest = headings.sectionSize(column);
-    for (const quorvel::ResultRow& row : rows) {
-      const QString figure = CellText(row, static_cast<std::size_t>(column));
-      const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(figure)));
+    for (int row = first; row <= last; ++row) {
+      const QModelIndex cell = model->index(row, column);
+      const QString text = model->data(cell, Qt::DisplayRole).toString();
+      // Most cells are in the table's font; a cell of its own font (the
+      // player's row in bold) is measured in it.
+      const QVariant font = model->data(cell, Qt::FontRole);
+      const qreal advance = font.isValid()
+                                ? QFontMetricsF(font.value<QFont>()).horizontalAdvance(text)
+                                : tableMetrics.horizontalAdvance(text);
+      const int width = static_cast<int>(std::ceil(advance));
       widest = std::max(widest, width + beside);
     }
     if (widest > headings.sectionSize(column)) headings.resizeSection(column, widest);
