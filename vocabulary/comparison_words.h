@@ -23,6 +23,11 @@ inline constexpr std::string_view kNoMix = "bez výsledku";
 // A change that is none: the row or the player's own found no mix.
 inline constexpr std::string_view kNoChange = "–";
 
+// The chart's bars of a variant with more power than the player's own, and
+// with less.
+inline constexpr std::string_view kGain = "Zisk";
+inline constexpr std::string_view kLoss = "Ztráta";
+
 // What to put beside the player's settings: the caption of the choice, and
 // each kind's, in the order the command line's --compare lists the kinds.
 inline constexpr std::string_view kCompareCaption = "Srovnat :";

@@ -34,9 +34,12 @@ void WidenColumnsFor(QTableView& table, int first, int last) {
       // Most cells are in the table's font; a cell of its own font (the
       // player's row in bold) is measured in it.
       const QVariant font = model->data(cell, Qt::FontRole);
-      const qreal advance = font.isValid()
-                                ? QFontMetricsF(font.value<QFont>()).horizontalAdvance(text)
-                                : tableMetrics.horizontalAdvance(text);
+      // Its font gives what it sets, the table's font the rest, as the view
+      // draws it.
+      const qreal advance =
+          font.isValid()
+              ? QFontMetricsF(font.value<QFont>().resolve(table.font())).horizontalAdvance(text)
+              : tableMetrics.horizontalAdvance(text);
       const int width = static_cast<int>(std::ceil(advance));
       widest = std::max(widest, width + beside);
     }

@@ -15,6 +15,16 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
   return SaveFailureReason(error);
 }
 
+SaveQuestion TableSave(const QString& suggestedName) {
+  return {QStringLiteral("Uložit tabulku"), suggestedName, QStringLiteral("CSV (*.csv)"),
+          QStringLiteral("Tabulku se nepodařilo uložit")};
+}
+
+SaveQuestion ChartSave(const QString& suggestedName) {
+  return {QStringLiteral("Uložit graf"), suggestedName, QStringLiteral("PNG (*.png)"),
+          QStringLiteral("Graf se nepodařilo uložit")};
+}
+
 void SaveAskingWhere(QWidget* parent, const SaveQuestion& question,
                      const std::function<QByteArray()>& bytes) {
   const auto path =

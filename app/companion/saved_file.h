@@ -27,6 +27,11 @@ struct SaveQuestion {
   QString FailureWords;
 };
 
+// What the save of a table as CSV and the save of a chart as a PNG ask
+// and say, suggesting the name given.
+SaveQuestion TableSave(const QString& suggestedName);
+SaveQuestion ChartSave(const QString& suggestedName);
+
 // Asks where to save and writes the bytes there whole, made only once the
 // player has chosen; a file that cannot be written is told in a message:
 // "Tabulku se nepodařilo uložit . ( taková složka neexistuje )".

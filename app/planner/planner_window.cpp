@@ -234,28 +234,25 @@ std::string PlannerWindow::PlanSettingsLine() const {
 }
 
 void PlannerWindow::SaveTable() {
-  SaveFinishedPlan(QStringLiteral("Uložit tabulku"), quorvel::words::kTableFileName,
-                   QStringLiteral("CSV (*.csv)"), QStringLiteral("Tabulku se nepodařilo uložit"),
-                   [this] { return PlanCsv(Rows()); });
+  SaveFinishedPlan(&TableSave, quorvel::words::kTableFileName, [this] { return PlanCsv(Rows()); });
 }
 
 void PlannerWindow::SaveChart() {
   // The picture names the settings it was planned with, as a copied result
   // does: a saved chart is read away from the window.
   const QString title = QString::fromStdString(PlanSettingsLine());
-  SaveFinishedPlan(QStringLiteral("Uložit graf"), quorvel::words::kChartFileName,
-                   QStringLiteral("PNG (*.png)"), QStringLiteral("Graf se nepodařilo uložit"),
+  SaveFinishedPlan(&ChartSave, quorvel::words::kChartFileName,
                    [this, title] { return PngBytes(Chart->Picture(kPictureSize, title)); });
 }
 
-void PlannerWindow::SaveFinishedPlan(const QString& caption, std::string_view fileName,
-                                     const QString& filter, const QString& failureWords,
+void PlannerWindow::SaveFinishedPlan(SaveQuestion (*question)(const QString& suggestedName),
+                                     std::string_view fileName,
                                      const std::function<QByteArray()>& bytes) {
   // The buttons are off until then.
   if (lastEnd_ != quorvel::PlanState::Finished || !planSettings_) return;
   const QString suggested =
       QString::fromStdString(quorvel::SuggestedFileName(fileName, *planSettings_));
-  SaveAskingWhere(this, {caption, suggested, filter, failureWords}, bytes);
+  SaveAskingWhere(this, question(suggested), bytes);
 }
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,124 @@
+#include "comparison_chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QHorizontalStackedBarSeries>
+#include <QLegend>
+#include <QPainter>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "app/companion/chart_look.h"
+#include "app/companion/vocabulary_text.h"
+#include "platform/system_colours.h"
+#include "vocabulary/comparison_cells.h"
+#include "vocabulary/comparison_rows.h"
+#include "vocabulary/comparison_words.h"
+
+namespace {
+
+namespace words = quorvel::words;
+
+// The bars end a little short of the chart's sides.
+constexpr qreal kRangeMargin = 0.05;
+
+// What a bar is called: as the table's first column names the row, and a
+// row without a mix says so, since its bar at 0 would pass for no change.
+QString BarLabel(const quorvel::ComparisonRow& row, const quorvel::GubSettings& own) {
+  QString label = QString::fromStdString(quorvel::ComparisonCells(row, own, ".").front());
+  if (!row.Found()) label += QStringLiteral(" ( ") + VocabularyText(words::kNoMix) + " )";
+  return label;
+}
+
+QBarSet* NewBarSet(std::string_view name, const QColor& colour) {
+  auto* set = new QBarSet(VocabularyText(name));
+  set->setColor(colour);
+  set->setBorderColor(colour);
+  set->setLabelColor(platform::clWhite());
+  return set;
+}
+
+}  // namespace
+
+// At least 3:1 against the window's blue, as bars need to be seen: green
+// 6.3:1, orange 4.3:1; also told apart by their side of 0.
+QColor GainBarColour() { return QColor(0, 255, 0); }
+QColor LossBarColour() { return QColor(255, 165, 0); }
+
+// Made with its chart: a view made without one makes a chart of its own,
+// which a later setChart would release to no owner.
+ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(NewCompanionChart(), parent) {
+  QChart* chart = this->chart();  // the view owns it
+  setRenderHint(QPainter::Antialiasing);
+  // A picture, not a control: it takes no focus, which it could not show.
+  setFocusPolicy(Qt::NoFocus);
+  setBackgroundBrush(platform::clBlue());
+
+  Bars = new QHorizontalStackedBarSeries;
+  Gains = NewBarSet(words::kGain, GainBarColour());
+  Losses = NewBarSet(words::kLoss, LossBarColour());
+  Bars->append(Gains);  // the series owns its sets
+  Bars->append(Losses);
+  chart->addSeries(Bars);  // the chart owns the series
+
+  VariantsAxis = new QBarCategoryAxis;
+  StyleChartAxis(*VariantsAxis, QString());
+  ChangeAxis = NewCountAxis(VocabularyText(words::kPowerChangeHeading));
+  ChangeAxis->setTickType(QValueAxis::TicksDynamic);
+  ChangeAxis->setTickAnchor(0);
+  chart->addAxis(VariantsAxis, Qt::AlignLeft);
+  chart->addAxis(ChangeAxis, Qt::AlignBottom);
+  Bars->attachAxis(VariantsAxis);
+  Bars->attachAxis(ChangeAxis);
+  // The grid of the changes only: it shows where 0 is.
+  VariantsAxis->setGridLineVisible(false);
+  // No axes until the first comparison gives them rows.
+  VariantsAxis->setVisible(false);
+  ChangeAxis->setVisible(false);
+}
+
+void ComparisonChart::ShowRows(const std::vector<const quorvel::ComparisonRow*>& lines,
+                               const quorvel::GubSettings& own) {
+  // The categories count from the bottom: the table's first line goes last,
+  // so that it stands at the top as in the table.
+  QStringList labels;
+  QList<qreal> gains;
+  QList<qreal> losses;
+  qreal lowest = 0;
+  qreal highest = 0;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    const quorvel::ComparisonRow& row = **line;
+    const qreal change = row.PowerChange ? static_cast<qreal>(*row.PowerChange) : 0;
+    labels.append(BarLabel(row, own));
+    gains.append(std::max<qreal>(change, 0));
+    losses.append(std::min<qreal>(change, 0));
+    lowest = std::min(lowest, change);
+    highest = std::max(highest, change);
+  }
+  VariantsAxis->setCategories(labels);
+  Gains->remove(0, Gains->count());
+  Gains->append(gains);
+  Losses->remove(0, Losses->count());
+  Losses->append(losses);
+  // Both sides of 0 in view whatever the changes, 0 itself among the ticks.
+  const qreal span = std::max<qreal>(highest - lowest, 1);
+  const qreal margin = span * kRangeMargin;
+  ChangeAxis->setRange(lowest < 0 ? lowest - margin : -margin,
+                       highest > 0 ? highest + margin : margin);
+  ChangeAxis->setTickInterval(TickStep(span));
+  VariantsAxis->setVisible(!lines.empty());
+  ChangeAxis->setVisible(!lines.empty());
+}
+
+QStringList ComparisonChart::Labels() const {
+  QStringList fromTheTop = VariantsAxis->categories();
+  std::reverse(fromTheTop.begin(), fromTheTop.end());
+  return fromTheTop;
+}
+
+std::vector<qreal> ComparisonChart::Changes() const {
+  std::vector<qreal> fromTheTop;
+  for (int i = Gains->count() - 1; i >= 0; --i) fromTheTop.push_back(Gains->at(i) + Losses->at(i));
+  return fromTheTop;
+}
