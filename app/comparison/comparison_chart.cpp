@@ -3,14 +3,19 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "app/companion/chart_look.h"
+#include "app/companion/companion_style.h"
 #include "app/companion/vocabulary_text.h"
+#include "platform/fonts.h"
 #include "platform/system_colours.h"
 #include "vocabulary/comparison_cells.h"
 #include "vocabulary/comparison_rows.h"
@@ -22,6 +27,11 @@ namespace words = quorvel::words;
 
 // The bars end a little short of the chart's sides.
 constexpr qreal kRangeMargin = 0.05;
+// Between a label and the bars' axis, and the chart's other margins.
+constexpr int kLabelGap = 8;
+constexpr int kChartMargin = 4;
+// A label no larger than its bar's room, and no smaller than this.
+constexpr int kSmallestLabelPixels = 8;
 
 // What a bar is called: as the table's first column names the row, and a
 // row without a mix says so, since its bar at 0 would pass for no change.
@@ -55,7 +65,12 @@ ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(NewCompanionChart
   setFocusPolicy(Qt::NoFocus);
   setBackgroundBrush(platform::clBlue());
 
+  // The legend beside the bars, where it takes none of the height they
+  // need.
+  chart->legend()->setAlignment(Qt::AlignRight);
+
   Bars = new QHorizontalStackedBarSeries;
+  Bars->setBarWidth(0.7);
   Gains = NewBarSet(words::kGain, GainBarColour());
   Losses = NewBarSet(words::kLoss, LossBarColour());
   Bars->append(Gains);  // the series owns its sets
@@ -73,6 +88,13 @@ ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(NewCompanionChart
   Bars->attachAxis(ChangeAxis);
   // The grid of the changes only: it shows where 0 is.
   VariantsAxis->setGridLineVisible(false);
+  // The bars' names are drawn beside them by the chart itself (PlaceLabels):
+  // Qt Charts draws a category's label only where the category has room for
+  // the label with a margin above and below it, about 25 pixels at the
+  // window's text size, and a comparison of every variant on a window of
+  // an ordinary height gives each bar less.
+  VariantsAxis->setLabelsVisible(false);
+  connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
   // No axes until the first comparison gives them rows.
   VariantsAxis->setVisible(false);
   ChangeAxis->setVisible(false);
@@ -97,6 +119,7 @@ void ComparisonChart::ShowRows(const std::vector<const quorvel::ComparisonRow*>&
     highest = std::max(highest, change);
   }
   VariantsAxis->setCategories(labels);
+  MakeLabels(lines, own);
   Gains->remove(0, Gains->count());
   Gains->append(gains);
   Losses->remove(0, Losses->count());
@@ -111,9 +134,49 @@ void ComparisonChart::ShowRows(const std::vector<const quorvel::ComparisonRow*>&
   ChangeAxis->setVisible(!lines.empty());
 }
 
+void ComparisonChart::MakeLabels(const std::vector<const quorvel::ComparisonRow*>& lines,
+                                 const quorvel::GubSettings& own) {
+  for (QGraphicsSimpleTextItem* label : labels_) delete label;
+  labels_.clear();
+  qreal widest = 0;
+  for (const quorvel::ComparisonRow* row : lines) {
+    auto* label = new QGraphicsSimpleTextItem(BarLabel(*row, own), chart());  // the chart owns it
+    QFont font = platform::WindowFont(kCompanionTextPixels);
+    font.setBold(row->IsOwn());  // as the table marks the player's own row
+    label->setFont(font);
+    label->setBrush(platform::clWhite());
+    label->setZValue(1);
+    widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(label->text()));
+    labels_.push_back(label);
+  }
+  // Room for the names left of the axis.
+  chart()->setMargins(QMargins(static_cast<int>(std::ceil(widest)) + kLabelGap + kChartMargin,
+                               kChartMargin, kChartMargin, kChartMargin));
+  PlaceLabels();
+}
+
+void ComparisonChart::PlaceLabels() {
+  if (labels_.empty()) return;
+  const QRectF plot = chart()->plotArea();
+  const qreal room = plot.height() / static_cast<qreal>(labels_.size());
+  const int pixels =
+      std::clamp(static_cast<int>(room * 0.8), kSmallestLabelPixels, kCompanionTextPixels);
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    QGraphicsSimpleTextItem& label = *labels_[i];
+    QFont font = label.font();
+    font.setPixelSize(pixels);
+    label.setFont(font);
+    // Right-aligned against the axis, in the middle of its bar's room, the
+    // first line of the table at the top.
+    const QRectF box = label.boundingRect();
+    const qreal middle = plot.top() + room * (static_cast<qreal>(i) + 0.5);
+    label.setPos(plot.left() - kLabelGap - box.width(), middle - box.height() / 2);
+  }
+}
+
 QStringList ComparisonChart::Labels() const {
-  QStringList fromTheTop = VariantsAxis->categories();
-  std::reverse(fromTheTop.begin(), fromTheTop.end());
+  QStringList fromTheTop;
+  for (const QGraphicsSimpleTextItem* label : labels_) fromTheTop.append(label->text());
   return fromTheTop;
 }
 

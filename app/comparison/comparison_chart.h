@@ -1,7 +1,7 @@
 #pragma once
 // The comparison's chart: one horizontal bar per variant, in the table's
-// order from the top, its length the power's change against the player's
-// own settings, gains to the right of 0 and losses to the left, each in a
+// order from the top, named on its left as the table names its row, its length the power's change
+// against the player's own settings, gains to the right of 0 and losses to the left, each in a
 // colour of its own that stands out on the window's blue. The player's own
 // row stands at 0, labelled "Tvoje nastavení", and a row without a mix at 0
 // too, its label saying "bez výsledku". Before the first comparison the
@@ -16,6 +16,7 @@
 #include "optimiser/gub_settings.h"
 
 class QBarCategoryAxis;
+class QGraphicsSimpleTextItem;
 class QBarSet;
 class QHorizontalStackedBarSeries;
 class QValueAxis;
@@ -44,4 +45,12 @@ class ComparisonChart : public QChartView {
   QBarSet* Losses;  // one value a row: its loss, 0 for a gain
   QBarCategoryAxis* VariantsAxis;
   QValueAxis* ChangeAxis;
+
+ private:
+  // The bars' names, from the top, beside the axis of the variants.
+  void MakeLabels(const std::vector<const quorvel::ComparisonRow*>& lines,
+                  const quorvel::GubSettings& own);
+  void PlaceLabels();
+
+  std::vector<QGraphicsSimpleTextItem*> labels_;
 };

@@ -47,12 +47,26 @@ void KeepChosenAsTheTabStop(QRadioButton& button) {
   });
 }
 
+// The most lines a comparison has: the player's own and fourteen variants.
+constexpr int kMostLines = 15;
+
+// Lines a little taller than the text, and the table as tall as the most
+// lines a comparison has: its rows in view without scrolling, the rest of
+// the window's height left to the bars, which need a line's height each.
+void FitTableToItsLongestComparison(QTableView& table) {
+  const int line = table.fontMetrics().height() + 4;
+  table.verticalHeader()->setDefaultSectionSize(line);
+  table.verticalHeader()->setMinimumSectionSize(line);
+  const int heading = table.horizontalHeader()->sizeHint().height();
+  table.setFixedHeight(heading + kMostLines * line + 2 * table.frameWidth());
+}
+
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(QWidget* owner, SettingsSource settingsNow)
     : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
   StyleCompanionWindow(*this, words::kComparisonTitle);
-  resize(1180, 760);
+  resize(1180, 800);
 
   deliveryTimer_ = new QTimer(this);
   deliveryTimer_->setInterval(kDeliveryMilliseconds);
@@ -121,11 +135,12 @@ void ComparisonWindow::BuildBody(QVBoxLayout& page) {
   // The columns widen with the comparison's figures (column_widths.h).
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   FitColumnsToHeadings(*Table);
+  FitTableToItsLongestComparison(*Table);
   Chart = new ComparisonChart(this);
   // The table over the whole width, which its twelve columns need, and the
-  // bars under it, as long as the page is wide.
-  page.addWidget(Table, 3);
-  page.addWidget(Chart, 2);
+  // bars under it, as long as the page is wide, in the height left.
+  page.addWidget(Table);
+  page.addWidget(Chart, 1);
 }
 
 void ComparisonWindow::SetTabOrder() {
