@@ -159,13 +159,20 @@ void ComparisonChart::PlaceLabels() {
   if (labels_.empty()) return;
   const QRectF plot = chart()->plotArea();
   const qreal room = plot.height() / static_cast<qreal>(labels_.size());
-  const int pixels =
-      std::clamp(static_cast<int>(room * 0.8), kSmallestLabelPixels, kCompanionTextPixels);
+  // The window's text size where every name fits its bar's room, smaller in
+  // a window too low for it.
+  for (int pixels = kCompanionTextPixels; pixels >= kSmallestLabelPixels; --pixels) {
+    qreal tallest = 0;
+    for (QGraphicsSimpleTextItem* label : labels_) {
+      QFont font = label->font();
+      font.setPixelSize(pixels);
+      label->setFont(font);
+      tallest = std::max(tallest, label->boundingRect().height());
+    }
+    if (tallest <= room) break;
+  }
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     QGraphicsSimpleTextItem& label = *labels_[i];
-    QFont font = label.font();
-    font.setPixelSize(pixels);
-    label.setFont(font);
     // Right-aligned against the axis, in the middle of its bar's room, the
     // first line of the table at the top.
     const QRectF box = label.boundingRect();

@@ -38,6 +38,8 @@ class ComparisonChart : public QChartView {
   // The label of each bar from the top, and its change (0 where there is
   // none): what the chart shows, for whoever reads it back.
   QStringList Labels() const;
+  // The names as drawn, from the top.
+  const std::vector<QGraphicsSimpleTextItem*>& LabelItems() const { return labels_; }
   std::vector<qreal> Changes() const;
 
   QHorizontalStackedBarSeries* Bars;

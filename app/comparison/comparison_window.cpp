@@ -66,7 +66,7 @@ void FitTableToItsLongestComparison(QTableView& table) {
 ComparisonWindow::ComparisonWindow(QWidget* owner, SettingsSource settingsNow)
     : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
   StyleCompanionWindow(*this, words::kComparisonTitle);
-  resize(1180, 800);
+  resize(1180, 830);
 
   deliveryTimer_ = new QTimer(this);
   deliveryTimer_->setInterval(kDeliveryMilliseconds);

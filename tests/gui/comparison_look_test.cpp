@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <QBarSet>
+#include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QImage>
 #include <QTableView>
@@ -143,6 +145,24 @@ TEST_F(ComparisonLook, TheBarsStandOutOnTheBlueGainsRightOfZeroLossesLeft) {
   }
   EXPECT_LT(chart.ChangeAxis->min(), 0);
   EXPECT_GT(chart.ChangeAxis->max(), 0);
+}
+
+TEST_F(ComparisonLook, EveryBarIsNamedWholeLeftOfItsAxisAtTheWindowsTextSize) {
+  ComparisonChart& chart = *comparison_->Chart;
+  const QRectF plot = chart.chart()->plotArea();
+  const auto& labels = chart.LabelItems();
+  ASSERT_EQ(labels.size(), 15u);  // the most a comparison has
+  const qreal room = plot.height() / static_cast<qreal>(labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const QRectF box = labels[i]->sceneBoundingRect();
+    EXPECT_EQ(labels[i]->font().pixelSize(), 13) << i;
+    EXPECT_GE(box.left(), 0) << i;  // not cut off at the chart's edge
+    EXPECT_LE(box.right(), plot.left()) << i;
+    // Beside its own bar, and apart from the next name.
+    const qreal middle = plot.top() + room * (static_cast<qreal>(i) + 0.5);
+    EXPECT_NEAR(box.center().y(), middle, 1) << i;
+    if (i > 0) EXPECT_FALSE(box.intersects(labels[i - 1]->sceneBoundingRect())) << i;
+  }
 }
 
 class ComparisonUnderLocale : public quorvel::testing_support::SessionLocaleTest {
