@@ -52,7 +52,7 @@ QBarSet* NewBarSet(std::string_view name, const QColor& colour) {
 }  // namespace
 
 // At least 3:1 against the window's blue, as bars need to be seen: green
-// 6.3:1, orange 4.3:1; also told apart by their side of 0.
+// 6.3:1, orange 4.4:1; also told apart by their side of 0.
 QColor GainBarColour() { return QColor(0, 255, 0); }
 QColor LossBarColour() { return QColor(255, 165, 0); }
 
