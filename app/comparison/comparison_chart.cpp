@@ -36,7 +36,8 @@ constexpr int kSmallestLabelPixels = 8;
 // What a bar is called: as the table's first column names the row, and a
 // row without a mix says so, since its bar at 0 would pass for no change.
 QString BarLabel(const quorvel::ComparisonRow& row, const quorvel::GubSettings& own) {
-  QString label = QString::fromStdString(quorvel::ComparisonCells(row, own, ".").front());
+  QString label =
+      QString::fromStdString(quorvel::ComparisonCells(row, own, ".").at(quorvel::kVariantColumn));
   if (!row.Found()) label += QStringLiteral(" ( ") + VocabularyText(words::kNoMix) + " )";
   return label;
 }

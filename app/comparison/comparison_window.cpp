@@ -27,7 +27,7 @@
 #include "vocabulary/land_limits.h"
 #include "vocabulary/option_form.h"
 #include "vocabulary/plan_file_names.h"
-#include "vocabulary/planner_words.h"
+#include "vocabulary/planner_words.h"  // the buttons' words, which the planner has too
 #include "vocabulary/run_failure.h"
 
 namespace {
@@ -47,7 +47,8 @@ void KeepChosenAsTheTabStop(QRadioButton& button) {
   });
 }
 
-// The most lines a comparison has: the player's own and fourteen variants.
+// The most lines a comparison has: the player's own, the eight other races,
+// five facility variants and the other research answer.
 constexpr int kMostLines = 15;
 
 // Lines a little taller than the text, and the table as tall as the most
