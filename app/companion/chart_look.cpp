@@ -41,6 +41,14 @@ QValueAxis* NewCountAxis(const QString& title) {
   return axis;
 }
 
+void SetTickedRange(QValueAxis& axis, qreal min, qreal max, qreal interval) {
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(0);
+  axis.setTickInterval(std::max({interval, max - min, axis.max() - axis.min()}));
+  axis.setRange(min, max);
+  axis.setTickInterval(interval);
+}
+
 qreal TickStep(qreal span) {
   const qreal rough = span / 4;
   const qreal power = std::pow(10.0, std::floor(std::log10(rough)));

@@ -23,6 +23,13 @@ void StyleChartAxis(QAbstractAxis& axis, const QString& title);
 // A value axis of whole numbers, styled so.
 QValueAxis* NewCountAxis(const QString& title);
 
+// Puts a value axis over the range with ticks at the interval from 0.
+// Qt Charts lays an axis's ticks out again as soon as its range changes: a
+// range set under the interval of another, narrower range would ask for
+// thousands of ticks, each a text item, and hold the window for minutes.
+// The interval goes first, wide enough for either range.
+void SetTickedRange(QValueAxis& axis, qreal min, qreal max, qreal interval);
+
 // About four steps over the span, each 1, 2, 2.5 or 5 times a power of ten,
 // a whole number, as the labels write counts.
 qreal TickStep(qreal span);

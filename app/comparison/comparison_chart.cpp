@@ -81,8 +81,6 @@ ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(NewCompanionChart
   VariantsAxis = new QBarCategoryAxis;
   StyleChartAxis(*VariantsAxis, QString());
   ChangeAxis = NewCountAxis(VocabularyText(words::kPowerChangeHeading));
-  ChangeAxis->setTickType(QValueAxis::TicksDynamic);
-  ChangeAxis->setTickAnchor(0);
   chart->addAxis(VariantsAxis, Qt::AlignLeft);
   chart->addAxis(ChangeAxis, Qt::AlignBottom);
   Bars->attachAxis(VariantsAxis);
@@ -128,9 +126,8 @@ void ComparisonChart::ShowRows(const std::vector<const quorvel::ComparisonRow*>&
   // Both sides of 0 in view whatever the changes, 0 itself among the ticks.
   const qreal span = std::max<qreal>(highest - lowest, 1);
   const qreal margin = span * kRangeMargin;
-  ChangeAxis->setRange(lowest < 0 ? lowest - margin : -margin,
-                       highest > 0 ? highest + margin : margin);
-  ChangeAxis->setTickInterval(TickStep(span));
+  SetTickedRange(*ChangeAxis, lowest < 0 ? lowest - margin : -margin,
+                 highest > 0 ? highest + margin : margin, TickStep(span));
   VariantsAxis->setVisible(!lines.empty());
   ChangeAxis->setVisible(!lines.empty());
 }

@@ -62,12 +62,7 @@ qreal TopFor(std::int64_t highest, qreal share) {
 }
 
 // A value axis from 0 to the top, its ticks at a round step.
-void SetValueRange(QValueAxis& axis, qreal top) {
-  axis.setTickType(QValueAxis::TicksDynamic);
-  axis.setTickAnchor(0);
-  axis.setTickInterval(TickStep(top));
-  axis.setRange(0, top);
-}
+void SetValueRange(QValueAxis& axis, qreal top) { SetTickedRange(axis, 0, top, TickStep(top)); }
 
 // A plan of one size still gets an axis of some width, the size in its middle.
 constexpr qreal kSingleSizeHalfWidth = 500;

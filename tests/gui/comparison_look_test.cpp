@@ -165,6 +165,34 @@ TEST_F(ComparisonLook, EveryBarIsNamedWholeLeftOfItsAxisAtTheWindowsTextSize) {
   }
 }
 
+// The rows of a comparison as they come: the player's own alone first,
+// then a variant that changes the power by millions.
+TEST(ComparisonChartAxis, AWideChangeAfterTheOwnRowAloneIsTickedAtItsOwnStep) {
+  ComparisonChart chart;
+  chart.resize(900, 400);
+  chart.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  quorvel::RunOutcome own;
+  own.Result.BestPower = 16239167;
+  quorvel::RunOutcome giant;
+  giant.Result.BestPower = 10862959;
+  quorvel::GubSettings obr;
+  obr.Race = quorvel::Race::Obr;
+  const std::vector<quorvel::ComparisonRow> rows{
+      quorvel::MakeComparisonRow(0, quorvel::GubSettings{}, own, own),
+      quorvel::MakeComparisonRow(1, obr, giant, own)};
+  chart.ShowRows({&rows[0]}, rows[0].Settings);
+  QCoreApplication::processEvents();
+  // Under the step of the narrow range before, the wide one would have
+  // millions of ticks.
+  chart.ShowRows({&rows[0], &rows[1]}, rows[0].Settings);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chart.ChangeAxis->tickInterval(), 2000000);
+  EXPECT_LT(chart.ChangeAxis->min(), -5376208);
+  EXPECT_GT(chart.ChangeAxis->max(), 0);
+  EXPECT_EQ(chart.Changes(), (std::vector<qreal>{0, -5376208}));
+}
+
 class ComparisonUnderLocale : public quorvel::testing_support::SessionLocaleTest {
  protected:
   ComparisonWindow& ComparedAt500000() {
