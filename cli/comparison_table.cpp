@@ -1,16 +1,10 @@
 #include "comparison_table.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <stdexcept>
 
-#include "optimiser/build_difference.h"
-#include "optimiser/power_change.h"
-#include "optimiser/result_rows.h"
-#include "vocabulary/comparison_rows.h"
+#include "vocabulary/comparison_cells.h"
 #include "vocabulary/comparison_words.h"
-#include "vocabulary/figure_names.h"
 #include "vocabulary/option_form.h"
 
 namespace quorvel::cli {
@@ -18,25 +12,8 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-// The mark, the label and the three columns of power before the figures.
+// The mark and the label; the power's columns and the figures stand right.
 constexpr std::size_t kLeftAligned = 2;
-
-struct FigureColumn {
-  std::string_view Heading;
-  std::int32_t ResultRow::*Figure;
-};
-
-// The mix after the power, in the result panel's order.
-constexpr std::array<FigureColumn, 8> kFigureColumns{{
-    {words::kMages, &ResultRow::Mages},
-    {words::kScientists, &ResultRow::Scientists},
-    {words::kLeyLines, &ResultRow::LeyLines},
-    {words::kUniversities, &ResultRow::Universities},
-    {words::kHouses, &ResultRow::Houses},
-    {words::kLibraries, &ResultRow::Libraries},
-    {words::kTowers, &ResultRow::Towers},
-    {words::kLabs, &ResultRow::Labs},
-}};
 
 // Characters rather than bytes: a Czech letter takes two bytes of UTF-8 and
 // one column of the terminal.
@@ -46,31 +23,10 @@ std::size_t Width(std::string_view text) {
   }));
 }
 
-Cells HeadingCells() {
-  Cells cells{"", std::string(words::kVariantHeading), std::string(words::kPower),
-              std::string(words::kPowerChangeHeading), std::string(words::kPercentChangeHeading)};
-  for (const FigureColumn& column : kFigureColumns) cells.emplace_back(column.Heading);
-  return cells;
-}
-
-// A row without a mix says so where its power would be, and has no figures:
-// zeros would pass for a mix.
-Cells RowCells(const ComparisonRow& row, const GubSettings& own,
-               std::string_view decimalSeparator) {
-  Cells cells{row.IsOwn() ? "*" : "",
-              row.IsOwn() ? std::string(words::kOwnSettings) : VariantLabel(own, row.Settings)};
-  const std::string noChange(words::kNoChange);
-  if (!row.Found()) {
-    cells.insert(cells.end(), {std::string(words::kNoMix), noChange, noChange});
-    return cells;
-  }
-  const ResultRow figures = RowOf(row.Outcome);
-  cells.push_back(std::to_string(figures.Power));
-  cells.push_back(row.PowerChange ? SignedDifference(*row.PowerChange) : noChange);
-  cells.push_back(row.PercentTenths ? PercentText(*row.PercentTenths, decimalSeparator) : noChange);
-  for (const FigureColumn& column : kFigureColumns) {
-    cells.push_back(std::to_string(figures.*column.Figure));
-  }
+// The table's cells after a column of its own for the mark of the player's
+// row.
+Cells Marked(std::string_view mark, Cells cells) {
+  cells.insert(cells.begin(), std::string(mark));
   return cells;
 }
 
@@ -85,19 +41,6 @@ std::string Line(const Cells& cells, const std::vector<std::size_t>& widths) {
   return line + "\n";
 }
 
-// The greatest power first; a stable sort keeps rows of the same power, and
-// every row without a mix, in the variants' order.
-std::vector<const ComparisonRow*> ByPower(const std::vector<ComparisonRow>& rows) {
-  std::vector<const ComparisonRow*> sorted;
-  sorted.reserve(rows.size());
-  for (const ComparisonRow& row : rows) sorted.push_back(&row);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const ComparisonRow* a, const ComparisonRow* b) {
-                     return a->Outcome.Result.BestPower > b->Outcome.Result.BestPower;
-                   });
-  return sorted;
-}
-
 }  // namespace
 
 std::string ComparisonTable(const std::vector<ComparisonRow>& rows,
@@ -106,9 +49,9 @@ std::string ComparisonTable(const std::vector<ComparisonRow>& rows,
     throw std::invalid_argument("a comparison's table without the player's own row first");
   }
   const GubSettings& own = rows.front().Settings;
-  std::vector<Cells> table{HeadingCells()};
-  for (const ComparisonRow* row : ByPower(rows)) {
-    table.push_back(RowCells(*row, own, decimalSeparator));
+  std::vector<Cells> table{Marked("", ComparisonHeadings())};
+  for (const ComparisonRow* row : ComparisonRowsByPower(rows)) {
+    table.push_back(Marked(row->IsOwn() ? "*" : "", ComparisonCells(*row, own, decimalSeparator)));
   }
   std::vector<std::size_t> widths(table.front().size(), 0);
   for (const Cells& cells : table) {
