@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/comparison/comparison_launcher.h"
 #include "app/planner/planner_launcher.h"
 #include "app/window/main_window.h"
 #include "app/window_icon.h"
@@ -29,9 +30,21 @@ void AttachGrowthPlanner(TForm1& form) {
   form.Panel1->addAction(launcher->OpenAction());
 }
 
+void AttachComparison(TForm1& form) {
+  auto* launcher =
+      new ComparisonLauncher(form, *form.ClientArea(), [&form] { return form.GubSettingsNow(); });
+  form.Panel1->addAction(launcher->OpenAction());
+}
+
+void AttachCompanionWindows(TForm1& form) {
+  // In the order of the context menus' entries.
+  AttachGrowthPlanner(form);
+  AttachComparison(form);
+}
+
 int RunMainWindow() {
   TForm1 window;
-  AttachGrowthPlanner(window);
+  AttachCompanionWindows(window);
   window.show();
   return QApplication::exec();
 }

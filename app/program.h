@@ -1,6 +1,7 @@
 #pragma once
 // The program from its window's creation to its end, once the application
-// object exists: the main window, and the growth planner attached to it.
+// object exists: the main window, and the growth planner and the comparison
+// attached to it.
 
 class QApplication;
 class TForm1;
@@ -13,6 +14,14 @@ void PrepareApplication(QApplication& application);
 // menu, the planner taking the window's settings when it plans.
 void AttachGrowthPlanner(TForm1& form);
 
-// Shows the main window with its planner and runs the event loop until the
-// window closes; returns the program's exit code.
+// Gives the main window its way to the comparison: F3 and the context
+// menu's entry after the planner's, the comparison taking the window's
+// settings when it runs.
+void AttachComparison(TForm1& form);
+
+// Both, the planner's entry first: what the program's main window has.
+void AttachCompanionWindows(TForm1& form);
+
+// Shows the main window with its planner and comparison and runs the event
+// loop until the window closes; returns the program's exit code.
 int RunMainWindow();

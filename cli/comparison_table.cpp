@@ -1,17 +1,10 @@
 #include "comparison_table.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <stdexcept>
 
-#include "optimiser/build_difference.h"
-#include "optimiser/comparison_order.h"
-#include "optimiser/power_change.h"
-#include "optimiser/result_rows.h"
-#include "vocabulary/comparison_rows.h"
+#include "vocabulary/comparison_cells.h"
 #include "vocabulary/comparison_words.h"
-#include "vocabulary/figure_names.h"
 #include "vocabulary/option_form.h"
 
 namespace quorvel::cli {
@@ -19,7 +12,7 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-// The mark, the label and the three columns of power before the figures.
+// The mark and the label; the power's columns and the figures stand right.
 constexpr std::size_t kLeftAligned = 2;
 
 // Characters rather than bytes: a Czech letter takes two bytes of UTF-8 and
@@ -30,34 +23,10 @@ std::size_t Width(std::string_view text) {
   }));
 }
 
-Cells HeadingCells() {
-  Cells cells{"", std::string(words::kVariantHeading), std::string(words::kPower),
-              std::string(words::kPowerChangeHeading), std::string(words::kPercentChangeHeading)};
-  for (const std::string_view key : kComparisonFigureKeys)
-    cells.emplace_back(words::FigureName(key));
-  return cells;
-}
-
-// A row without a mix says so where its power would be, and has no figures:
-// zeros would pass for a mix.
-Cells RowCells(const ComparisonRow& row, const GubSettings& own,
-               std::string_view decimalSeparator) {
-  Cells cells{row.IsOwn() ? "*" : "",
-              row.IsOwn() ? std::string(words::kOwnSettings) : VariantLabel(own, row.Settings)};
-  const std::string noChange(words::kNoChange);
-  if (!row.Found()) {
-    cells.insert(cells.end(), {std::string(words::kNoMix), noChange, noChange});
-    return cells;
-  }
-  cells.push_back(std::to_string(row.Outcome.Result.BestPower));
-  cells.push_back(row.PowerChange ? SignedDifference(*row.PowerChange) : noChange);
-  cells.push_back(row.PercentTenths ? PercentText(*row.PercentTenths, decimalSeparator) : noChange);
-  const std::vector<ResultField> fields = ResultFields(row.Outcome);
-  for (const std::string_view key : kComparisonFigureKeys) {
-    const auto field = std::find_if(fields.begin(), fields.end(),
-                                    [&](const ResultField& f) { return f.Key == key; });
-    cells.push_back(FieldText(*field));
-  }
+// The table's cells after a column of its own for the mark of the player's
+// row.
+Cells Marked(std::string_view mark, Cells cells) {
+  cells.insert(cells.begin(), std::string(mark));
   return cells;
 }
 
@@ -80,9 +49,9 @@ std::string ComparisonTable(const std::vector<ComparisonRow>& rows,
     throw std::invalid_argument("a comparison's table without the player's own row first");
   }
   const GubSettings& own = rows.front().Settings;
-  std::vector<Cells> table{HeadingCells()};
-  for (const ComparisonRow* row : RowsByPower(rows)) {
-    table.push_back(RowCells(*row, own, decimalSeparator));
+  std::vector<Cells> table{Marked("", ComparisonHeadings())};
+  for (const ComparisonRow* row : ComparisonRowsByPower(rows)) {
+    table.push_back(Marked(row->IsOwn() ? "*" : "", ComparisonCells(*row, own, decimalSeparator)));
   }
   std::vector<std::size_t> widths(table.front().size(), 0);
   for (const Cells& cells : table) {

@@ -26,13 +26,13 @@ std::vector<const ComparisonRow*> Sorted(const std::vector<ComparisonRow>& rows,
 
 }  // namespace
 
-std::vector<const ComparisonRow*> RowsByPower(const std::vector<ComparisonRow>& rows) {
+std::vector<const ComparisonRow*> ComparisonRowsByPower(const std::vector<ComparisonRow>& rows) {
   return Sorted(rows, [](const ComparisonRow& a, const ComparisonRow& b) {
     return a.Outcome.Result.BestPower > b.Outcome.Result.BestPower;
   });
 }
 
-std::vector<const ComparisonRow*> RowsByVariant(const std::vector<ComparisonRow>& rows) {
+std::vector<const ComparisonRow*> ComparisonRowsByVariant(const std::vector<ComparisonRow>& rows) {
   return Sorted(
       rows, [](const ComparisonRow& a, const ComparisonRow& b) { return a.Variant < b.Variant; });
 }

@@ -2,11 +2,12 @@
 # Renders the pictures of docs/screenshots/, the only script that writes
 # there: the window's compact and expanded layouts, a run in progress and its
 # result, the growth planner after a plan, a gub of 500,000 acres with its
-# result and a plan far below it, and the web page at a desktop's and a
-# phone's size, with a comparison and with pinned settings. Runs the window in a virtual X display (Xvfb) where xvfb-run
-# is installed, off screen otherwise. The tool is built in build/ with the
-# "screenshots" preset; the page is built into build-web/ and pictured by its
-# screenshots test.
+# result, a plan far below it and its comparison, and the web page at a
+# desktop's and a phone's size, with a comparison and with pinned settings.
+# Runs the window in a virtual X display (Xvfb) where xvfb-run is installed,
+# off screen otherwise. The tool is built in build/ with the "screenshots"
+# preset; the page is built into build-web/ and pictured by its screenshots
+# test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -19,7 +20,7 @@ mkdir -p docs/screenshots
 shots=(docs/screenshots/compact.png docs/screenshots/expanded.png
        docs/screenshots/running.png docs/screenshots/result.png
        docs/screenshots/planner.png docs/screenshots/result-500k.png
-       docs/screenshots/planner-500k.png)
+       docs/screenshots/planner-500k.png docs/screenshots/comparison.png)
 if command -v xvfb-run > /dev/null; then
   in_x_display 1024x768 "$build_dir/tools/quorvel-magic-screenshot" "${shots[@]}"
 else

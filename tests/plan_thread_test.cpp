@@ -57,8 +57,8 @@ TEST(PlanThread, HandsOverEveryRowInLandOrderThenItsEnd) {
   PlanThread plan(OptimiserSettings{}, LandRange{10000, 20000, 7}, WithRun(NamedLandRun, 3));
   const Collected collected = CollectToTheEnd(plan);
   EXPECT_EQ(collected.last.State, PlanState::Finished);
-  EXPECT_EQ(collected.last.SizesTotal, 1429);
-  EXPECT_EQ(collected.last.SizesDone, 1429);
+  EXPECT_EQ(collected.last.Total, 1429);
+  EXPECT_EQ(collected.last.Done, 1429);
   ASSERT_EQ(collected.rows.size(), 1429u);
   for (std::size_t i = 0; i < collected.rows.size(); ++i) {
     EXPECT_EQ(collected.rows[i].Acres, 10000 + static_cast<std::int32_t>(i) * 7) << i;

@@ -1,12 +1,14 @@
 // Renders the window for the documentation: its compact and expanded layouts
 // (the latter with the focus on the race, as Tab shows it), then a run in
 // progress and its result, the growth planner after a plan that holds the
-// player's land, and a gub of 500,000 acres: its result and its planner over
-// a range far below.
+// player's land, a gub of 500,000 acres: its result and its planner over a
+// range far below, and the comparison of that gub without canals and norak
+// with every variant.
 // quorvel-magic-screenshot COMPACT.png EXPANDED.png RUNNING.png RESULT.png PLANNER.png
-//                          RESULT-500K.png PLANNER-500K.png
+//                          RESULT-500K.png PLANNER-500K.png COMPARISON.png
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/comparison/comparison_launcher.h"
 #include "app/planner/planner_launcher.h"
 #include "app/planner/planner_window.h"
 #include "app/program.h"
@@ -39,10 +42,10 @@ bool Save(QWidget& window, const char* path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 8) {
+  if (argc != 9) {
     std::fprintf(stderr,
                  "usage: %s COMPACT.png EXPANDED.png RUNNING.png RESULT.png PLANNER.png "
-                 "RESULT-500K.png PLANNER-500K.png\n",
+                 "RESULT-500K.png PLANNER-500K.png COMPARISON.png\n",
                  argv[0]);
     return 2;
   }
@@ -51,7 +54,7 @@ int main(int argc, char* argv[]) {
   platform::SetDayClock(&kLastMillisecond);
 
   TForm1 window;
-  AttachGrowthPlanner(window);
+  AttachCompanionWindows(window);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   window.Timer1Timer(window.Timer1);
@@ -102,5 +105,21 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitFor([&] { return !planner.PlanUnderWay(); }, 60000)) return 1;
   if (planner.LastPlanEnd() != quorvel::PlanState::Finished) return 1;
   if (!Save(planner, argv[7])) return 1;
+
+  // The comparison as F3 opens it, of the command line's example: the gub
+  // of 500,000 acres with 150 lairs, without canals and norak, against
+  // every variant.
+  window.SpinEdit2->SetValue(150);
+  window.CheckBox2->setChecked(false);
+  window.CheckBox3->setChecked(false);
+  ComparisonLauncher* comparisonLauncher = ComparisonLauncherOf(window);
+  comparisonLauncher->OpenAction()->trigger();
+  ComparisonWindow& comparison = *comparisonLauncher->Comparison();
+  if (!QTest::qWaitForWindowExposed(&comparison)) return 1;
+  comparison.ChooseKind(quorvel::ComparisonKind::All);
+  comparison.ComputeButton->click();
+  if (!QTest::qWaitFor([&] { return !comparison.ComparisonUnderWay(); }, 60000)) return 1;
+  if (comparison.LastComparisonEnd() != quorvel::JobState::Finished) return 1;
+  if (!Save(comparison, argv[8])) return 1;
   return 0;
 }

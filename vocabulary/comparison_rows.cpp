@@ -52,7 +52,7 @@ std::string ComparisonCsvRow(std::string_view label, const ComparisonRow& row) {
 }
 
 std::string ComparisonCsv(const std::vector<ComparisonRow>& rows) {
-  const std::vector<const ComparisonRow*> inOrder = RowsByVariant(rows);
+  const std::vector<const ComparisonRow*> inOrder = ComparisonRowsByVariant(rows);
   if (inOrder.empty() || !inOrder.front()->IsOwn()) {
     throw std::invalid_argument("a comparison's rows without the player's own");
   }

@@ -7,7 +7,6 @@
 // command line's comparison: "variant", a single run's keys with "found",
 // then "power_change" and "power_change_percent".
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +15,6 @@
 #include "optimiser/gub_settings.h"
 
 namespace quorvel {
-
-// The figures of a row's mix that a comparison's table shows after its
-// power and its changes, by their keys (optimiser/result_rows.h), in the
-// result panel's order: the command line's table and the page's alike.
-inline constexpr std::array<std::string_view, 8> kComparisonFigureKeys{
-    "mages", "scientists", "ley_lines", "universities", "houses", "libraries", "towers", "labs",
-};
 
 inline constexpr const char* kVariantKey = "variant";
 inline constexpr const char* kPowerChangeKey = "power_change";

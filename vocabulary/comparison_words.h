@@ -1,10 +1,14 @@
 #pragma once
-// A comparison's words: its title and the entry that opens it, the headings
-// of its table that are no figure's (figure_names.h names those), what its
-// rows say where a figure is not one, and the web page's choice of a
-// comparison and its pinned settings.
+// A comparison's words: its title and the entry that opens it, what a
+// player chooses to compare, the headings of its table that are no figure's
+// (figure_names.h names those), what its rows say where a figure is not
+// one, the name its saved table is given, and the web page's own: its
+// choice of no comparison and its pinned settings.
 
+#include <array>
 #include <string_view>
+
+#include "optimiser/comparison_variants.h"
 
 namespace quorvel::words {
 
@@ -20,21 +24,35 @@ inline constexpr std::string_view kNoMix = "bez výsledku";
 // A change that is none: the row or the player's own found no mix.
 inline constexpr std::string_view kNoChange = "–";
 
-// What a comparison puts beside the player's settings, as a choice of the
-// web page names it (comparison_kinds.h has the keys), and the choice of
-// none.
-inline constexpr std::string_view kCompareCaption = "Co srovnat :";
-inline constexpr std::string_view kCompareNothing = "nic";
-inline constexpr std::string_view kCompareRaces = "ostatní rasy";
-inline constexpr std::string_view kCompareFacilities = "zařízení";
-inline constexpr std::string_view kCompareResearch = "vědu";
-inline constexpr std::string_view kCompareAll = "všechno";
-// The comparison's table as a region of the page that scrolls on its own.
-inline constexpr std::string_view kComparisonTable = "Tabulka srovnání";
-// The row a comparison's table marks as the player's own, before its name.
-inline constexpr std::string_view kOwnMark = "*";
-// The suggested name of a comparison's CSV, before its land and race.
+// The chart's bars of a variant with more power than the player's own, and
+// with less.
+inline constexpr std::string_view kGain = "Zisk";
+inline constexpr std::string_view kLoss = "Ztráta";
+
+// What to put beside the player's settings: the caption of the choice, and
+// each kind's, in the order the command line's --compare lists the kinds.
+inline constexpr std::string_view kCompareCaption = "Srovnat :";
+struct ComparisonKindCaption {
+  ComparisonKind Kind;
+  std::string_view Caption;
+};
+inline constexpr std::array<ComparisonKindCaption, 4> kComparisonKindCaptions{{
+    {ComparisonKind::Races, "Rasy"},
+    {ComparisonKind::Facilities, "Zařízení"},
+    {ComparisonKind::Research, "Věda"},
+    {ComparisonKind::All, "Všechno"},
+}};
+// The web page's choice of no comparison, before the kinds.
+inline constexpr std::string_view kCompareNothing = "Nic";
+
+// The saved table's name before the land and the race are put in
+// (plan_file_names.h): "srovnani-50000-gin.csv".
 inline constexpr std::string_view kComparisonFileName = "srovnani.csv";
+
+// The web page's comparison table as a region of the page that scrolls on
+// its own, and the mark of the player's own row before its name.
+inline constexpr std::string_view kComparisonTable = "Tabulka srovnání";
+inline constexpr std::string_view kOwnMark = "*";
 
 // Settings pinned beside the player's current ones, up to four columns.
 inline constexpr std::string_view kPinsTitle = "Připnutá nastavení";

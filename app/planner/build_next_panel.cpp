@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/companion/vocabulary_text.h"
 #include "planner_fields.h"
 #include "platform/dialogs.h"
 #include "platform/digit_grouping.h"
@@ -13,7 +14,6 @@
 #include "vocabulary/land_limits.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
-#include "vocabulary_text.h"
 
 namespace {
 

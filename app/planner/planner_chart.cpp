@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "app/companion/chart_look.h"
+#include "app/companion/companion_style.h"
 #include "platform/digit_grouping.h"
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
@@ -25,7 +27,6 @@ QString Name(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-constexpr int kTextPixels = 13;
 // The lines are redrawn at least this far apart, and at least four times
 // as far apart as the last redraw took.
 constexpr qint64 kShortestPauseMilliseconds = 100;
@@ -40,32 +41,6 @@ QColor LeyLinesColour() { return QColor(0, 255, 0); }
 QColor UniversitiesColour() { return QColor(255, 128, 255); }
 QColor LibrariesColour() { return QColor(255, 165, 0); }
 QColor HousesColour() { return QColor(210, 210, 210); }
-QColor GridColour() { return QColor(255, 255, 255, 70); }
-
-QValueAxis* MakeAxis(const QString& title) {
-  auto* axis = new QValueAxis;
-  axis->setTitleText(title);
-  axis->setTitleFont(platform::WindowFont(kTextPixels));
-  axis->setLabelsFont(platform::WindowFont(kTextPixels));
-  axis->setTitleBrush(platform::clWhite());
-  axis->setLabelsColor(platform::clWhite());
-  axis->setLinePenColor(platform::clWhite());
-  axis->setGridLineColor(GridColour());
-  axis->setLabelFormat(QStringLiteral("%d"));
-  return axis;
-}
-
-// The chart on the window's blue, its legend under it.
-QChart* NewChart() {
-  auto* chart = new QChart;
-  chart->setBackgroundBrush(platform::clBlue());
-  chart->setBackgroundRoundness(0);
-  chart->setMargins(QMargins(4, 4, 4, 4));
-  chart->legend()->setFont(platform::WindowFont(kTextPixels));
-  chart->legend()->setLabelColor(platform::clWhite());
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  return chart;
-}
 
 // The share of the chart's height the lines of an axis may take: the power
 // runs over the whole height, the buildings only over the lower half. Both
@@ -86,29 +61,8 @@ qreal TopFor(std::int64_t highest, qreal share) {
   return std::max<qreal>(1, static_cast<qreal>(highest) * 1.05 / share);
 }
 
-// About four steps up to the top, each 1, 2, 2.5 or 5 times a power of ten,
-// a whole number, as the labels write counts.
-qreal TickStep(qreal top) {
-  const qreal rough = top / 4;
-  const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
-  qreal step = power * 5;
-  for (const qreal nice : {1.0, 2.0, 2.5, 5.0}) {
-    if (power * nice != std::floor(power * nice)) continue;
-    if (power * nice >= rough) {
-      step = power * nice;
-      break;
-    }
-  }
-  return std::max<qreal>(1, step);
-}
-
 // A value axis from 0 to the top, its ticks at a round step.
-void SetValueRange(QValueAxis& axis, qreal top) {
-  axis.setTickType(QValueAxis::TicksDynamic);
-  axis.setTickAnchor(0);
-  axis.setTickInterval(TickStep(top));
-  axis.setRange(0, top);
-}
+void SetValueRange(QValueAxis& axis, qreal top) { SetTickedRange(axis, 0, top, TickStep(top)); }
 
 // A plan of one size still gets an axis of some width, the size in its middle.
 constexpr qreal kSingleSizeHalfWidth = 500;
@@ -126,17 +80,17 @@ QString YourLandName(std::int32_t land) {
 
 // Made with its chart: a view made without one makes a chart of its own,
 // which a later setChart would release to no owner.
-PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
+PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), parent) {
   QChart* chart = this->chart();  // the view owns it
   setRenderHint(QPainter::Antialiasing);
   // A picture, not a control: it takes no focus, which it could not show.
   setFocusPolicy(Qt::NoFocus);
   setBackgroundBrush(platform::clBlue());
 
-  AcresAxis = MakeAxis(Name(words::kAcres));
-  PowerAxis = MakeAxis(Name(words::kPower));
-  BuildingsAxis = MakeAxis(Name(words::kBuildingsAxis));
-  LibrariesAxis = MakeAxis(Name(words::kLibraries));
+  AcresAxis = NewCountAxis(Name(words::kAcres));
+  PowerAxis = NewCountAxis(Name(words::kPower));
+  BuildingsAxis = NewCountAxis(Name(words::kBuildingsAxis));
+  LibrariesAxis = NewCountAxis(Name(words::kLibraries));
   chart->addAxis(AcresAxis, Qt::AlignBottom);
   chart->addAxis(PowerAxis, Qt::AlignLeft);
   chart->addAxis(BuildingsAxis, Qt::AlignRight);
@@ -151,7 +105,7 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewChart(), parent) {
   // The player's land may lie at either end of the plan, right on the line
   // of an axis: those lines are faint, so that the mark stays in view.
   for (QValueAxis* axis : {PowerAxis, BuildingsAxis, LibrariesAxis}) {
-    axis->setLinePenColor(GridColour());
+    axis->setLinePenColor(ChartGridColour());
   }
   scales_ = {ValueScale{PowerAxis, kPowerShare, 0}, ValueScale{BuildingsAxis, kBuildingsShare, 0},
              ValueScale{LibrariesAxis, kLibrariesShare, 0}};
@@ -345,7 +299,7 @@ QImage PlannerChart::Picture(QSize size, const QString& title) const {
   PlannerChart copy;
   copy.CopyPlanOf(*this);
   copy.chart()->setTitle(title);
-  copy.chart()->setTitleFont(platform::WindowFont(kTextPixels));
+  copy.chart()->setTitleFont(platform::WindowFont(kCompanionTextPixels));
   copy.chart()->setTitleBrush(platform::clWhite());
   // Laid out and drawn at the size asked for, never shown on a screen.
   copy.setAttribute(Qt::WA_DontShowOnScreen);

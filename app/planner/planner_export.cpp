@@ -1,12 +1,7 @@
 #include "planner_export.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <stdexcept>
-#include <string_view>
-
-#include "platform/whole_file_writer.h"
-#include "save_failure_reason.h"
 
 QByteArray PlanCsv(const std::vector<quorvel::ResultRow>& rows) {
   std::string text = quorvel::CsvHeader();
@@ -21,11 +16,4 @@ QByteArray PngBytes(const QImage& picture) {
   // Encoding into memory fails only for a picture that is no picture.
   if (!picture.save(&buffer, "PNG")) throw std::runtime_error("the chart could not be encoded");
   return bytes;
-}
-
-std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  const int error = platform::WriteFileWhole(QFile::encodeName(path).toStdString(),
-                                             std::string_view(bytes.constData(), bytes.size()));
-  if (error == 0) return std::nullopt;
-  return SaveFailureReason(error);
 }

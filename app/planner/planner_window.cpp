@@ -12,52 +12,27 @@
 #include <exception>
 #include <system_error>
 
+#include "app/companion/column_widths.h"
+#include "app/companion/companion_style.h"
+#include "app/companion/job_progress.h"
+#include "app/companion/saved_file.h"
+#include "app/companion/vocabulary_text.h"
 #include "build_next_panel.h"
 #include "planner_chart.h"
-#include "planner_column_widths.h"
 #include "planner_export.h"
 #include "planner_fields.h"
-#include "planner_style.h"
 #include "planner_table.h"
-#include "platform/control_colours.h"
 #include "platform/dialogs.h"
-#include "platform/fonts.h"
-#include "platform/save_dialog.h"
 #include "platform/spin_edit.h"
-#include "platform/system_colours.h"
 #include "vocabulary/land_limits.h"
 #include "vocabulary/option_form.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
-#include "vocabulary_text.h"
-
-namespace {
-
-constexpr int kTextPixels = 13;
-// Rows and progress reach the window this often: the progress bar moves
-// twenty times a second, and the plan never waits for the window.
-constexpr int kDeliveryMilliseconds = 50;
-
-// What the progress bar says besides the percent, by how the plan ended.
-QString ProgressText(std::optional<quorvel::PlanState> end) {
-  if (end == quorvel::PlanState::Cancelled) {
-    return VocabularyText(quorvel::words::kCancelled) + QStringLiteral(" ( %p % )");
-  }
-  if (end == quorvel::PlanState::Failed) {
-    return VocabularyText(quorvel::words::kFailed) + QStringLiteral(" ( %p % )");
-  }
-  return QStringLiteral("%p %");
-}
-
-}  // namespace
 
 PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
     : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
-  setWindowTitle(VocabularyText(quorvel::words::kPlannerTitle));
-  platform::SetColor(this, platform::clBlue());
-  platform::SetFontColor(this, platform::clWhite());
-  setFont(platform::WindowFont(kTextPixels));
+  StyleCompanionWindow(*this, quorvel::words::kPlannerTitle);
   resize(1000, 720);
 
   deliveryTimer_ = new QTimer(this);
@@ -111,7 +86,7 @@ void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
 
   Progress = new QProgressBar(this);
   StyleProgressBar(*Progress);
-  Progress->setFormat(ProgressText(std::nullopt));
+  Progress->setFormat(ProgressFormat(std::nullopt));
   page.addWidget(Progress);
 
   connect(ComputeButton, &QPushButton::clicked, this, &PlannerWindow::Compute);
@@ -189,12 +164,12 @@ void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
   Chart->StartPlan(range, settings.Acres);
   Progress->setRange(0, static_cast<int>(range.Count()));
   Progress->setValue(0);
-  Progress->setFormat(ProgressText(lastEnd_));
+  Progress->setFormat(ProgressFormat(lastEnd_));
   try {
     plan_ = std::make_unique<quorvel::PlanThread>(settings, range, planOptions_);
   } catch (const std::system_error& failure) {
     lastEnd_ = quorvel::PlanState::Failed;
-    Progress->setFormat(ProgressText(lastEnd_));
+    Progress->setFormat(ProgressFormat(lastEnd_));
     UpdateButtons();
     ShowFailure(failure.what());
     return;
@@ -223,10 +198,11 @@ void PlannerWindow::StopPlan() {
 void PlannerWindow::TakeDelivery() {
   if (!plan_) return;
   const quorvel::PlanDelivery delivery = plan_->Take();
+  const int first = TableModel->rowCount();
   TableModel->Append(delivery.Rows);
-  WidenColumnsFor(*Table, delivery.Rows);
+  WidenColumnsFor(*Table, first, TableModel->rowCount() - 1);
   Chart->AddRows(delivery.Rows);
-  Progress->setValue(static_cast<int>(delivery.SizesDone));
+  Progress->setValue(static_cast<int>(delivery.Done));
   if (delivery.State != quorvel::PlanState::Running) EndPlan(delivery);
 }
 
@@ -236,7 +212,7 @@ void PlannerWindow::EndPlan(const quorvel::PlanDelivery& last) {
   plan_->Join();  // the plan has handed over its end: the thread is ending
   plan_.reset();
   lastEnd_ = last.State;
-  Progress->setFormat(ProgressText(lastEnd_));
+  Progress->setFormat(ProgressFormat(lastEnd_));
   UpdateButtons();
   if (last.State == quorvel::PlanState::Failed) {
     ShowFailure(last.Failure);
@@ -258,32 +234,25 @@ std::string PlannerWindow::PlanSettingsLine() const {
 }
 
 void PlannerWindow::SaveTable() {
-  SaveFinishedPlan(QStringLiteral("Uložit tabulku"), quorvel::words::kTableFileName,
-                   QStringLiteral("CSV (*.csv)"), QStringLiteral("Tabulku se nepodařilo uložit"),
-                   [this] { return PlanCsv(Rows()); });
+  SaveFinishedPlan(&TableSave, quorvel::words::kTableFileName, [this] { return PlanCsv(Rows()); });
 }
 
 void PlannerWindow::SaveChart() {
   // The picture names the settings it was planned with, as a copied result
   // does: a saved chart is read away from the window.
   const QString title = QString::fromStdString(PlanSettingsLine());
-  SaveFinishedPlan(QStringLiteral("Uložit graf"), quorvel::words::kChartFileName,
-                   QStringLiteral("PNG (*.png)"), QStringLiteral("Graf se nepodařilo uložit"),
+  SaveFinishedPlan(&ChartSave, quorvel::words::kChartFileName,
                    [this, title] { return PngBytes(Chart->Picture(kPictureSize, title)); });
 }
 
-void PlannerWindow::SaveFinishedPlan(const QString& caption, std::string_view fileName,
-                                     const QString& filter, const QString& failureWords,
+void PlannerWindow::SaveFinishedPlan(SaveQuestion (*question)(const QString& suggestedName),
+                                     std::string_view fileName,
                                      const std::function<QByteArray()>& bytes) {
   // The buttons are off until then.
   if (lastEnd_ != quorvel::PlanState::Finished || !planSettings_) return;
-  const auto path = platform::AskSavePath(
-      this, caption, QString::fromStdString(quorvel::SuggestedFileName(fileName, *planSettings_)),
-      filter);
-  if (!path) return;
-  if (const auto failure = WriteWholeFile(*path, bytes())) {
-    platform::ShowMessage(failureWords + QStringLiteral(" . ( ") + *failure + QStringLiteral(" )"));
-  }
+  const QString suggested =
+      QString::fromStdString(quorvel::SuggestedFileName(fileName, *planSettings_));
+  SaveAskingWhere(this, question(suggested), bytes);
 }
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {

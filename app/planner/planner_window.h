@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/companion/saved_file.h"
 #include "job/plan_thread.h"
 #include "optimiser/growth_plan.h"
 #include "optimiser/gub_settings.h"
@@ -72,8 +73,8 @@ class PlannerWindow : public QWidget {
   // Asks where to save and writes the bytes whole, for a plan that ran to
   // its end; a file that cannot be written is told in a message. The name
   // suggested is the file name given with the plan's land and race.
-  void SaveFinishedPlan(const QString& caption, std::string_view fileName, const QString& filter,
-                        const QString& failureWords, const std::function<QByteArray()>& bytes);
+  void SaveFinishedPlan(SaveQuestion (*question)(const QString& suggestedName),
+                        std::string_view fileName, const std::function<QByteArray()>& bytes);
 
   // Stops a plan under way and waits for its thread; the plan counts as
   // cancelled.

@@ -2,9 +2,11 @@
 // window as soon as the work has shown its first progress, and ends the way
 // the program ends. Prints how long the end took after the close.
 //
-//   close_probe run    a run of 500,000 acres with the literal scientists count
-//   close_probe plan   a growth plan over every size from 10,000 to 500,000 acres,
-//                      opened with F2's action
+//   close_probe run      a run of 500,000 acres with the literal scientists count
+//   close_probe plan     a growth plan over every size from 10,000 to 500,000 acres,
+//                        opened with F2's action
+//   close_probe compare  a comparison of every variant of a gub of 10,000 acres
+//                        with the literal scientists count, opened with F3's action
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,10 +17,12 @@
 #include <cstring>
 #include <functional>
 
+#include "app/comparison/comparison_launcher.h"
 #include "app/planner/planner_launcher.h"
 #include "app/planner/planner_window.h"
 #include "app/program.h"
 #include "app/window/main_window.h"
+#include "optimiser/run_optimiser.h"
 #include "platform/gauge.h"
 #include "platform/spin_edit.h"
 
@@ -45,12 +49,36 @@ ProgressShown StartLongPlan() {
   return [planner] { return planner->Progress->value() >= 1; };
 }
 
+ProgressShown StartLongComparison() {
+  Form1->SpinEdit1->SetValue(10000);
+  ComparisonLauncher* launcher = ComparisonLauncherOf(*Form1);
+  launcher->OpenAction()->trigger();
+  ComparisonWindow* comparison = launcher->Comparison();
+  quorvel::ComparisonOptions options;
+  options.Run = [](const quorvel::OptimiserSettings& settings) {
+    return quorvel::RunOptimiser(settings, quorvel::EvaluationMethod::Literal);
+  };
+  comparison->UseComparisonOptions(options);
+  comparison->ChooseKind(quorvel::ComparisonKind::All);
+  comparison->ComputeButton->click();
+  return [comparison] { return !comparison->Rows().empty(); };
+}
+
+using WorkStarter = ProgressShown (*)();
+
+WorkStarter WorkNamed(const char* name) {
+  if (std::strcmp(name, "run") == 0) return &StartLongRun;
+  if (std::strcmp(name, "plan") == 0) return &StartLongPlan;
+  if (std::strcmp(name, "compare") == 0) return &StartLongComparison;
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const bool plan = argc == 2 && std::strcmp(argv[1], "plan") == 0;
-  if (argc != 2 || (!plan && std::strcmp(argv[1], "run") != 0)) {
-    std::fprintf(stderr, "usage: %s run|plan\n", argv[0]);
+  const WorkStarter startWork = argc == 2 ? WorkNamed(argv[1]) : nullptr;
+  if (startWork == nullptr) {
+    std::fprintf(stderr, "usage: %s run|plan|compare\n", argv[0]);
     return 2;
   }
   int toolkitArgc = 1;
@@ -69,7 +97,7 @@ int main(int argc, char* argv[]) {
     }
   });
   QTimer::singleShot(0, [&] {
-    progressShown = plan ? StartLongPlan() : StartLongRun();
+    progressShown = startWork();
     watch.start(1);
   });
   const int exitCode = RunMainWindow();

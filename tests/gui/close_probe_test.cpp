@@ -41,4 +41,13 @@ TEST(Program, ClosedDuringAGrowthPlanEndsWithZero) {
   EXPECT_LT(milliseconds, 10000) << run.Stderr;
 }
 
+TEST(Program, ClosedDuringAComparisonEndsWithZero) {
+  const auto run = RunCloseProbe("compare");
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  const long long milliseconds = MillisecondsToEnd(run.Stderr);
+  ASSERT_GE(milliseconds, 0) << run.Stderr;
+  // A bound against a hang, not a speed goal: the machine may be busy.
+  EXPECT_LT(milliseconds, 10000) << run.Stderr;
+}
+
 }  // namespace

@@ -1,15 +1,16 @@
 // Tab as a player presses it: the main window's round follows the tab
 // positions of its layout from "Optimalizuj", where the focus starts,
 // passing by the greyed fields and the war check box; the planner's goes as
-// the window reads; every stop is a control that shows it has the focus, Tab
-// and Shift+Tab leave the planner's table, and the table's columns fit its
-// width.
+// the window reads, and so does the comparison's; every stop is a control
+// that shows it has the focus, Tab and Shift+Tab leave the planner's table,
+// and the table's columns fit its width.
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -17,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/comparison/comparison_window.h"
 #include "app/planner/build_next_panel.h"
+#include "comparison_fixture.h"
 #include "control_lookup.h"
 #include "planner_fixture.h"
 #include "platform/panel.h"
@@ -223,6 +226,45 @@ TEST_F(PlannerTab, TabAndShiftTabLeaveTheTable) {
   ASSERT_EVENTUALLY(p.Table->hasFocus());
   QTest::keyClick(p.Table, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(Focused(), p.SaveChartButton);
+}
+
+class ComparisonTab : public testing::Test {
+ protected:
+  void SetUp() override {
+    AttachComparison(form_);
+    comparison_ = &testing_support::OpenComparison(form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(comparison_));
+    testing_support::CompareAll(*comparison_, quorvel::ComparisonKind::Research);
+  }
+  TForm1 form_;
+  ComparisonWindow* comparison_ = nullptr;
+};
+
+// As a player reads the window: the choice (its chosen button alone), its
+// buttons and the save, then the table under them.
+TEST_F(ComparisonTab, GoesAsTheWindowReadsAndStopsOnlyAtControlsThatShowIt) {
+  ComparisonWindow& c = *comparison_;
+  QRadioButton* chosen = c.KindButtons[2];  // "Věda", as the comparison ran
+  ASSERT_TRUE(chosen->isChecked());
+  // "Zrušit" is off with no comparison running, and so no stop.
+  const std::vector<QWidget*> expected{chosen, c.ComputeButton, c.SaveTableButton, c.Table};
+  EXPECT_EQ(TabRound(chosen), expected);
+  std::vector<QWidget*> backwards{chosen, c.Table, c.SaveTableButton, c.ComputeButton};
+  EXPECT_EQ(TabRound(chosen, Qt::ShiftModifier), backwards);
+  for (QWidget* stop : expected) {
+    ExpectFocusShows(stop, stop == chosen ? c.ComputeButton : static_cast<QWidget*>(chosen));
+  }
+}
+
+TEST_F(ComparisonTab, TheArrowKeysMoveTheChoiceAndItsTabStop) {
+  ComparisonWindow& c = *comparison_;
+  c.KindButtons[2]->setFocus(Qt::TabFocusReason);
+  ASSERT_EVENTUALLY(c.KindButtons[2]->hasFocus());
+  QTest::keyClick(c.KindButtons[2], Qt::Key_Left);
+  EXPECT_EQ(c.ChosenKind(), quorvel::ComparisonKind::Facilities);
+  EXPECT_EQ(Focused(), c.KindButtons[1]);
+  EXPECT_EQ(TabRound(c.KindButtons[1]),
+            (std::vector<QWidget*>{c.KindButtons[1], c.ComputeButton, c.SaveTableButton, c.Table}));
 }
 
 TEST(PlannerTable, ItsColumnsFitAPlannerOf1270Pixels) {

@@ -118,7 +118,7 @@ val BuildObject(const GrowthStep& step) {
 val ComparisonObject(const std::vector<GubSettings>& variants) {
   const std::vector<ComparisonRow> rows = RowsInTurn(variants);
   std::vector<val> order;
-  for (const ComparisonRow* row : RowsByPower(rows)) {
+  for (const ComparisonRow* row : ComparisonRowsByPower(rows)) {
     order.push_back(Number(static_cast<std::int64_t>(row->Variant)));
   }
   return Object({{"csv", Text(ComparisonCsv(rows))}, {"order", Array(order)}});

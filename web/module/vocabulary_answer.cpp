@@ -6,8 +6,8 @@
 
 #include "js_values.h"
 #include "optimiser/result_rows.h"
+#include "vocabulary/comparison_cells.h"
 #include "vocabulary/comparison_kinds.h"
-#include "vocabulary/comparison_rows.h"
 #include "vocabulary/comparison_words.h"
 #include "vocabulary/figure_names.h"
 #include "vocabulary/land_limits.h"
@@ -195,26 +195,13 @@ constexpr std::array<Word, 21> kComparisonWords{{
     {"pinsFull", words::kPinsFull},
 }};
 
-std::string_view KindCaption(ComparisonKind kind) {
-  switch (kind) {
-    case ComparisonKind::Races:
-      return words::kCompareRaces;
-    case ComparisonKind::Facilities:
-      return words::kCompareFacilities;
-    case ComparisonKind::Research:
-      return words::kCompareResearch;
-    case ComparisonKind::All:
-      break;
-  }
-  return words::kCompareAll;
-}
-
-// What the page may compare, by the keys of --compare, with their Czech
-// names.
+// What the page may compare, by the keys of --compare, with the Czech
+// captions the window's choice has.
 val ComparisonKinds() {
   std::vector<val> kinds;
-  for (const ComparisonKindName& name : kComparisonKindNames) {
-    kinds.push_back(Object({{"key", Text(name.Key)}, {"caption", Text(KindCaption(name.Kind))}}));
+  for (const words::ComparisonKindCaption& kind : words::kComparisonKindCaptions) {
+    kinds.push_back(
+        Object({{"key", Text(ComparisonKindKey(kind.Kind))}, {"caption", Text(kind.Caption)}}));
   }
   return Array(kinds);
 }
@@ -223,7 +210,7 @@ val Comparison() {
   val comparison = Words(kComparisonWords);
   comparison.set("kinds", ComparisonKinds());
   std::vector<val> figures;
-  for (const std::string_view key : kComparisonFigureKeys) figures.push_back(Text(key));
+  for (const std::string_view key : ComparisonFigureKeys()) figures.push_back(Text(key));
   comparison.set("figures", Array(figures));
   comparison.set("mostPins", Number(static_cast<std::int64_t>(settings::kMostPins)));
   return comparison;

@@ -107,7 +107,7 @@ test('the saved table is --compare KIND --csv, and after a change it waits for t
   assert.deepEqual(page.errors, []);
 });
 
-test('the kind chosen goes into the link, and "nic" takes the comparison away', async () => {
+test('the kind chosen goes into the link, and "Nic" takes the comparison away', async () => {
   await switchLink(page, '#acres=50000&lairs=150&race=gin&research=no');
   assert.equal(await page.$eval('[data-comparison]', (node) => node.dataset.comparison), 'idle');
   assert.equal(await page.isVisible('#comparison table'), false);

@@ -1,5 +1,6 @@
 #pragma once
-// The vocabulary's UTF-8 words as the planner's widgets take them.
+// The vocabulary's UTF-8 words as the widgets of the windows beside the main
+// window take them.
 
 #include <QString>
 #include <string_view>

@@ -1,11 +1,21 @@
-#include "planner_style.h"
+#include "companion_style.h"
 
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 
+#include "platform/control_colours.h"
+#include "platform/fonts.h"
 #include "platform/system_colours.h"
+#include "vocabulary_text.h"
+
+void StyleCompanionWindow(QWidget& window, std::string_view title) {
+  window.setWindowTitle(VocabularyText(title));
+  platform::SetColor(&window, platform::clBlue());
+  platform::SetFontColor(&window, platform::clWhite());
+  window.setFont(platform::WindowFont(kCompanionTextPixels));
+}
 
 void StyleProgressBar(QProgressBar& bar) {
   QPalette colours = bar.palette();

@@ -1,6 +1,6 @@
 #pragma once
 // Why a file could not be saved, in the player's words: the system's error
-// numbers, told in Czech as the rest of the planner is.
+// numbers, told in Czech as the rest of the windows are.
 
 #include <QString>
 
