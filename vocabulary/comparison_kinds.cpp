@@ -25,14 +25,19 @@ std::string_view ComparisonKindKey(ComparisonKind kind) {
 std::string ComparisonKindsAccepted() {
   std::string keys;
   for (const ComparisonKindName& name : kComparisonKindNames) {
-    keys += (keys.empty() ? "one of " : ", ") + std::string(name.Key);
+    keys += keys.empty() ? "one of " : ", ";
+    keys += name.Key;
   }
   return keys;
 }
 
 std::string ComparisonKindRefusal(std::string_view text) {
-  return settings::OptionName(options::kCompare) + " takes " + ComparisonKindsAccepted() +
-         ", not " + Quoted(text);
+  std::string refusal = settings::OptionName(options::kCompare);
+  refusal += " takes ";
+  refusal += ComparisonKindsAccepted();
+  refusal += ", not ";
+  refusal += Quoted(text);
+  return refusal;
 }
 
 }  // namespace quorvel

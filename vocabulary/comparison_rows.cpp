@@ -12,18 +12,25 @@ namespace {
 
 // A field as CSV takes it: a label with a comma in it (without=kanaly,norak)
 // in double quotes, a quote in it doubled.
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
+void AddCsvField(std::string& text, std::string_view field) {
+  if (field.find_first_of(",\"\n") == std::string_view::npos) {
+    text += field;
+    return;
+  }
+  text += '"';
+  for (const char c : field) {
+    if (c == '"') text += '"';
+    text += c;
+  }
+  text += '"';
 }
 
 // A sweep's header or row of the same run (result_rows.h), whose fields
-// and "found" a comparison's row holds between its own.
-std::string WithoutLineEnd(std::string line) {
-  line.pop_back();
-  return line;
+// and "found" a comparison's row holds between its own: added without its
+// line's end. Each part is added in turn, not joined with +, which keeps the
+// web page's module small.
+void AddWithoutLineEnd(std::string& text, const std::string& line) {
+  text.append(line, 0, line.size() - 1);
 }
 
 }  // namespace
@@ -31,7 +38,8 @@ std::string WithoutLineEnd(std::string line) {
 std::string VariantLabel(const GubSettings& own, const GubSettings& variant) {
   std::string label;
   for (const std::string& changed : settings::ChangedSettings(own, variant)) {
-    label += (label.empty() ? "" : " ") + changed;
+    if (!label.empty()) label += ' ';
+    label += changed;
   }
   return label;
 }
@@ -41,14 +49,28 @@ std::string PercentField(const ComparisonRow& row) {
 }
 
 std::string ComparisonCsvHeader() {
-  return std::string(kVariantKey) + "," + WithoutLineEnd(CsvHeader()) + "," + kPowerChangeKey +
-         "," + kPercentChangeKey + "\n";
+  std::string header(kVariantKey);
+  header += ',';
+  AddWithoutLineEnd(header, CsvHeader());
+  header += ',';
+  header += kPowerChangeKey;
+  header += ',';
+  header += kPercentChangeKey;
+  header += '\n';
+  return header;
 }
 
 std::string ComparisonCsvRow(std::string_view label, const ComparisonRow& row) {
-  std::string text = CsvField(label) + "," + WithoutLineEnd(CsvRow(row.Outcome)) + ",";
+  std::string text;
+  AddCsvField(text, label);
+  text += ',';
+  AddWithoutLineEnd(text, CsvRow(row.Outcome));
+  text += ',';
   if (row.PowerChange) text += std::to_string(*row.PowerChange);
-  return text + "," + PercentField(row) + "\n";
+  text += ',';
+  text += PercentField(row);
+  text += '\n';
+  return text;
 }
 
 std::string ComparisonCsv(const std::vector<ComparisonRow>& rows) {

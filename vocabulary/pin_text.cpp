@@ -40,7 +40,9 @@ std::string PinText(const GubSettings& settings) {
   std::string text;
   for (const OptionValue& option : OptionForm(settings)) {
     if (!text.empty()) text += kPinPairSeparator;
-    text += std::string(option.Key) + kPinValueSeparator + option.Value;
+    text += option.Key;
+    text += kPinValueSeparator;
+    text += option.Value;
   }
   return text;
 }

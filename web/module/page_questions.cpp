@@ -75,8 +75,8 @@ std::vector<GubSettings> PinsOf(const GivenValue& pins) {
   std::vector<GubSettings> settings;
   while (!lines.empty()) {
     if (settings.size() == settings::kMostPins) {
-      throw settings::SettingRefused(
-          key, "the pins take at most " + std::to_string(settings::kMostPins) + " settings");
+      static_assert(settings::kMostPins == 4, "the line below names the number");
+      throw settings::SettingRefused(key, "the pins take at most four settings");
     }
     // A pin's bad value is refused naming its setting, as the command line
     // refuses it.
