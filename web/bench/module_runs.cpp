@@ -26,12 +26,14 @@ Timed Time(std::int32_t acres, Method method, int runsPerSample) {
   Timed timed;
   for (double& sample : samples) {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runsPerSample; ++i) timed.Figures = quorvel_bench::OwnFullRun(acres, method);
+    for (int i = 0; i < runsPerSample; ++i)
+      timed.Figures = quorvel_bench::OwnFullRun(acres, method);
     const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
     sample = took.count() / runsPerSample / timed.Figures.Candidates;
   }
   for (int i = 1; i < kSamples; ++i) {
-    for (int j = i; j > 0 && samples[j] < samples[j - 1]; --j) std::swap(samples[j], samples[j - 1]);
+    for (int j = i; j > 0 && samples[j] < samples[j - 1]; --j)
+      std::swap(samples[j], samples[j - 1]);
   }
   timed.NanosecondsACandidate = samples[kSamples / 2];
   return timed;
@@ -41,8 +43,9 @@ Timed Time(std::int32_t acres, Method method, int runsPerSample) {
 
 int main() {
   std::printf("In WebAssembly (%s extended arithmetic):\n", quorvel_bench::OwnArithmetic());
-  std::printf("| acres | filtered (ns a candidate) | exact (ns a candidate) | exact / filtered | "
-              "exact evaluations of the filtered run | their share of its time | same power |\n");
+  std::printf(
+      "| acres | filtered (ns a candidate) | exact (ns a candidate) | exact / filtered | "
+      "exact evaluations of the filtered run | their share of its time | same power |\n");
   std::printf("|---:|---:|---:|---:|---:|---:|:---:|\n");
   for (const std::int32_t acres : {10000, 500000}) {
     const Timed filtered = Time(acres, Method::Filtered, 20);
