@@ -139,15 +139,22 @@ QUORVEL_PRINT_ROWS_BY_NAME(FullRunCase)
 
 class FullRunEquivalence : public testing::TestWithParam<FullRunCase> {};
 
-TEST_P(FullRunEquivalence, ExactFilteredAndLiteralRunsAgreeOnEveryResultField) {
+TEST_P(FullRunEquivalence, FastAndLiteralRunsAgreeOnEveryResultField) {
   const FixedOptimiserInputs inputs(GetParam().settings);
   const RunOutcome literal = RunSynchronously(inputs, EvaluationMethod::Literal);
-  for (const EvaluationMethod method : {EvaluationMethod::Exact, EvaluationMethod::Filtered}) {
-    const RunOutcome run = RunSynchronously(inputs, method);
-    EXPECT_EQ(run.Result, literal.Result);
-    EXPECT_EQ(run.Level, literal.Level);
-    EXPECT_EQ(run.EvaluationsDone, literal.EvaluationsDone);
-  }
+  const RunOutcome fast = RunSynchronously(inputs, EvaluationMethod::Exact);
+  EXPECT_EQ(fast.Result, literal.Result);
+  EXPECT_EQ(fast.Level, literal.Level);
+  EXPECT_EQ(fast.EvaluationsDone, literal.EvaluationsDone);
+}
+
+TEST_P(FullRunEquivalence, FilteredAndLiteralRunsAgreeOnEveryResultField) {
+  const FixedOptimiserInputs inputs(GetParam().settings);
+  const RunOutcome literal = RunSynchronously(inputs, EvaluationMethod::Literal);
+  const RunOutcome filtered = RunSynchronously(inputs, EvaluationMethod::Filtered);
+  EXPECT_EQ(filtered.Result, literal.Result);
+  EXPECT_EQ(filtered.Level, literal.Level);
+  EXPECT_EQ(filtered.EvaluationsDone, literal.EvaluationsDone);
 }
 
 OptimiserSettings GiantsWithoutFacilitiesDoingResearch() {
