@@ -7,6 +7,7 @@
 #include "decimal_constants.h"
 #include "double_arithmetic.h"
 #include "double_pair.h"
+#include "scientists_count.h"
 
 // How the bounds are counted. Write u for the double unit roundoff (2^-53)
 // and v for the extended one (2^-64). The model's value of a quantity is
@@ -87,23 +88,6 @@ class ResearchComparison {
   Real demandTimesDen_;
   Real universityNumerator_;
 };
-
-// Where the scientists count most likely ends: the root of the output's
-// closed form. Solving s × (1 + L ÷ (0.08 s + L + 99)) × 1.49 × Uf = D − ½
-// for s gives the quadratic 0.08 s² + (2L + 99 − 0.08 c) s − c (L + 99) = 0
-// with c = (D − ½) ÷ (1.49 Uf); written with w = 1.49 (U + 2 den) and
-// t = (D − ½) den, so that c = t ÷ w, its root is
-//   s = (√(b² + 0.32 w t (L + 99)) − b) × 6.25 ÷ w,  b = w (2L + 99) − 0.08 t.
-// Only a guess (its own roundings are not bounded): the comparisons above
-// decide whether it is the count.
-template <class Real>
-Real ScientistsGuess(Real libraries, Real demandTimesDen, Real universityNumerator) {
-  const Real w = 1.49 * universityNumerator;
-  const Real b = w * (2.0 * libraries + 99.0) - 0.08 * demandTimesDen;
-  const Real root =
-      (Sqrt(b * b + (0.32 * w) * demandTimesDen * (libraries + 99.0)) - b) * (6.25 / w);
-  return NearestWhole(root + 0.5);
-}
 
 // The power MPF × M × 1.49 × LLf × Uf with LLf = (LL + dM) ÷ dM,
 // dM = M × 0.08 + (LL + 99), multiplied out as the research output is:
@@ -274,11 +258,39 @@ void CandidateFilter::SetBest(std::int32_t bestPower) {
   bestBar_ = (bestPower + 0.5) * kSurelyBelow;
 }
 
+// The formulas both ways of judging share, for one candidate (double) or
+// two side by side (DoublePair); their bounds are worked out where Decide
+// uses them.
+
+// The houses formula's value before its rounding.
+template <class Real>
+Real CandidateFilter::HouseValue(Real freeLand) const {
+  return (freeLand + terms_.LandLessTowersAndLabs) * terms_.HouseShare;
+}
+
+// The population's value w + f as its rounding is decided: the whole part
+// of w, the rest with the fraction of the acres' people, and the margin the
+// rest must keep from ½ and 1½.
+template <class Real>
+CandidateFilter::PopulationParts<Real> CandidateFilter::PopulationOf(Real houses) const {
+  const Real w = terms_.PeoplePerHouse * houses + terms_.AcrePeopleWhole;
+  const Real whole = WholeOfHalves(w);
+  return {whole, (w - whole) + terms_.AcrePeopleFraction, (w + 2.0) * 0x1p-63 + 0x1p-51};
+}
+
+// The university factor's divisor and numerator.
+template <class Real>
+CandidateFilter::UniversityTerms<Real> CandidateFilter::UniversityOf(Real people,
+                                                                     Real universities) const {
+  const Real den = people * constants_.ThirdServed + (universities + 99.0);
+  return {den, universities + 2.0 * den};
+}
+
 template <class Real>
 Real CandidateFilter::GuessFromHouses(Real houseValue, Real universities, Real libraries) const {
-  const Real people = terms_.PeoplePerHouse * houseValue + terms_.AcrePeople;
-  const Real den = people * constants_.ThirdServed + (universities + 99.0);
-  return ScientistsGuess(libraries, terms_.DemandLessHalf * den, universities + 2.0 * den);
+  const UniversityTerms<Real> u =
+      UniversityOf(terms_.PeoplePerHouse * houseValue + terms_.AcrePeople, universities);
+  return ScientistsGuessFromTerms(libraries, terms_.DemandLessHalf * u.Den, u.Numerator);
 }
 
 FilterVerdict CandidateFilter::Judge(const BuildingMix& mix, std::int32_t bestPower,
@@ -321,30 +333,29 @@ unsigned CandidateFilter::ProvenNeverRecorded(const BuildingMix& first,
   const DoublePair libraries = lanes(first.Libraries, second.Libraries);
   const DoublePair leyLines = lanes(first.LeyLines, second.LeyLines);
 
-  const DoublePair houseValue = (free + t.LandLessTowersAndLabs) * t.HouseShare;
+  const DoublePair houseValue = HouseValue(free);
   const DoublePair houses = NearestWhole(houseValue);
   const PairMask housesDecided = Abs(houseValue - houses) < t.HousesDecidedBelow;
   const PairMask housesNegative = houses < 0.0;
   const DoublePair guess = GuessFromHouses(houseValue, universities, libraries);
 
-  const DoublePair w = t.PeoplePerHouse * houses + t.AcrePeopleWhole;
+  const PopulationParts<DoublePair> population = PopulationOf(houses);
   DoublePair people;
   PairMask peopleDecided;
   if (t.AcrePeopleShort) {
-    people = NearestWhole(w + t.AcrePeopleFraction);
+    people = NearestWhole(population.Whole + population.Rest);
     peopleDecided = people < kLargestCount;
   } else {
-    const DoublePair whole = WholeOfHalves(w);
-    const DoublePair rest = (w - whole) + t.AcrePeopleFraction;
-    const DoublePair margin = (w + 2.0) * 0x1p-63 + 0x1p-51;
-    const PairMask down = rest < 0.5 - margin;
-    const PairMask up = (rest > 0.5 + margin) & (rest < 1.5 - margin);
-    people = whole + Select(up, BothLanes(1.0), BothLanes(0.0));
+    const PairMask down = population.Rest < 0.5 - population.Margin;
+    const PairMask up =
+        (population.Rest > 0.5 + population.Margin) & (population.Rest < 1.5 - population.Margin);
+    people = population.Whole + Select(up, BothLanes(1.0), BothLanes(0.0));
     peopleDecided = (down | up) & (people < kLargestCount);
   }
 
-  const DoublePair den = people * constants_.ThirdServed + (universities + 99.0);
-  const DoublePair universityNumerator = universities + 2.0 * den;
+  const UniversityTerms<DoublePair> university = UniversityOf(people, universities);
+  const DoublePair& den = university.Den;
+  const DoublePair& universityNumerator = university.Numerator;
   const ResearchComparison<DoublePair> compare(constants_, libraries, t.DemandLessHalf * den,
                                                universityNumerator);
   const auto start = static_cast<double>(t.ScientistsStart);
@@ -419,7 +430,7 @@ FilterVerdict CandidateFilter::Decide(const BuildingMix& mix, EvaluationCounts& 
   const std::int64_t freeLand =
       std::int64_t{t.Acres} - mix.LeyLines - mix.Universities - mix.Libraries - t.FixedBuildings;
   const auto free = static_cast<double>(freeLand);
-  const double houseValue = (free + t.LandLessTowersAndLabs) * t.HouseShare;
+  const double houseValue = HouseValue(free);
   double houses = NearestWhole(houseValue);
   if (!(std::fabs(houseValue - houses) < t.HousesDecidedBelow)) {
     ++counts.ExactHouses;
@@ -446,18 +457,16 @@ FilterVerdict CandidateFilter::Decide(const BuildingMix& mix, EvaluationCounts& 
   // model's tie to even; otherwise the fraction of w + f, held within 2^-52,
   // must keep that far from ½ and 1½, or the population is computed as the
   // model computes it.
-  const double w = t.PeoplePerHouse * houses + t.AcrePeopleWhole;
+  const PopulationParts<double> population = PopulationOf(houses);
   double people;
   if (t.AcrePeopleShort) {
-    people = NearestWhole(w + t.AcrePeopleFraction);
+    people = NearestWhole(population.Whole + population.Rest);  // exact: whole + rest is w + f
   } else {
-    const double whole = WholeOfHalves(w);
-    const double rest = (w - whole) + t.AcrePeopleFraction;
-    const double margin = (w + 2.0) * 0x1p-63 + 0x1p-51;
-    if (rest < 0.5 - margin) {
-      people = whole;
-    } else if (rest > 0.5 + margin && rest < 1.5 - margin) {
-      people = whole + 1;
+    const double margin = population.Margin;
+    if (population.Rest < 0.5 - margin) {
+      people = population.Whole;
+    } else if (population.Rest > 0.5 + margin && population.Rest < 1.5 - margin) {
+      people = population.Whole + 1;
     } else {
       ++counts.ExactPopulation;
       const std::optional<double> exact = ExactPopulation(houses);
@@ -476,8 +485,9 @@ FilterVerdict CandidateFilter::Decide(const BuildingMix& mix, EvaluationCounts& 
   // The university factor's divisor den = ((P × ⅓) × 0.08 + U) + 99 as
   // P × (⅓ × 0.08) + (U + 99): the constant and two roundings, k = 3;
   // Uf = (U + 2 den) ÷ den, its numerator k = 4.
-  const double den = people * constants_.ThirdServed + (universities + 99.0);
-  const double universityNumerator = universities + 2.0 * den;
+  const UniversityTerms<double> university = UniversityOf(people, universities);
+  const double den = university.Den;
+  const double universityNumerator = university.Numerator;
   const double demandTimesDen = t.DemandLessHalf * den;
   const ResearchComparison<double> compare(constants_, libraries, demandTimesDen,
                                            universityNumerator);

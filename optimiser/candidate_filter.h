@@ -105,6 +105,23 @@ class CandidateFilter {
   std::optional<double> ExactPopulation(double houses) const;
   unsigned ProvenNeverRecorded(const BuildingMix& first, const BuildingMix& second) const;
   template <class Real>
+  struct PopulationParts {
+    Real Whole;
+    Real Rest;
+    Real Margin;
+  };
+  template <class Real>
+  struct UniversityTerms {
+    Real Den;
+    Real Numerator;
+  };
+  template <class Real>
+  Real HouseValue(Real freeLand) const;
+  template <class Real>
+  PopulationParts<Real> PopulationOf(Real houses) const;
+  template <class Real>
+  UniversityTerms<Real> UniversityOf(Real people, Real universities) const;
+  template <class Real>
   Real GuessFromHouses(Real houseValue, Real universities, Real libraries) const;
   FilterVerdict PowerVerdict(const BuildingMix& mix, double people, std::int64_t scientists,
                              double den, double universityNumerator) const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <type_traits>
+#include <utility>
 
 #include "best_mix.h"
 #include "candidate_evaluator.h"
@@ -105,6 +106,7 @@ class CoarseToFine {
       Prepare();
       StartSearch();
       SearchLevels();
+      counts_.Candidates = progress_.Done();
       observer_.OnEvaluationCounts(counts_);
     } catch (const RunStopped&) {
       return std::nullopt;
@@ -207,7 +209,6 @@ class CoarseToFine {
   // candidate recorded, are evaluated exactly.
   std::optional<RecordedCandidate> EvaluateAt(const BuildingMix& mix, bool mayBeKept,
                                               const std::optional<BuildingMix>& next) {
-    ++counts_.Candidates;
     const CandidateSettings& settings = CandidateSettingsNow();
     if (filtered_ && (!mayBeKept || Verdict(mix, next) == FilterVerdict::NeverRecorded)) {
       return std::nullopt;
@@ -225,9 +226,10 @@ class CoarseToFine {
   // when that one was judged with these same settings, or judged now, beside
   // the next one where the settings cannot change unseen in between.
   FilterVerdict Verdict(const BuildingMix& mix, const std::optional<BuildingMix>& next) {
+    const std::optional<JudgedAhead> judged = std::exchange(ahead_, std::nullopt);
     FilterVerdict verdict;
-    if (ahead_ && ahead_->Mix == mix && SettingsUnchangedSince(ahead_->Changes)) {
-      verdict = ahead_->Verdict;
+    if (judged && judged->Mix == mix && SettingsUnchangedSince(judged->Changes)) {
+      verdict = judged->Verdict;
     } else if (next && kSettingsSayWhenTheyChange) {
       const std::array<FilterVerdict, 2> two =
           filter_.JudgeTwo(mix, *next, result_.BestPower, counts_);
@@ -236,7 +238,6 @@ class CoarseToFine {
     } else {
       verdict = filter_.Judge(mix, result_.BestPower, counts_);
     }
-    if (ahead_ && ahead_->Mix == mix) ahead_.reset();
     if (verdict == FilterVerdict::NeverRecorded) ++counts_.NeverRecorded;
     if (verdict == FilterVerdict::MayBeRecorded) ++counts_.MayBeRecorded;
     return verdict;

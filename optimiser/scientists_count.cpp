@@ -106,15 +106,10 @@ std::int64_t FirstGuess(const ScientistsCountQuery& query) {
 double ScientistsGuess(double people, std::int32_t universities, std::int32_t libraries,
                        std::int32_t demand) {
   const double u = universities;
-  const double served = people * (0.08 / 3.0) + (u + 99.0);
-  const double w = 1.49 * (u + 2.0 * served);
-  if (!(w > 0.0)) return 0.0;  // no university factor to speak of: the exact count decides
-  const double t = (demand - 0.5) * served;
-  const double l = libraries;
-  const double b = l + 99.0;
-  const double linear = w * (b + l) - 0.08 * t;
-  const double root = (std::sqrt(linear * linear + 0.32 * w * t * b) - linear) * (6.25 / w);
-  return NearestWhole(root + 0.5);
+  const double den = people * (0.08 / 3.0) + (u + 99.0);
+  const double numerator = u + 2.0 * den;
+  if (!(numerator > 0.0)) return 0.0;  // no university factor to speak of: the exact count decides
+  return ScientistsGuessFromTerms(static_cast<double>(libraries), (demand - 0.5) * den, numerator);
 }
 
 std::int32_t ScientistsStart(std::int32_t acres, bool research) {

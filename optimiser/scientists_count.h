@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "double_pair.h"
 #include "evaluation_model.h"
 #include "extended_arithmetic.h"
 
@@ -44,10 +45,24 @@ ScientistsCount FastScientistsCount(const ScientistsCountQuery& query);
 // must not pay for an exception on every undefined candidate.
 std::optional<ScientistsCount> TryFastScientistsCount(const ScientistsCountQuery& query);
 
-// Where a count for these people and buildings will most likely end: the
-// root of the output's closed form (see FirstGuess in the .cpp) from the
-// population, worked out in double precision, as a whole number. Only a
-// starting point: whoever uses it checks it against the model's output.
+// Where the scientists count most likely ends: the root of the output's
+// closed form. Solving s × (1 + L ÷ (0.08 s + L + 99)) × 1.49 × Uf = D − ½
+// for s gives the quadratic 0.08 s² + (2L + 99 − 0.08 c) s − c (L + 99) = 0
+// with c = (D − ½) ÷ (1.49 Uf); written with w = 1.49 (U + 2 den) and
+// t = (D − ½) den, so that c = t ÷ w, its root is
+//   s = (√(b² + 0.32 w t (L + 99)) − b) × 6.25 ÷ w,  b = w (2L + 99) − 0.08 t.
+// Only a guess (its own roundings are not bounded): whoever uses it checks
+// it against the model's output. For one candidate or two side by side.
+template <class Real>
+Real ScientistsGuessFromTerms(Real libraries, Real demandTimesDen, Real universityNumerator) {
+  const Real w = 1.49 * universityNumerator;
+  const Real b = w * (2.0 * libraries + 99.0) - 0.08 * demandTimesDen;
+  const Real root =
+      (Sqrt(b * b + (0.32 * w) * demandTimesDen * (libraries + 99.0)) - b) * (6.25 / w);
+  return NearestWhole(root + 0.5);
+}
+
+// The same from the population: the guess of the exact count.
 double ScientistsGuess(double people, std::int32_t universities, std::int32_t libraries,
                        std::int32_t demand);
 

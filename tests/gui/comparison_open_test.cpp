@@ -80,10 +80,7 @@ TEST(ComparisonOpening, TheContextMenusSecondEntryOpensItAfterThePlanners) {
   const QRect before = form.frameGeometry();
 
   // A right click on a caption of the main window.
-  QWidget* caption = form.Label17;
-  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
-                          caption->mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(caption, &click);
+  testing_support::RightClick(form.Label17);
   QMenu* menu = ComparisonLauncherOf(form)->ContextMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu, GrowthPlannerLauncherOf(form)->ContextMenu());  // one menu for both

@@ -66,10 +66,7 @@ TEST(PlannerOpening, TheContextMenuHasOneEntryThatOpensThePlanner) {
   const QRect before = form.frameGeometry();
 
   // A right click on a caption of the main window.
-  QWidget* caption = form.Label17;
-  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
-                          caption->mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(caption, &click);
+  testing_support::RightClick(form.Label17);
   QMenu* menu = GrowthPlannerLauncherOf(form)->ContextMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_EVENTUALLY(menu->isVisible());

@@ -2,7 +2,11 @@
 // What the window's tests share: a clock standing at a chosen moment, dialogs
 // answered from a script, and a freshly built window.
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QPoint>
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -13,6 +17,13 @@
 #include "platform/dialogs.h"
 
 namespace testing_support {
+
+// A right click on a control, as the player's mouse gives it.
+inline void RightClick(QWidget* control) {
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                          control->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(control, &click);
+}
 
 struct ShownMessage {
   QString caption;
