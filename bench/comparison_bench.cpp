@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "median_reporter.h"
-#include "optimiser/comparison.h"
 #include "optimiser/run_optimiser.h"
+#include "services/comparison.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "job/plan_thread.h"
 #include "median_reporter.h"
-#include "optimiser/growth_plan.h"
 #include "optimiser/run_optimiser.h"
+#include "services/growth_plan.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <span>
 
 #include "argument_scan.h"
-#include "optimiser/extended_arithmetic.h"
+#include "arithmetic/extended_arithmetic.h"
 #include "option_specs.h"
 #include "quorvel/version.h"
+#include "settings/comparison_kinds.h"
+#include "settings/land_range_text.h"
+#include "settings/option_names.h"
+#include "settings/settings_reader.h"
+#include "settings/settings_table.h"
+#include "settings/whole_number.h"
 #include "usage_error.h"
-#include "vocabulary/comparison_kinds.h"
-#include "vocabulary/land_range_text.h"
-#include "vocabulary/option_names.h"
-#include "vocabulary/settings_reader.h"
-#include "vocabulary/settings_table.h"
-#include "vocabulary/whole_number.h"
 
 namespace quorvel::cli {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "optimiser/comparison_variants.h"
-#include "optimiser/growth_plan.h"
 #include "optimiser/gub_settings.h"
 #include "optimiser/optimiser_inputs.h"
+#include "services/comparison_variants.h"
+#include "services/growth_plan.h"
 
 namespace quorvel::cli {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "comparison_table.h"
+#include "formats/comparison_rows.h"
 #include "result_json.h"
-#include "vocabulary/comparison_rows.h"
 
 namespace quorvel::cli {
 namespace {

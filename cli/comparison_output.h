@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "command_line.h"
-#include "optimiser/comparison.h"
 #include "optimiser/single_run.h"
 #include "output.h"
+#include "services/comparison.h"
 
 namespace quorvel::cli {
 

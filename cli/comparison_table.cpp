@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "vocabulary/comparison_cells.h"
+#include "formats/comparison_cells.h"
+#include "settings/option_form.h"
 #include "vocabulary/comparison_words.h"
-#include "vocabulary/option_form.h"
 
 namespace quorvel::cli {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "optimiser/comparison_row.h"
+#include "services/comparison_row.h"
 
 namespace quorvel::cli {
 

@@ -1,9 +1,9 @@
 #include "growth_output.h"
 
-#include "optimiser/result_figures.h"
+#include "formats/build_figures.h"
 #include "result_json.h"
-#include "vocabulary/build_figures.h"
 #include "vocabulary/figure_names.h"
+#include "vocabulary/result_figures.h"
 #include "vocabulary/result_text.h"
 
 namespace quorvel::cli {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "optimiser/build_difference.h"
 #include "optimiser/research_mode.h"
+#include "services/build_difference.h"
 
 namespace quorvel::cli {
 

@@ -1,6 +1,6 @@
 #include "no_result.h"
 
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 #include "short_list.h"
 
 namespace quorvel::cli {

@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "command_line.h"
-#include "vocabulary/comparison_kinds.h"
-#include "vocabulary/land_range_text.h"
-#include "vocabulary/option_names.h"
-#include "vocabulary/setting_rules.h"
-#include "vocabulary/settings_table.h"
-#include "vocabulary/whole_number.h"
+#include "settings/comparison_kinds.h"
+#include "settings/land_range_text.h"
+#include "settings/option_names.h"
+#include "settings/setting_rules.h"
+#include "settings/settings_table.h"
+#include "settings/whole_number.h"
 
 namespace quorvel::cli {
 namespace {

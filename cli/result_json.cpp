@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 
 namespace quorvel::cli {
 

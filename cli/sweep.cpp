@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 #include "result_json.h"
 #include "short_list.h"
 

@@ -1,8 +1,8 @@
 # Each library offers the headers of its own folder, and only those, to the
 # targets that link it: a target includes "optimiser/x.h" only if it links the
-# optimiser, so the layering (optimiser <- vocabulary, platform <- job <-
-# app/window, app/planner <- app, cli) is checked by every build instead of
-# by review. The folder is reached through a link in a directory of the
+# optimiser, so the layering (arithmetic <- optimiser <- services <-
+# vocabulary <- settings <- formats; platform <- job <- app/window,
+# app/planner <- app, cli) is checked by every build instead of by review. The folder is reached through a link in a directory of the
 # library's own inside the build tree; the sources themselves include their
 # neighbours by name.
 #

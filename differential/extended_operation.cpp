@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "optimiser/checked_arithmetic.h"
-#include "optimiser/extended_arithmetic.h"
+#include "arithmetic/checked_arithmetic.h"
+#include "arithmetic/extended_arithmetic.h"
 
 namespace quorvel::differential {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "optimiser/soft_extended.h"
+#include "arithmetic/soft_extended.h"
 
 namespace quorvel::differential {
 

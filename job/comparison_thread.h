@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "optimiser/comparison.h"
-#include "optimiser/comparison_row.h"
-#include "optimiser/comparison_variants.h"
 #include "optimiser/gub_settings.h"
 #include "rows_thread.h"
+#include "services/comparison.h"
+#include "services/comparison_row.h"
+#include "services/comparison_variants.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "candidate_evaluator.h"
 
-#include "checked_arithmetic.h"
-#include "double_arithmetic.h"
+#include "arithmetic/checked_arithmetic.h"
+#include "arithmetic/double_arithmetic.h"
 #include "scientists_count.h"
 
 namespace quorvel {

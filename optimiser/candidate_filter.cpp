@@ -3,10 +3,10 @@
 #include <cmath>
 #include <type_traits>
 
-#include "checked_arithmetic.h"
-#include "decimal_constants.h"
-#include "double_arithmetic.h"
-#include "double_pair.h"
+#include "arithmetic/checked_arithmetic.h"
+#include "arithmetic/decimal_constants.h"
+#include "arithmetic/double_arithmetic.h"
+#include "arithmetic/double_pair.h"
 #include "scientists_count.h"
 
 // How the bounds are counted. Write u for the double unit roundoff (2^-53)

@@ -4,12 +4,12 @@
 #include <type_traits>
 #include <utility>
 
+#include "arithmetic/decimal_constants.h"
+#include "arithmetic/real48.h"
 #include "best_mix.h"
 #include "candidate_evaluator.h"
 #include "candidate_filter.h"
-#include "decimal_constants.h"
 #include "progress_counter.h"
-#include "real48.h"
 
 namespace quorvel {
 namespace {

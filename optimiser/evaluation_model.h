@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "decimal_constants.h"
-#include "extended_arithmetic.h"
+#include "arithmetic/decimal_constants.h"
+#include "arithmetic/extended_arithmetic.h"
 
 namespace quorvel {
 

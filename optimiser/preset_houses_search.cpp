@@ -1,7 +1,7 @@
 #include "preset_houses_search.h"
 
+#include "arithmetic/decimal_constants.h"
 #include "best_mix.h"
-#include "decimal_constants.h"
 #include "evaluation_model.h"
 
 namespace quorvel {

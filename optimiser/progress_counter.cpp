@@ -1,6 +1,6 @@
 #include "progress_counter.h"
 
-#include "extended_arithmetic.h"
+#include "arithmetic/extended_arithmetic.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "race_coefficients.h"
 
 #include <array>
-#include "decimal_constants.h"
+#include "arithmetic/decimal_constants.h"
 
 namespace quorvel {
 namespace {

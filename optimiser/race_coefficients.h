@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "real48.h"
+#include "arithmetic/real48.h"
 
 namespace quorvel {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checked_arithmetic.h"
-#include "double_arithmetic.h"
+#include "arithmetic/checked_arithmetic.h"
+#include "arithmetic/double_arithmetic.h"
 #include "evaluation_model.h"
 
 namespace quorvel {

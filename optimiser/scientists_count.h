@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "double_pair.h"
+#include "arithmetic/double_pair.h"
+#include "arithmetic/extended_arithmetic.h"
 #include "evaluation_model.h"
-#include "extended_arithmetic.h"
 
 namespace quorvel {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "optimiser/build_difference.h"
 #include "optimiser/run_optimiser.h"
 #include "row_names.h"
 #include "run_fixtures.h"
+#include "services/build_difference.h"
 
 namespace quorvel {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "arithmetic/decimal_constants.h"
 #include "candidate_fixtures.h"
-#include "optimiser/decimal_constants.h"
 #include "optimiser/race_coefficients.h"
 #include "optimiser/research_mode.h"
 

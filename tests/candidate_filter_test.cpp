@@ -9,9 +9,9 @@
 
 #include <optional>
 
+#include "arithmetic/decimal_constants.h"
 #include "candidate_fixtures.h"
 #include "optimiser/candidate_evaluator.h"
-#include "optimiser/decimal_constants.h"
 #include "optimiser/race_coefficients.h"
 
 namespace quorvel {

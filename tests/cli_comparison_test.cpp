@@ -9,14 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "optimiser/comparison.h"
-#include "optimiser/power_change.h"
+#include "formats/comparison_rows.h"
 #include "row_names.h"
 #include "run_process.h"
-#include "vocabulary/comparison_kinds.h"
-#include "vocabulary/comparison_rows.h"
-#include "vocabulary/option_form.h"
-#include "vocabulary/settings_query.h"
+#include "services/comparison.h"
+#include "services/power_change.h"
+#include "settings/comparison_kinds.h"
+#include "settings/option_form.h"
+#include "settings/settings_query.h"
 
 namespace quorvel {
 namespace {

@@ -13,9 +13,9 @@
 #include "cli/command_line.h"
 #include "cli/option_specs.h"
 #include "row_names.h"
-#include "vocabulary/option_form.h"
-#include "vocabulary/setting_rules.h"
-#include "vocabulary/settings_table.h"
+#include "settings/option_form.h"
+#include "settings/setting_rules.h"
+#include "settings/settings_table.h"
 
 namespace quorvel {
 namespace {

@@ -3,14 +3,14 @@
 // no figures) and the rows' order by power, rows of the same power and rows
 // without a mix in the variants' order.
 
-#include "vocabulary/comparison_cells.h"
+#include "formats/comparison_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "vocabulary/comparison_kinds.h"
+#include "settings/comparison_kinds.h"
 #include "vocabulary/comparison_words.h"
 
 namespace quorvel {

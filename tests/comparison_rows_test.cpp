@@ -3,7 +3,7 @@
 // out, each labelled in the command line's option form; the CSV the command
 // line prints and the window saves.
 
-#include "vocabulary/comparison_rows.h"
+#include "formats/comparison_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "optimiser/comparison_variants.h"
 #include "row_names.h"
-#include "vocabulary/comparison_kinds.h"
-#include "vocabulary/settings_query.h"
+#include "services/comparison_variants.h"
+#include "settings/comparison_kinds.h"
+#include "settings/settings_query.h"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,7 @@
 // The rows come on the calling thread; a cancel or a failed run ends the
 // comparison with every worker joined. Built with ThreadSanitizer in CI.
 
-#include "optimiser/comparison.h"
+#include "services/comparison.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "optimiser/power_change.h"
 #include "optimiser/run_optimiser.h"
 #include "row_names.h"
+#include "services/power_change.h"
 
 namespace quorvel {
 namespace {

@@ -3,13 +3,13 @@
 // build, and on the x87 build equal to the long double literal the compiler
 // makes of the decimal.
 
-#include "optimiser/decimal_constants.h"
+#include "arithmetic/decimal_constants.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "optimiser/exact_decimal.h"
+#include "arithmetic/exact_decimal.h"
 #include "row_names.h"
 
 namespace quorvel {

@@ -2,7 +2,7 @@
 // examples on every build, and on the x87 build the digits glibc's printf
 // writes, for the ratio's 15 digits and for every other count.
 
-#include "optimiser/exact_decimal.h"
+#include "arithmetic/exact_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <random>
 #include <string>
 
+#include "arithmetic/decimal_constants.h"
 #include "extended_printing.h"
-#include "optimiser/decimal_constants.h"
 #include "row_names.h"
 
 namespace quorvel {

@@ -1,12 +1,12 @@
-#include "optimiser/extended_arithmetic.h"
+#include "arithmetic/extended_arithmetic.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <random>
 
+#include "arithmetic/checked_arithmetic.h"
 #include "extended_printing.h"
-#include "optimiser/checked_arithmetic.h"
 #include "row_names.h"
 
 namespace quorvel {

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "optimiser/exact_decimal.h"
-#include "optimiser/extended_arithmetic.h"
+#include "arithmetic/exact_decimal.h"
+#include "arithmetic/extended_arithmetic.h"
 
 namespace quorvel {
 

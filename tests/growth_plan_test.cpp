@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "optimiser/growth_plan.h"
 #include "optimiser/run_optimiser.h"
 #include "row_names.h"
 #include "run_fixtures.h"
+#include "services/growth_plan.h"
 
 namespace quorvel {
 namespace {

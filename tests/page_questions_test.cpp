@@ -12,11 +12,11 @@
 #include <limits>
 #include <string>
 
-#include "optimiser/comparison.h"
 #include "row_names.h"
 #include "run_process.h"
-#include "vocabulary/query_text.h"
-#include "vocabulary/setting_rules.h"
+#include "services/comparison.h"
+#include "settings/query_text.h"
+#include "settings/setting_rules.h"
 #include "web/module/page_questions.h"
 
 namespace quorvel {

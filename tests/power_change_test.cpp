@@ -1,7 +1,7 @@
 // A variant's power against the player's own: the change, and the change in
 // percent written with one decimal from integers alone.
 
-#include "optimiser/power_change.h"
+#include "services/power_change.h"
 
 #include <gtest/gtest.h>
 

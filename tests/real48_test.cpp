@@ -1,12 +1,12 @@
-#include "optimiser/real48.h"
+#include "arithmetic/real48.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
+#include "arithmetic/decimal_constants.h"
 #include "extended_printing.h"
-#include "optimiser/decimal_constants.h"
 #include "row_names.h"
 
 namespace quorvel {

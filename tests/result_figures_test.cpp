@@ -1,9 +1,9 @@
-#include "optimiser/result_figures.h"
+#include "vocabulary/result_figures.h"
 
 #include <gtest/gtest.h>
 
+#include "arithmetic/decimal_constants.h"
 #include "extended_printing.h"
-#include "optimiser/decimal_constants.h"
 #include "row_names.h"
 
 namespace quorvel {

@@ -1,7 +1,7 @@
 // A run's figures as a row of the sweep's CSV: the command line and the
 // window's planner both write from here.
 
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 
 #include <gtest/gtest.h>
 

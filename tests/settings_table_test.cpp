@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "row_names.h"
-#include "vocabulary/link_text.h"
-#include "vocabulary/option_form.h"
-#include "vocabulary/pin_text.h"
-#include "vocabulary/setting_rules.h"
-#include "vocabulary/settings_query.h"
-#include "vocabulary/settings_table.h"
+#include "settings/link_text.h"
+#include "settings/option_form.h"
+#include "settings/pin_text.h"
+#include "settings/setting_rules.h"
+#include "settings/settings_query.h"
+#include "settings/settings_table.h"
 
 namespace quorvel::settings {
 namespace {

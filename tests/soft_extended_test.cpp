@@ -3,7 +3,7 @@
 // there to compare with (soft_extended_differential_test.cpp compares the two
 // where there is).
 
-#include "optimiser/soft_extended.h"
+#include "arithmetic/soft_extended.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 #include "row_names.h"
+#include "settings/land_limits.h"
 #include "vocabulary/figure_names.h"
-#include "vocabulary/land_limits.h"
 #include "vocabulary/race_names.h"
 #include "vocabulary/run_failure.h"
 

@@ -1,7 +1,7 @@
 // The 128-bit numbers of the software extended type: the two-word stand-in
 // for compilers without a native one gives what the native one gives.
 
-#include "optimiser/wide_unsigned.h"
+#include "arithmetic/wide_unsigned.h"
 
 #include <gtest/gtest.h>
 

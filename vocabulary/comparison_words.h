@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "optimiser/comparison_variants.h"
+#include "services/comparison_variants.h"
 
 namespace quorvel::words {
 

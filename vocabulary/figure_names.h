@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "optimiser/build_difference.h"
+#include "services/build_difference.h"
 
 namespace quorvel::words {
 

@@ -1,8 +1,8 @@
 #include "result_text.h"
 
-#include "optimiser/result_figures.h"
-#include "vocabulary/figure_names.h"
-#include "vocabulary/panel_sentences.h"
+#include "figure_names.h"
+#include "panel_sentences.h"
+#include "result_figures.h"
 
 namespace quorvel {
 namespace {

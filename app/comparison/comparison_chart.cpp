@@ -15,10 +15,10 @@
 #include "app/companion/chart_look.h"
 #include "app/companion/companion_style.h"
 #include "app/companion/vocabulary_text.h"
+#include "formats/comparison_cells.h"
+#include "formats/comparison_rows.h"
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
-#include "vocabulary/comparison_cells.h"
-#include "vocabulary/comparison_rows.h"
 #include "vocabulary/comparison_words.h"
 
 namespace {

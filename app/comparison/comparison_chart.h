@@ -12,8 +12,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "optimiser/comparison_row.h"
 #include "optimiser/gub_settings.h"
+#include "services/comparison_row.h"
 
 class QBarCategoryAxis;
 class QGraphicsSimpleTextItem;

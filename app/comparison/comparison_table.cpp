@@ -3,9 +3,9 @@
 #include <QFont>
 #include <string>
 
+#include "formats/comparison_cells.h"
 #include "platform/decimal_separator.h"
 #include "platform/digit_grouping.h"
-#include "vocabulary/comparison_cells.h"
 
 QColor GainColour() { return QColor(0, 110, 0); }  // 6.5:1 on white
 QColor LossColour() { return QColor(180, 0, 0); }  // 7.1:1 on white

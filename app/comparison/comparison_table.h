@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "optimiser/comparison_row.h"
 #include "optimiser/gub_settings.h"
+#include "services/comparison_row.h"
 
 // The text of a gain and of a loss, on the table's white cells.
 QColor GainColour();

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "job/comparison_thread.h"
-#include "optimiser/comparison.h"
-#include "optimiser/comparison_row.h"
-#include "optimiser/comparison_variants.h"
 #include "optimiser/gub_settings.h"
+#include "services/comparison.h"
+#include "services/comparison_row.h"
+#include "services/comparison_variants.h"
 
 class ComparisonChart;
 class ComparisonTableModel;

@@ -10,8 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/digit_grouping.h"
 #include "platform/spin_edit.h"
+#include "settings/land_limits.h"
 #include "vocabulary/figure_names.h"
-#include "vocabulary/land_limits.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/run_failure.h"
 

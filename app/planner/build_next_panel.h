@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "optimiser/build_difference.h"
 #include "optimiser/optimiser_inputs.h"
+#include "services/build_difference.h"
 
 class QLabel;
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <vector>
 
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 
 // The sweep's CSV: its header, then one line per row.
 QByteArray PlanCsv(const std::vector<quorvel::ResultRow>& rows);

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/spin_edit.h"
-#include "vocabulary/land_limits.h"
+#include "settings/land_limits.h"
 
 namespace {
 

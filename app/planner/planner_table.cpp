@@ -3,10 +3,10 @@
 #include <string>
 #include <variant>
 
-#include "optimiser/result_figures.h"
 #include "platform/decimal_separator.h"
 #include "platform/digit_grouping.h"
 #include "vocabulary/figure_names.h"
+#include "vocabulary/result_figures.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 
 class PlanTableModel : public QAbstractTableModel {
   Q_OBJECT

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "app/companion/saved_file.h"
+#include "formats/result_rows.h"
 #include "job/plan_thread.h"
-#include "optimiser/growth_plan.h"
 #include "optimiser/gub_settings.h"
 #include "optimiser/optimiser_inputs.h"
-#include "optimiser/result_rows.h"
+#include "services/growth_plan.h"
 
 class BuildNextPanel;
 class PlanTableModel;

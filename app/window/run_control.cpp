@@ -8,7 +8,6 @@
 
 #include "greeting_texts.h"
 #include "main_window.h"
-#include "optimiser/result_figures.h"
 #include "platform/decimal_separator.h"
 #include "platform/dialogs.h"
 #include "platform/gauge.h"
@@ -16,7 +15,8 @@
 #include "platform/panel.h"
 #include "platform/shared_random.h"
 #include "platform/spin_edit.h"
-#include "vocabulary/option_form.h"
+#include "settings/option_form.h"
+#include "vocabulary/result_figures.h"
 #include "vocabulary/run_failure.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/settings_table.h"
 #include "vocabulary/figure_names.h"
-#include "vocabulary/settings_table.h"
 
 namespace vocabulary_text {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "optimiser/growth_plan.h"
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
+#include "services/growth_plan.h"
 
 namespace testing_support {
 

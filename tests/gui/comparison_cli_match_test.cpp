@@ -11,9 +11,9 @@
 #include "app/comparison/comparison_table.h"
 #include "comparison_fixture.h"
 #include "comparison_gubs.h"
+#include "formats/comparison_rows.h"
 #include "planner_fixture.h"
 #include "run_process.h"
-#include "vocabulary/comparison_rows.h"
 
 namespace {
 

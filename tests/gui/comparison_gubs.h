@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/window/main_window.h"
-#include "optimiser/comparison_variants.h"
 #include "platform/spin_edit.h"
 #include "row_names.h"
+#include "services/comparison_variants.h"
 #include "window_fixture.h"
 
 namespace testing_support {

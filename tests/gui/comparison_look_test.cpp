@@ -20,12 +20,12 @@
 #include "app/comparison/comparison_table.h"
 #include "comparison_fixture.h"
 #include "contrast_ratio.h"
+#include "formats/comparison_rows.h"
 #include "locale_environment.h"
 #include "planner_fixture.h"
 #include "platform/spin_edit.h"
 #include "platform/system_colours.h"
 #include "session_locale.h"
-#include "vocabulary/comparison_rows.h"
 #include "window_fixture.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "app/comparison/comparison_table.h"
 #include "comparison_fixture.h"
 #include "comparison_gubs.h"
+#include "formats/comparison_cells.h"
 #include "optimiser/run_optimiser.h"
-#include "vocabulary/comparison_cells.h"
-#include "vocabulary/land_limits.h"
+#include "settings/land_limits.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 #include "app/planner/build_next_panel.h"
 #include "app/planner/planner_chart.h"
-#include "optimiser/growth_plan.h"
 #include "planner_fixture.h"
 #include "row_names.h"
+#include "services/growth_plan.h"
 #include "session_locale.h"
 #include "window_fixture.h"
 

@@ -14,9 +14,9 @@
 #include "app/planner/build_next_panel.h"
 #include "app/planner/planner_table.h"
 #include "locale_environment.h"
-#include "optimiser/result_figures.h"
 #include "planner_fixture.h"
 #include "session_locale.h"
+#include "vocabulary/result_figures.h"
 #include "window_fixture.h"
 
 namespace {

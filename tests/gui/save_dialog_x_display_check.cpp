@@ -38,7 +38,7 @@
 #include "app/planner/planner_window.h"
 #include "app/program.h"
 #include "app/window/main_window.h"
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 #include "platform/spin_edit.h"
 
 namespace {

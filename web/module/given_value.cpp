@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "settings/setting_rules.h"
+#include "settings/whole_number.h"
 #include "vocabulary/printable_text.h"
-#include "vocabulary/setting_rules.h"
-#include "vocabulary/whole_number.h"
 
 namespace quorvel::web {
 namespace {

@@ -1,6 +1,6 @@
 #include "js_values.h"
 
-#include "vocabulary/setting_rules.h"
+#include "settings/setting_rules.h"
 
 namespace quorvel::web::js {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "vocabulary/settings_table.h"
+#include "settings/settings_table.h"
 
 namespace quorvel::web::js {
 

@@ -1,16 +1,16 @@
 #include "page_questions.h"
 
-#include "optimiser/result_rows.h"
+#include "formats/result_rows.h"
 #include "optimiser/run_optimiser.h"
-#include "vocabulary/comparison_kinds.h"
-#include "vocabulary/land_limits.h"
-#include "vocabulary/land_range_text.h"
-#include "vocabulary/option_names.h"
-#include "vocabulary/pin_text.h"
-#include "vocabulary/setting_rules.h"
-#include "vocabulary/settings_query.h"
-#include "vocabulary/settings_table.h"
-#include "vocabulary/whole_number.h"
+#include "settings/comparison_kinds.h"
+#include "settings/land_limits.h"
+#include "settings/land_range_text.h"
+#include "settings/option_names.h"
+#include "settings/pin_text.h"
+#include "settings/setting_rules.h"
+#include "settings/settings_query.h"
+#include "settings/settings_table.h"
+#include "settings/whole_number.h"
 
 namespace quorvel::web {
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "given_value.h"
-#include "optimiser/comparison_row.h"
-#include "optimiser/comparison_variants.h"
-#include "optimiser/growth_plan.h"
 #include "optimiser/gub_settings.h"
-#include "vocabulary/settings_reader.h"
+#include "services/comparison_row.h"
+#include "services/comparison_variants.h"
+#include "services/growth_plan.h"
+#include "settings/settings_reader.h"
 
 namespace quorvel::web {
 

@@ -4,18 +4,18 @@
 #include <span>
 #include <string_view>
 
+#include "formats/comparison_cells.h"
+#include "formats/result_rows.h"
 #include "js_values.h"
-#include "optimiser/result_rows.h"
-#include "vocabulary/comparison_cells.h"
-#include "vocabulary/comparison_kinds.h"
+#include "settings/comparison_kinds.h"
+#include "settings/land_limits.h"
+#include "settings/pin_text.h"
+#include "settings/settings_table.h"
 #include "vocabulary/comparison_words.h"
 #include "vocabulary/figure_names.h"
-#include "vocabulary/land_limits.h"
 #include "vocabulary/page_captions.h"
 #include "vocabulary/panel_sentences.h"
-#include "vocabulary/pin_text.h"
 #include "vocabulary/planner_words.h"
-#include "vocabulary/settings_table.h"
 
 namespace quorvel::web {
 namespace {

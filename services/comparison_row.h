@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "gub_settings.h"
-#include "optimiser_result.h"
+#include "optimiser/gub_settings.h"
+#include "optimiser/optimiser_result.h"
 
 namespace quorvel {
 

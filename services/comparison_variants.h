@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gub_settings.h"
+#include "optimiser/gub_settings.h"
 
 namespace quorvel {
 

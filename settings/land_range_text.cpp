@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "land_limits.h"
-#include "printable_text.h"
+#include "vocabulary/printable_text.h"
 #include "whole_number.h"
 
 namespace quorvel {

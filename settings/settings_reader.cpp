@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "printable_text.h"
 #include "settings_table.h"
+#include "vocabulary/printable_text.h"
 #include "whole_number.h"
 
 namespace quorvel::settings {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "optimiser/comparison_order.h"  // the table's order: ComparisonRowsByPower
-#include "optimiser/comparison_row.h"
 #include "optimiser/gub_settings.h"
+#include "services/comparison_order.h"  // the table's order: ComparisonRowsByPower
+#include "services/comparison_row.h"
 
 namespace quorvel {
 

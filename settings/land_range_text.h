@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "optimiser/growth_plan.h"
+#include "services/growth_plan.h"
 
 namespace quorvel {
 

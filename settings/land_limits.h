@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "optimiser/growth_plan.h"
+#include "services/growth_plan.h"
 
 namespace quorvel {
 

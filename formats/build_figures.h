@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "optimiser/build_difference.h"
+#include "services/build_difference.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "setting_rules.h"
 
-#include "printable_text.h"
+#include "vocabulary/printable_text.h"
 #include "whole_number.h"
 
 namespace quorvel::settings {

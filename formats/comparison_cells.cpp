@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "comparison_rows.h"
-#include "comparison_words.h"
-#include "figure_names.h"
-#include "optimiser/build_difference.h"
-#include "optimiser/power_change.h"
-#include "optimiser/result_rows.h"
+#include "result_rows.h"
+#include "services/build_difference.h"
+#include "services/power_change.h"
+#include "vocabulary/comparison_words.h"
+#include "vocabulary/figure_names.h"
 
 namespace quorvel {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "comparison_row.h"
 #include "comparison_variants.h"
-#include "gub_settings.h"
+#include "optimiser/gub_settings.h"
 #include "ordered_runs.h"
 
 namespace quorvel {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "printable_text.h"
+#include "vocabulary/printable_text.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "land_limits.h"
-#include "race_names.h"
+#include "vocabulary/race_names.h"
 
 namespace quorvel::settings {
 namespace {

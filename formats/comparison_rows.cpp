@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "optimiser/comparison_order.h"
-#include "optimiser/power_change.h"
-#include "optimiser/result_rows.h"
-#include "option_form.h"
+#include "result_rows.h"
+#include "services/comparison_order.h"
+#include "services/power_change.h"
+#include "settings/option_form.h"
 
 namespace quorvel {
 namespace {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "optimiser_result.h"
+#include "optimiser/optimiser_result.h"
 
 namespace quorvel {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "optimiser_inputs.h"
-#include "optimiser_result.h"
-#include "single_run.h"
+#include "optimiser/optimiser_inputs.h"
+#include "optimiser/optimiser_result.h"
+#include "optimiser/single_run.h"
 
 namespace quorvel {
 

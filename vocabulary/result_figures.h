@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended_arithmetic.h"
-#include "research_mode.h"
+#include "arithmetic/extended_arithmetic.h"
+#include "optimiser/research_mode.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "result_figures.h"
+#include "vocabulary/result_figures.h"
 
 namespace quorvel {
 

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "optimiser/comparison_variants.h"
-#include "optimiser/growth_plan.h"
 #include "optimiser/gub_settings.h"
+#include "services/comparison_variants.h"
+#include "services/growth_plan.h"
 #include "settings_reader.h"
 
 namespace quorvel::settings {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "optimiser_inputs.h"
-#include "optimiser_result.h"
-#include "single_run.h"
+#include "optimiser/optimiser_inputs.h"
+#include "optimiser/optimiser_result.h"
+#include "optimiser/single_run.h"
 
 namespace quorvel {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "optimiser/comparison_row.h"
 #include "optimiser/gub_settings.h"
+#include "services/comparison_row.h"
 
 namespace quorvel {
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "optimiser_inputs.h"
-#include "optimiser_result.h"
+#include "optimiser/optimiser_inputs.h"
+#include "optimiser/optimiser_result.h"
 #include "ordered_runs.h"
 
 namespace quorvel {

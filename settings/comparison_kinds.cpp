@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "option_names.h"
-#include "printable_text.h"
 #include "setting_rules.h"
+#include "vocabulary/printable_text.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "optimiser/comparison_variants.h"
+#include "services/comparison_variants.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
 #include "result_figures.h"
 
-#include "decimal_constants.h"
-#include "exact_decimal.h"
-#include "extended_arithmetic.h"
+#include "arithmetic/decimal_constants.h"
+#include "arithmetic/exact_decimal.h"
+#include "arithmetic/extended_arithmetic.h"
 
 namespace quorvel {
 namespace {

@@ -8,8 +8,8 @@
 #include "option_form.h"
 #include "option_names.h"
 #include "pin_text.h"
-#include "printable_text.h"
 #include "query_text.h"
+#include "vocabulary/printable_text.h"
 #include "whole_number.h"
 
 namespace quorvel::settings {
