@@ -129,6 +129,35 @@ inline bool RoundsIntoInt32(Extended x) { return x >= -2147483648.5L && x < 2147
 // search starts: never a figure.
 inline double ToDouble(Extended x) { return static_cast<double>(x); }
 
+// The same at compile time, for a constant: a normal value within the
+// double's normal range (anything else does not compile where it is a
+// constant), to the nearest, a tie to even.
+constexpr double NearestDoubleOfConstant(Extended x) {
+#if QUORVEL_SOFT_EXTENDED
+  constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 10;  // of the 11 bits dropped
+  const std::uint16_t signExponent = x.SignExponentBits();
+  const std::int32_t exponent = (signExponent & 0x7FFF) - 16383;  // of the top bit
+  if (exponent < -1022 || exponent > 1023 || (x.SignificandBits() >> 63) == 0) {
+    throw std::domain_error("not a normal double");
+  }
+  std::uint64_t kept = x.SignificandBits() >> 11;
+  const std::uint64_t rest = x.SignificandBits() & ((kHalf << 1) - 1);
+  if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+  std::int32_t biased = exponent + 1023;
+  if (kept >> 53) {
+    kept >>= 1;
+    ++biased;
+  }
+  if (biased > 2046) throw std::domain_error("beyond the doubles");
+  const std::uint64_t sign = (signExponent & 0x8000) != 0 ? std::uint64_t{1} << 63 : 0;
+  return BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                         (kept & kFractionMask));
+#else
+  return static_cast<double>(x);
+#endif
+}
+
 // The exact value of a finite x as ±significand × 2^exponent, and back: the
 // 48-bit real and the decimal digits work on these, one code for both types.
 inline Decomposition Decompose(Extended x) { return AsSoftExtended(x).Decompose(); }

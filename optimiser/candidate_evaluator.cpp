@@ -2,6 +2,8 @@
 
 #include "arithmetic/checked_arithmetic.h"
 #include "arithmetic/double_arithmetic.h"
+#include "bounded_kernel.h"
+#include "exact_kernel.h"
 #include "scientists_count.h"
 
 namespace quorvel {
@@ -12,11 +14,12 @@ namespace {
 // floating-point unit, beside the exact extended-precision houses,
 // population and university factor instead of after them. It only decides
 // where the exact count looks first, never what it finds.
-double GuessScientists(double towerLabAcres, double houseShare, double peoplePerHouse,
-                       double acrePeople, std::int32_t free, std::int32_t universities,
-                       std::int32_t libraries, std::int32_t demand) {
-  const double houses = NearestWhole(((free - towerLabAcres) + 10.0) * houseShare);
-  const double people = NearestWhole(peoplePerHouse * houses + acrePeople);
+double GuessScientists(const model::LandTerms<double>& estimate, std::int32_t free,
+                       std::int32_t universities, std::int32_t libraries, std::int32_t demand) {
+  const DoubleKernel<double> k;
+  const double houses =
+      NearestWhole(model::HousesBeforeRounding(k, static_cast<double>(free), estimate));
+  const double people = NearestWhole(model::PopulationBeforeRounding(houses, estimate));
   return ScientistsGuess(people, universities, libraries, demand);
 }
 
@@ -88,74 +91,64 @@ std::optional<Evaluation> CandidateEvaluator::Evaluate(const CandidateSettings& 
   }
 }
 
-LandTerms LandTermsFor(const CandidateSettings& settings) {
-  CheckedArithmetic checked;
-  LandTerms t;
-  t.PeoplePerAcre = settings.PeoplePerAcreBonus + kPeoplePerAcreBase;
-  t.PeoplePerHouse = settings.PeoplePerHouseBonus + kPeoplePerHouseBase;
-  t.AcrePeople = t.PeoplePerAcre * Widen(settings.Acres);
-  t.TowerLabAcres = t.AcrePeople * kOneHundredth;
-  const Extended q = checked.Divide(kHundred, t.PeoplePerHouse);
-  t.HouseShare = checked.Divide(q, q + Extended(1));
-  t.ScientistsStart =
-      checked.Round(Widen(settings.Acres) * (settings.Research ? kResearchStartShare : kOneTenth));
-  t.Defined = checked.Defined();
+SettingsTerms SettingsTermsFor(const CandidateSettings& settings) {
+  ExactKernel k;
+  SettingsTerms t;
+  const Extended acres = Extended(settings.Acres);
+  t.Land =
+      model::LandTermsFormula(k, acres, settings.PeoplePerAcreBonus, settings.PeoplePerHouseBonus);
+  t.ScientistsStart = k.Round(model::ScientistsStartBeforeRounding(k, acres, settings.Research));
+  t.Defined = k.Defined();
   return t;
 }
 
-const CandidateEvaluator::SettingsTerms& CandidateEvaluator::TermsFor(
+const CandidateEvaluator::KeptTerms& CandidateEvaluator::TermsFor(
     const CandidateSettings& settings) {
-  if (haveTerms_ && SameSettings(settings, terms_.Acres, terms_.PeoplePerAcreBonus,
-                                 terms_.PeoplePerHouseBonus, terms_.Research)) {
-    return terms_;
+  if (haveTerms_ && SameSettings(settings, kept_.Acres, kept_.PeoplePerAcreBonus,
+                                 kept_.PeoplePerHouseBonus, kept_.Research)) {
+    return kept_;
   }
-  SettingsTerms t;
+  KeptTerms t;
   t.Acres = settings.Acres;
   t.PeoplePerAcreBonus = settings.PeoplePerAcreBonus;
   t.PeoplePerHouseBonus = settings.PeoplePerHouseBonus;
   t.Research = settings.Research;
-
-  static_cast<LandTerms&>(t) = LandTermsFor(settings);
-  t.TowerLabAcresEstimate = ToDouble(t.TowerLabAcres);
-  t.HouseShareEstimate = ToDouble(t.HouseShare);
-  t.PeoplePerHouseEstimate = ToDouble(t.PeoplePerHouse);
-  t.AcrePeopleEstimate = ToDouble(t.AcrePeople);
-
-  terms_ = t;
+  t.Terms = SettingsTermsFor(settings);
+  const model::LandTerms<Extended>& land = t.Terms.Land;
+  t.Estimate = {ToDouble(land.PeoplePerAcre), ToDouble(land.PeoplePerHouse),
+                ToDouble(land.AcrePeople), ToDouble(land.TowerLabAcres), ToDouble(land.HouseShare)};
+  kept_ = t;
   haveTerms_ = true;
-  return terms_;
+  return kept_;
 }
 
 std::optional<Evaluation> CandidateEvaluator::EvaluateFast(const CandidateSettings& settings,
                                                            const BuildingMix& mix) {
-  const SettingsTerms& t = TermsFor(settings);
-  if (!t.Defined) return std::nullopt;
-  CheckedArithmetic checked;
+  const KeptTerms& t = TermsFor(settings);
+  if (!t.Terms.Defined) return std::nullopt;
+  const model::LandTerms<Extended>& land = t.Terms.Land;
+  ExactKernel k;
   Evaluation e;
 
-  const std::int32_t free =
-      checked.Int32(std::int64_t{settings.Acres} - mix.LeyLines - mix.Universities - mix.Libraries -
-                    settings.FixedBuildings);
-  const double guess = GuessScientists(t.TowerLabAcresEstimate, t.HouseShareEstimate,
-                                       t.PeoplePerHouseEstimate, t.AcrePeopleEstimate, free,
-                                       mix.Universities, mix.Libraries, settings.ScienceDemand);
+  const std::int32_t free = k.Int32(model::FreeLand<std::int64_t>(
+      settings.Acres, mix.LeyLines, mix.Universities, mix.Libraries, settings.FixedBuildings));
+  const double guess =
+      GuessScientists(t.Estimate, free, mix.Universities, mix.Libraries, settings.ScienceDemand);
 
   // The houses and population formulas. Each count goes on as a real holding
   // the same whole number, sparing the next step a trip through an integer.
-  const Extended houses = ((Widen(free) - t.TowerLabAcres) + kFreeLandAllowance) * t.HouseShare;
-  e.Houses = checked.Round(houses);
-  const Extended population = (t.PeoplePerHouse * NearestIntegerAsReal(houses)) + t.AcrePeople;
-  e.Population = checked.Round(population);
-  const Extended people = NearestIntegerAsReal(population);
+  const auto houses = k.RoundWhole(model::HousesBeforeRounding(k, Extended(free), land));
+  const auto people = k.RoundWhole(model::PopulationBeforeRounding(houses.AsReal, land));
+  e.Houses = houses.Count;
+  e.Population = people.Count;
 
   // The university factor, which serves the research output and the power.
-  const Extended u = Widen(mix.Universities);
   const Extended universityFactor =
-      checked.Divide(u, (((people * kOneThird) * kServedShare) + u) + kFactorDamping) + Extended(2);
-  if (!checked.Defined()) return std::nullopt;
+      model::UniversityFactor(k, people.AsReal, Extended(mix.Universities));
+  if (!k.Defined()) return std::nullopt;
 
   // The scientists count, nearly always settled at the guess.
-  const ScientistsCountQuery query{t.ScientistsStart, settings.ScienceDemand, mix.Libraries,
+  const ScientistsCountQuery query{t.Terms.ScientistsStart, settings.ScienceDemand, mix.Libraries,
                                    universityFactor};
   std::optional<ScientistsCount> count = SettleAtGuess(query, guess);
   if (!count) count = TryFastScientistsCount(query);
@@ -165,16 +158,13 @@ std::optional<Evaluation> CandidateEvaluator::EvaluateFast(const CandidateSettin
   e.ScientistsNeeded = count->ScientistsNeeded;
 
   // The mages formula, and the mage power formula with its ley-line factor.
-  std::int64_t mages = std::int64_t{e.Population} - e.ScientistsNeeded;
-  if (settings.UseNonMagePeople) mages -= settings.NonMagePeople;
-  e.Mages = checked.Int32(mages);
-  const Extended m = Widen(e.Mages);
-  const Extended ll = Widen(mix.LeyLines);
-  const Extended leyLineFactor =
-      checked.Divide(ll, ((m * kServedShare) + ll) + kFactorDamping) + Extended(1);
-  e.Power = checked.Round((((settings.MagePowerFactor * m) * kOutputPerPerson) * leyLineFactor) *
-                          universityFactor);
-  if (!checked.Defined()) return std::nullopt;
+  e.Mages = k.Int32(model::MagesOf<std::int64_t>(
+      e.Population, e.ScientistsNeeded, settings.UseNonMagePeople ? settings.NonMagePeople : 0));
+  const Extended mages = Extended(e.Mages);
+  const Extended leyLineFactor = model::LeyLineFactor(k, mages, Extended(mix.LeyLines));
+  e.Power = k.Round(model::PowerBeforeRounding(k, settings.MagePowerFactor, mages, leyLineFactor,
+                                               universityFactor));
+  if (!k.Defined()) return std::nullopt;
   return e;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 // The evaluation of one candidate in extended precision: the model's
-// formulas in the order it states them (EvaluateCandidate), and the same
-// figures as the full search computes them tens of thousands of times a run
-// (CandidateEvaluator). The evaluator uses the same formulas, each operation
-// in its written order and grouping. What changes is how often each is
-// computed: the terms that depend on the settings alone are kept while the
-// settings stay the same, every quantity of a candidate is computed once, and
-// an undefined candidate comes back as "no figures" instead of an exception.
+// formulas (model_formulas.h) in the order the model states them
+// (EvaluateCandidate), and the same figures as the full search computes them
+// tens of thousands of times a run (CandidateEvaluator). Both compute the
+// same text in the same kernel; the evaluator only computes less often: the
+// terms that depend on the settings alone are kept while the settings stay
+// the same, every quantity of a candidate is computed once, the scientists
+// count starts where its closed form says it ends, and an undefined
+// candidate comes back as "no figures" instead of an exception.
 
 #include <cstdint>
 #include <optional>
 
 #include "evaluation_model.h"
+#include "model_formulas.h"
 
 namespace quorvel {
 
@@ -30,20 +32,17 @@ struct Evaluation {
   std::int32_t Power = 0;
 };
 
-// The terms of the houses, population and scientists formulas that depend
-// on the settings alone, computed as the model computes them: what every
-// evaluation of a search over the same settings shares.
-struct LandTerms {
-  bool Defined = false;                   // false where the settings leave one of them undefined
-  Extended PeoplePerAcre = Extended(0);   // PAB + 3.5
-  Extended PeoplePerHouse = Extended(0);  // PHB + 6
-  Extended AcrePeople = Extended(0);      // (PAB + 3.5) × A
-  Extended TowerLabAcres = Extended(0);   // ((PAB + 3.5) × A) × 0.01
-  Extended HouseShare = Extended(0);      // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
-  std::int32_t ScientistsStart = 0;       // the count the scientists count starts above
+// The land terms of the settings as the model computes them, with the count
+// the scientists count starts above: what every evaluation of a search over
+// the same settings shares. Defined is false where the settings leave one of
+// them undefined.
+struct SettingsTerms {
+  bool Defined = false;
+  model::LandTerms<Extended> Land{};
+  std::int32_t ScientistsStart = 0;
 };
 
-LandTerms LandTermsFor(const CandidateSettings& settings);
+SettingsTerms SettingsTermsFor(const CandidateSettings& settings);
 
 // Houses, population, scientists, mages and power of one candidate, in that
 // order. Throws ArithmeticError when the candidate's arithmetic is undefined.
@@ -59,25 +58,22 @@ class CandidateEvaluator {
   std::optional<Evaluation> Evaluate(const CandidateSettings& settings, const BuildingMix& mix);
 
  private:
-  // The land terms with the settings they were computed for.
-  struct SettingsTerms : LandTerms {
+  // The settings terms with the settings they were computed for, and the
+  // same terms as doubles for the scientists count's first guess.
+  struct KeptTerms {
     std::int32_t Acres = 0;
     Extended PeoplePerAcreBonus = Extended(0);
     Extended PeoplePerHouseBonus = Extended(0);
     bool Research = false;
-    // The same terms in double precision, for the first guess of the
-    // scientists count (see GuessScientists).
-    double TowerLabAcresEstimate = 0.0;
-    double HouseShareEstimate = 0.0;
-    double PeoplePerHouseEstimate = 0.0;
-    double AcrePeopleEstimate = 0.0;
+    SettingsTerms Terms;
+    model::LandTerms<double> Estimate{};
   };
 
-  const SettingsTerms& TermsFor(const CandidateSettings& settings);
+  const KeptTerms& TermsFor(const CandidateSettings& settings);
   std::optional<Evaluation> EvaluateFast(const CandidateSettings& settings, const BuildingMix& mix);
 
   ScientistsCountMethod method_;
-  SettingsTerms terms_;
+  KeptTerms kept_;
   bool haveTerms_ = false;
 };
 

@@ -17,6 +17,7 @@ namespace {
 constexpr Extended kStepShareOfLand = nearest::k0_01;
 constexpr Extended kFirstUniversityShare = nearest::k0_1;
 constexpr Extended kLibraryShare = nearest::k0_05;
+constexpr Extended kStepShareOfLastStep = nearest::k0_1;
 constexpr std::int32_t kWindowHalfWidth = 10;
 constexpr std::int32_t kCandidatesPerRefinementLevel = 21 * 21 * 21;
 
@@ -45,7 +46,7 @@ std::int32_t StepForLand(std::int32_t acres) {
 }
 
 std::int32_t NextStep(std::int32_t step) {
-  const std::int32_t next = Round(Extended(step) * kOneTenth);
+  const std::int32_t next = Round(Extended(step) * kStepShareOfLastStep);
   return next < 1 ? 1 : next;
 }
 
@@ -222,39 +223,16 @@ class CoarseToFine {
                              e->Houses, fixedBuildings_};
   }
 
-  // The filter's verdict on the candidate: judged beside the one before it
-  // when that one was judged with these same settings, or judged now, beside
-  // the next one where the settings cannot change unseen in between.
+  // The filter's verdict on the candidate, judged beside the next one where
+  // there is one in the row: the filter keeps the next one's verdict for
+  // its question.
   FilterVerdict Verdict(const BuildingMix& mix, const std::optional<BuildingMix>& next) {
-    const std::optional<JudgedAhead> judged = std::exchange(ahead_, std::nullopt);
-    FilterVerdict verdict;
-    if (judged && judged->Mix == mix && SettingsUnchangedSince(judged->Changes)) {
-      verdict = judged->Verdict;
-    } else if (next && kSettingsSayWhenTheyChange) {
-      const std::array<FilterVerdict, 2> two =
-          filter_.JudgeTwo(mix, *next, result_.BestPower, counts_);
-      verdict = two[0];
-      ahead_ = JudgedAhead{*next, two[1], SettingsChanges()};
-    } else {
-      verdict = filter_.Judge(mix, result_.BestPower, counts_);
-    }
-    if (verdict == FilterVerdict::NeverRecorded) ++counts_.NeverRecorded;
-    if (verdict == FilterVerdict::MayBeRecorded) ++counts_.MayBeRecorded;
-    return verdict;
+    if (next) return filter_.Judge(mix, *next, result_.BestPower, counts_);
+    return filter_.Judge(mix, result_.BestPower, counts_);
   }
 
   // A fixed source counts its changes; any other may change with every read.
   static constexpr bool kSettingsSayWhenTheyChange = std::is_same_v<Source, FixedOptimiserInputs>;
-  std::uint64_t SettingsChanges() const {
-    if constexpr (kSettingsSayWhenTheyChange) {
-      return settings_.Changes();
-    } else {
-      return 0;
-    }
-  }
-  bool SettingsUnchangedSince(std::uint64_t changes) const {
-    return kSettingsSayWhenTheyChange && SettingsChanges() == changes;
-  }
 
   // The settings of the next candidate, read afresh for every candidate so
   // that a change made in the window counts from the next one. A fixed
@@ -262,8 +240,8 @@ class CoarseToFine {
   // settings were changed since the last read, and is read again only then.
   const CandidateSettings& CandidateSettingsNow() {
     if constexpr (kSettingsSayWhenTheyChange) {
-      if (candidateSettingsRead_ && SettingsChanges() == changesRead_) return candidateSettings_;
-      changesRead_ = SettingsChanges();
+      if (candidateSettingsRead_ && settings_.Changes() == changesRead_) return candidateSettings_;
+      changesRead_ = settings_.Changes();
     }
     candidateSettings_ = ReadCandidateSettings();
     candidateSettingsRead_ = true;
@@ -303,14 +281,6 @@ class CoarseToFine {
   CandidateSettings candidateSettings_;
   bool candidateSettingsRead_ = false;
   std::uint64_t changesRead_ = 0;
-  // The next candidate's verdict, judged beside the last one.
-  struct JudgedAhead {
-    BuildingMix Mix;
-    FilterVerdict Verdict;
-    std::uint64_t Changes;
-  };
-  std::optional<JudgedAhead> ahead_;
-
   CoarseWindow window_;
   OptimiserResult result_;
   std::int32_t acres_ = 0;

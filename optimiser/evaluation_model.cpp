@@ -1,75 +1,109 @@
 #include "evaluation_model.h"
 
+#include "exact_kernel.h"
+#include "model_formulas.h"
+
 namespace quorvel {
 namespace {
 
-constexpr Extended kDemandPerPoint = Extended(6.25);
+// One formula in the exact kernel, throwing where the model raises.
+template <class Formula>
+auto AsWritten(const char* what, Formula formula) {
+  ExactKernel k;
+  const auto value = formula(k);
+  k.RequireDefined(what);
+  return value;
+}
+
+Extended Widen(std::int32_t value) { return Extended(value); }
+
+std::int32_t BeyondTheFirstFiveHundred(std::int32_t people, const char* what) {
+  return AsWritten(what, [&](ExactKernel& k) {
+    const std::int32_t beyond = k.Int32(std::int64_t{people} - model::kPeopleWithoutBuilding);
+    return k.Round(model::BeyondTheFirstFiveHundredBeforeRounding(k, Widen(beyond)));
+  });
+}
 
 }  // namespace
 
 std::int32_t ResearchDemand(std::int32_t acres, Extended scienceFactor, bool research) {
-  const Extended d = Divide((Widen(acres) * kDemandPerAcreFactor) * kDemandPerPoint, scienceFactor);
-  if (research) return Round(d + Divide(Widen(acres), scienceFactor));
-  return Round(d);
+  return AsWritten("research demand", [&](ExactKernel& k) {
+    return k.Round(model::ResearchDemandBeforeRounding(k, Widen(acres), scienceFactor, research));
+  });
+}
+
+std::int32_t ScientistsStart(std::int32_t acres, bool research) {
+  return AsWritten("scientists start", [&](ExactKernel& k) {
+    return k.Round(model::ScientistsStartBeforeRounding(k, Widen(acres), research));
+  });
 }
 
 std::int32_t HousesFormula(std::int32_t acres, std::int32_t fixedBuildings, const BuildingMix& mix,
                            Extended peoplePerAcreBonus, Extended peoplePerHouseBonus) {
-  const std::int32_t free = CheckedInt32(std::int64_t{acres} - mix.LeyLines - mix.Universities -
-                                         mix.Libraries - fixedBuildings);
-  const Extended x = ((peoplePerAcreBonus + kPeoplePerAcreBase) * Widen(acres)) * kOneHundredth;
-  const Extended t = (Widen(free) - x) + kFreeLandAllowance;
-  const Extended q = Divide(kHundred, peoplePerHouseBonus + kPeoplePerHouseBase);
-  return Round(t * Divide(q, q + Extended(1)));
+  return AsWritten("houses", [&](ExactKernel& k) {
+    const std::int32_t free = k.Int32(model::FreeLand<std::int64_t>(
+        acres, mix.LeyLines, mix.Universities, mix.Libraries, fixedBuildings));
+    const model::LandTerms<Extended> land =
+        model::LandTermsFormula(k, Widen(acres), peoplePerAcreBonus, peoplePerHouseBonus);
+    return k.Round(model::HousesBeforeRounding(k, Widen(free), land));
+  });
 }
 
 std::int32_t PopulationFormula(std::int32_t houses, std::int32_t acres, Extended peoplePerAcreBonus,
                                Extended peoplePerHouseBonus) {
-  return Round(((peoplePerHouseBonus + kPeoplePerHouseBase) * Widen(houses)) +
-               ((peoplePerAcreBonus + kPeoplePerAcreBase) * Widen(acres)));
+  return AsWritten("population", [&](ExactKernel& k) {
+    const model::LandTerms<Extended> land =
+        model::LandTermsFormula(k, Widen(acres), peoplePerAcreBonus, peoplePerHouseBonus);
+    return k.Round(model::PopulationBeforeRounding(Widen(houses), land));
+  });
 }
 
 Extended UniversityFactor(std::int32_t population, std::int32_t universities) {
-  const Extended u = Widen(universities);
-  return Divide(u, (((Widen(population) * kOneThird) * kServedShare) + u) + kFactorDamping) +
-         Extended(2);
+  return AsWritten("university factor", [&](ExactKernel& k) {
+    return model::UniversityFactor(k, Widen(population), Widen(universities));
+  });
 }
 
 Extended LibraryFactor(std::int32_t scientists, std::int32_t libraries) {
-  const Extended l = Widen(libraries);
-  return Divide(l, ((Widen(scientists) * kServedShare) + l) + kFactorDamping) + Extended(1);
+  return AsWritten("library factor", [&](ExactKernel& k) {
+    return model::LibraryFactor(k, Widen(scientists), Widen(libraries));
+  });
 }
 
 std::int32_t ScienceOutputFormula(std::int32_t scientists, std::int32_t libraries,
                                   Extended universityFactor) {
-  return Round((LibraryFactor(scientists, libraries) * (Widen(scientists) * kOutputPerPerson)) *
-               universityFactor);
+  return AsWritten("research output", [&](ExactKernel& k) {
+    return k.Round(model::ResearchOutputBeforeRounding(k, Widen(scientists), Widen(libraries),
+                                                       universityFactor));
+  });
 }
 
 std::int32_t MagesFormula(std::int32_t population, std::int32_t scientists, bool useNonMagePeople,
                           std::int32_t nonMagePeople) {
-  std::int64_t mages = std::int64_t{population} - scientists;
-  if (useNonMagePeople) mages -= nonMagePeople;
-  return CheckedInt32(mages);
+  return CheckedInt32(
+      model::MagesOf<std::int64_t>(population, scientists, useNonMagePeople ? nonMagePeople : 0));
 }
 
 Extended LeyLineFactor(std::int32_t mages, std::int32_t leyLines) {
-  const Extended ll = Widen(leyLines);
-  return Divide(ll, ((Widen(mages) * kServedShare) + ll) + kFactorDamping) + Extended(1);
+  return AsWritten("ley-line factor", [&](ExactKernel& k) {
+    return model::LeyLineFactor(k, Widen(mages), Widen(leyLines));
+  });
 }
 
 std::int32_t PowerFormula(Extended magePowerFactor, std::int32_t mages, Extended leyLineFactor,
                           Extended universityFactor) {
-  return Round((((magePowerFactor * Widen(mages)) * kOutputPerPerson) * leyLineFactor) *
-               universityFactor);
+  return AsWritten("power", [&](ExactKernel& k) {
+    return k.Round(model::PowerBeforeRounding(k, magePowerFactor, Widen(mages), leyLineFactor,
+                                              universityFactor));
+  });
 }
 
 std::int32_t TowersFormula(std::int32_t mages) {
-  return Round(Widen(CheckedInt32(std::int64_t{mages} - 500)) * kOneHundredth);
+  return BeyondTheFirstFiveHundred(mages, "towers");
 }
 
 std::int32_t LabsFormula(std::int32_t scientists) {
-  return Round(Widen(CheckedInt32(std::int64_t{scientists} - 500)) * kOneHundredth);
+  return BeyondTheFirstFiveHundred(scientists, "labs");
 }
 
 }  // namespace quorvel

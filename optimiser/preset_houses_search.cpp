@@ -11,6 +11,7 @@ constexpr Extended kScientistShare = nearest::k0_215109275511960075722;  // 1 / 
 constexpr Extended kLibrariesPerScientist = nearest::k0_0248;
 constexpr Extended kLibraryBase = nearest::k29_7;
 constexpr Extended kLibraryFactor = nearest::k1_44927536231884057974;  // 1 / 0.69
+constexpr Extended kTowerLabShare = nearest::k0_01;
 constexpr Extended kTowerLabBase = Extended(10);
 
 // What the presets fix before the first candidate.
@@ -33,7 +34,7 @@ std::int32_t EstimatedLibraries(std::int32_t scientists) {
 }
 
 std::int32_t TowerLabAllowance(std::int32_t population) {
-  return Round(Extended(population) * kOneHundredth - kTowerLabBase);
+  return Round(Extended(population) * kTowerLabShare - kTowerLabBase);
 }
 
 // Reads every setting but the mage power factor, in the order the run's

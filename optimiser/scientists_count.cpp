@@ -1,11 +1,11 @@
 #include "scientists_count.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "arithmetic/checked_arithmetic.h"
-#include "arithmetic/double_arithmetic.h"
+#include "bounded_kernel.h"
 #include "evaluation_model.h"
+#include "model_formulas.h"
 
 namespace quorvel {
 namespace {
@@ -81,39 +81,30 @@ class CountBracket {
   std::int64_t limit_;
 };
 
-// The first count the search tries: the first count whose output, without
-// its roundings, reaches demand − ½ (from where it rounds up to the demand).
-// With c = (demand − ½) ÷ (1.49 × the university factor) that is the root of
-// s × (1 + L ÷ (0.08 s + L + 99)) = c, a quadratic, raised to the next whole
-// number. Only a starting point for the exact search, so its own arithmetic
-// need not follow the model's: it is worked out in double precision, the
-// same with either extended type. Clamped to the counts the search may
-// answer.
+// The first count the search tries: the guess of model_formulas.h on the
+// university factor itself (a numerator of Uf over a denominator of 1),
+// clamped to the counts the search may answer. Only a starting point for the
+// exact search, so its own arithmetic need not follow the model's: it is
+// worked out in double precision, the same with either extended type.
 std::int64_t FirstGuess(const ScientistsCountQuery& query) {
-  const double c = (query.ScienceDemand - 0.5) / (1.49 * ToDouble(query.UniversityFactor));
-  const double l = query.Libraries;
-  const double b = l + 99.0;
-  const double linear = b + l - 0.08 * c;
-  double root = (std::sqrt(linear * linear + 0.32 * c * b) - linear) * 6.25;
+  const DoubleKernel<double> k;
+  double root = model::ScientistsGuess(k, static_cast<double>(query.Libraries),
+                                       query.ScienceDemand - 0.5, ToDouble(query.UniversityFactor));
   if (!(root >= 0.0)) root = 0.0;  // also for a root that is not a number
   const auto last = static_cast<double>(ScientistsCountLimit(query));
   if (root > last) root = last;
-  return std::max<std::int64_t>(std::llrint(root + 0.5), query.Start + 1);
+  return std::max<std::int64_t>(static_cast<std::int64_t>(root), query.Start + 1);
 }
 
 }  // namespace
 
 double ScientistsGuess(double people, std::int32_t universities, std::int32_t libraries,
                        std::int32_t demand) {
-  const double u = universities;
-  const double den = people * (0.08 / 3.0) + (u + 99.0);
-  const double numerator = u + 2.0 * den;
-  if (!(numerator > 0.0)) return 0.0;  // no university factor to speak of: the exact count decides
-  return ScientistsGuessFromTerms(static_cast<double>(libraries), (demand - 0.5) * den, numerator);
-}
-
-std::int32_t ScientistsStart(std::int32_t acres, bool research) {
-  return Round(Extended(acres) * (research ? kResearchStartShare : kOneTenth));
+  const DoubleKernel<double> k;
+  const Ratio<double> uf = model::UniversityFactor(k, people, static_cast<double>(universities));
+  // No university factor to speak of: the exact count decides.
+  if (!(uf.Num > 0.0)) return 0.0;
+  return model::ScientistsGuess(k, static_cast<double>(libraries), (demand - 0.5) * uf.Den, uf.Num);
 }
 
 ScientistsCount LiteralScientistsCount(const ScientistsCountQuery& query) {

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "arithmetic/double_pair.h"
 #include "arithmetic/extended_arithmetic.h"
 #include "evaluation_model.h"
+#include "exact_kernel.h"
+#include "model_formulas.h"
 
 namespace quorvel {
 
@@ -24,9 +25,6 @@ struct ScientistsCount {
   std::int32_t ScienceOutput = 0;   // output of the last count tried
   std::int32_t ScientistsNeeded = 0;
 };
-
-// Round(A * 0.1), or Round(A * 0.25) when the gub must produce research.
-std::int32_t ScientistsStart(std::int32_t acres, bool research);
 
 // One scientist at a time, exactly as the model states it; the reference for
 // the fast count. Gives up with ArithmeticError once the count has gone
@@ -45,24 +43,9 @@ ScientistsCount FastScientistsCount(const ScientistsCountQuery& query);
 // must not pay for an exception on every undefined candidate.
 std::optional<ScientistsCount> TryFastScientistsCount(const ScientistsCountQuery& query);
 
-// Where the scientists count most likely ends: the root of the output's
-// closed form. Solving s × (1 + L ÷ (0.08 s + L + 99)) × 1.49 × Uf = D − ½
-// for s gives the quadratic 0.08 s² + (2L + 99 − 0.08 c) s − c (L + 99) = 0
-// with c = (D − ½) ÷ (1.49 Uf); written with w = 1.49 (U + 2 den) and
-// t = (D − ½) den, so that c = t ÷ w, its root is
-//   s = (√(b² + 0.32 w t (L + 99)) − b) × 6.25 ÷ w,  b = w (2L + 99) − 0.08 t.
-// Only a guess (its own roundings are not bounded): whoever uses it checks
-// it against the model's output. For one candidate or two side by side.
-template <class Real>
-Real ScientistsGuessFromTerms(Real libraries, Real demandTimesDen, Real universityNumerator) {
-  const Real w = 1.49 * universityNumerator;
-  const Real b = w * (2.0 * libraries + 99.0) - 0.08 * demandTimesDen;
-  const Real root =
-      (Sqrt(b * b + (0.32 * w) * demandTimesDen * (libraries + 99.0)) - b) * (6.25 / w);
-  return NearestWhole(root + 0.5);
-}
-
-// The same from the population: the guess of the exact count.
+// Where the scientists count most likely ends, from the population (the
+// guess of model_formulas.h on the university factor of that population):
+// where the exact count looks first.
 double ScientistsGuess(double people, std::int32_t universities, std::int32_t libraries,
                        std::int32_t demand);
 
@@ -92,11 +75,11 @@ inline std::int64_t ScientistsCountLimit(const ScientistsCountQuery& query) {
 }
 
 // The model's research output for s scientists before its final rounding,
-// s given as a real holding a whole number.
+// s given as a real holding a whole number, where every divisor is positive
+// (see LibraryFactorPositive).
 inline Extended UnroundedOutput(std::int32_t libraries, Extended universityFactor, Extended s) {
-  const Extended l = Widen(libraries);
-  const Extended libraryFactor = l / (((s * kServedShare) + l) + kFactorDamping) + Extended(1);
-  return (libraryFactor * (s * kOutputPerPerson)) * universityFactor;
+  ProvenExactKernel k;
+  return model::ResearchOutputBeforeRounding(k, s, Extended(libraries), universityFactor);
 }
 
 // Whether an output rounds (to nearest, halves to even) to at least the
