@@ -10,6 +10,7 @@
 #include <string>
 
 #include "arithmetic/exact_decimal.h"
+#include "optimiser/model_formulas.h"
 #include "row_names.h"
 
 namespace quorvel {
@@ -87,6 +88,16 @@ TEST(DecimalConstants, AreNotTheDoublesOfTheirDecimals) {
   // A 0.1 held in double precision would make the model's figures drift.
   EXPECT_NE(nearest::k0_1, Extended(0.1));
   EXPECT_NE(nearest::k0_15, Extended(0.15));
+}
+
+// The filter's doubles of the model's constants are worked out at compile
+// time; they must be the doubles the run-time conversion gives, on either
+// extended type.
+TEST(DecimalConstants, TheModelsConstantsAsDoublesAreTheNearest) {
+  for (int c = 0; c < model::kConstantCount; ++c) {
+    const auto constant = static_cast<model::Constant>(c);
+    EXPECT_EQ(model::kNearestDoubles[c], ToDouble(model::ExactValue(constant))) << "constant " << c;
+  }
 }
 
 }  // namespace
