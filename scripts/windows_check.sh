@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The command line on Windows: cross-builds the optimiser, the vocabulary,
+# the platform core and quorvel-magic-cli.exe with mingw-w64 (the "windows"
+# preset, the x87 arithmetic, and "windows-soft", the software type), runs
+# each .exe under wine64, and compares it with this machine's command line
+# (build/, from scripts/build.sh) on the cross table (tests/cli_cross_check.cpp):
+# every field of every run's JSON, the text under a Czech and a plain locale
+# ("1:36,917" and "1:36.917"), the refusals and a full disk, with the same
+# exit codes and lines.
+#
+#   bash scripts/windows_check.sh
+#
+# Wine runs with a prefix of its own in build-windows/ (its C: drive and
+# registry; nothing in the home folder), its standard input closed (it would
+# otherwise wait on a terminal's), and its own notes off (WINEDEBUG=-all) so
+# that the program's standard error is the program's. One wine server serves
+# the whole table and is ended at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ ! -x build/cli/quorvel-magic-cli ]]; then
+  echo "windows_check: build/cli/quorvel-magic-cli is missing; run scripts/build.sh first" >&2
+  exit 1
+fi
+
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+export WINEPREFIX="$PWD/build-windows/wine-prefix"
+export WINEDEBUG=-all
+
+start=$SECONDS
+for preset in windows windows-soft; do
+  cmake --preset "$preset" > /dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+done
+cmake --build build --target cli_cross_check -j "$(nproc)"
+built=$SECONDS
+
+# The server first, then one run of the program that makes the prefix (the
+# first time) and starts wine's own services, both with nothing of this
+# script's output: a service started by a run of the table would hold that
+# run's pipes open, and every row would wait for the service to end.
+mkdir -p "$WINEPREFIX"
+"$wineserver" --persistent < /dev/null > /dev/null 2>&1
+trap '"$wineserver" --kill 2> /dev/null || true' EXIT
+if ! "$wine" build-windows/cli/quorvel-magic-cli.exe --version \
+  < /dev/null > build-windows/wine-start.log 2>&1; then
+  cat build-windows/wine-start.log >&2
+  echo "windows_check: wine64 could not start the command line" >&2
+  exit 1
+fi
+prepared=$SECONDS
+
+for preset in windows windows-soft; do
+  exe="$PWD/build-$preset/cli/quorvel-magic-cli.exe"
+  arithmetic=x87
+  [[ "$preset" == windows-soft ]] && arithmetic=software
+  version="$("$wine" "$exe" --version <&-)"
+  if [[ "$version" != *"(80-bit extended arithmetic: $arithmetic)" ]]; then
+    echo "windows_check: build-$preset says \"$version\", not the $arithmetic arithmetic" >&2
+    exit 1
+  fi
+  QUORVEL_FOREIGN_CLI="$wine $exe" ./build/tests/cli_cross_check --gtest_brief=1 <&-
+done
+
+echo "windows_check: built in $((built - start)) s, wine ready in $((prepared - built)) s," \
+  "both Windows command lines equal to this machine's in $((SECONDS - prepared)) s"
