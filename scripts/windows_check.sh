@@ -6,7 +6,8 @@
 # (build/, from scripts/build.sh) on the cross table (tests/cli_cross_check.cpp):
 # every field of every run's JSON, the text under a Czech and a plain locale
 # ("1:36,917" and "1:36.917"), the refusals and a full disk, with the same
-# exit codes and lines.
+# exit codes and lines. Before the table, the platform layer's own Windows
+# tests (tests/windows/) run under wine as a Czech user.
 #
 #   bash scripts/windows_check.sh
 #
@@ -51,6 +52,11 @@ if ! "$wine" build-windows/cli/quorvel-magic-cli.exe --version \
 fi
 prepared=$SECONDS
 
+# The platform layer's Windows side on its own: the whole-file save, thread
+# priorities, and the numbers of a Czech user's locale.
+LC_ALL=cs_CZ.UTF-8 "$wine" build-windows/tests/windows_platform_tests.exe --gtest_brief=1 <&-
+tested=$SECONDS
+
 for preset in windows windows-soft; do
   exe="$PWD/build-$preset/cli/quorvel-magic-cli.exe"
   arithmetic=x87
@@ -64,4 +70,5 @@ for preset in windows windows-soft; do
 done
 
 echo "windows_check: built in $((built - start)) s, wine ready in $((prepared - built)) s," \
-  "both Windows command lines equal to this machine's in $((SECONDS - prepared)) s"
+  "the platform tests in $((tested - prepared)) s," \
+  "both Windows command lines equal to this machine's in $((SECONDS - tested)) s"

@@ -44,9 +44,10 @@ SetThreadDescriptionFunction ThreadDescriptionSetter() {
 
 SystemThreadId CallingSystemThreadId() { return ::GetCurrentThreadId(); }
 
+// THREAD_SET_INFORMATION, not the limited right that Windows would take
+// too: wine refuses a priority through a handle with only the limited one.
 void SetSystemThreadPriority(SystemThreadId thread, TThreadPriority priority) {
-  const HANDLE handle =
-      ::OpenThread(THREAD_SET_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(thread));
+  const HANDLE handle = ::OpenThread(THREAD_SET_INFORMATION, FALSE, static_cast<DWORD>(thread));
   if (handle == nullptr) return;  // the priority stays as it was: a hint, not a promise
   ::SetThreadPriority(handle, WindowsPriority(priority));
   ::CloseHandle(handle);
