@@ -55,6 +55,19 @@ prepared=$SECONDS
 # The platform layer's Windows side on its own: the whole-file save, thread
 # priorities, and the numbers of a Czech user's locale.
 LC_ALL=cs_CZ.UTF-8 "$wine" build-windows/tests/windows_platform_tests.exe --gtest_brief=1 <&-
+# In a console (wine makes one of a terminal: script(1) gives it one), the
+# text goes out in UTF-16, so the Czech letters reach the screen whole, and
+# the Czech race name comes in whole from the command line.
+console="$(LC_ALL=cs_CZ.UTF-8 script -qec \
+  "$wine build-windows/cli/quorvel-magic-cli.exe --acres 10000 --race Skřet" /dev/null \
+  < /dev/null | tr -d '\r')"
+for line in "Mágové : 63269" "Laboratoře : 17" "Tato síla odpovídá poměru nazbrojení 1:24,611 ."; do
+  if [[ "$console" != *"$line"* ]]; then
+    echo "windows_check: the console does not show \"$line\":" >&2
+    echo "$console" >&2
+    exit 1
+  fi
+done
 tested=$SECONDS
 
 for preset in windows windows-soft; do

@@ -44,9 +44,8 @@ int WriteBytes(HANDLE handle, std::string_view bytes) {
 // A console takes at most some thousands of characters a call; a piece ends
 // before a surrogate pair's second half, never inside the pair.
 int WriteConsoleText(HANDLE console, std::string_view bytes) {
-  std::wstring_view text;
   const std::wstring wide = platform::windows::Utf16FromUtf8(bytes);
-  text = wide;
+  std::wstring_view text = wide;
   constexpr std::size_t kPiece = 8192;
   while (!text.empty()) {
     std::size_t length = std::min(text.size(), kPiece);
