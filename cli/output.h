@@ -22,8 +22,13 @@ class Output {
 };
 
 // An open file descriptor, usually standard output. Written unbuffered: a
-// piece goes out in one write(2) where the kernel takes it at once (a row to
-// a pipe or a file), so there is nothing left to flush, or to lose, at exit.
+// piece goes out in one write where the system takes it at once (a row to a
+// pipe or a file), so there is nothing left to flush, or to lose, at exit.
+//   POSIX: write(2), waiting with poll(2) on a descriptor left non-blocking.
+//   Windows: the descriptor's handle (_get_osfhandle): WriteFile with the
+//   bytes as they are to a file or a pipe, WriteConsoleW with the text in
+//   UTF-16 to a console, which shows UTF-8 bytes in its own code page. A
+//   Windows error is kept as its errno (platform/windows/system_error.h).
 class DescriptorOutput final : public Output {
  public:
   // A descriptor that is not open (stdout closed by the caller) fails here,

@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// The separator the user's locale gives numbers now (the environment's
-// LC_ALL, LC_NUMERIC or LANG, in that order), as UTF-8: a full stop when the
-// locale gives none or the system does not have the locale named.
+// The separator the user's locale gives numbers now, as UTF-8: on Linux the
+// environment's LC_ALL, LC_NUMERIC or LANG, in that order; on Windows the
+// user's regional settings (GetLocaleInfoEx). A full stop when the locale
+// gives none or the system does not have the locale named.
 std::string LocaleDecimalSeparator();
 
 // The separator as last read (UTF-8); a full stop until the first read.

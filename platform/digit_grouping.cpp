@@ -1,10 +1,6 @@
 #include "digit_grouping.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <algorithm>
-#include <climits>
 
 namespace platform {
 namespace {
@@ -13,36 +9,7 @@ DigitGrouping gGrouping;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The sizes as the C library writes them: one byte per group from the right,
-// CHAR_MAX for "no further grouping", the end of the text for "the last size
-// repeats".
-void ReadSizes(const char* sizes, DigitGrouping& grouping) {
-  for (const char* size = sizes; *size != '\0'; ++size) {
-    if (*size == CHAR_MAX || *size < 0) {
-      grouping.RepeatLast = false;
-      return;
-    }
-    grouping.Sizes.push_back(*size);
-  }
-}
-
 }  // namespace
-
-DigitGrouping LocaleDigitGrouping() {
-  DigitGrouping grouping;
-  // Only the numbers category, as for the decimal separator.
-  const locale_t numbers = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-  if (numbers == static_cast<locale_t>(nullptr)) return grouping;
-  const char* separator = ::nl_langinfo_l(THOUSEP, numbers);
-  const char* sizes = ::nl_langinfo_l(GROUPING, numbers);
-  if (separator != nullptr && *separator != '\0' && sizes != nullptr) {
-    grouping.Separator = separator;
-    ReadSizes(sizes, grouping);
-  }
-  ::freelocale(numbers);
-  if (grouping.Sizes.empty()) grouping.Separator.clear();
-  return grouping;
-}
 
 const DigitGrouping& CurrentDigitGrouping() { return gGrouping; }
 

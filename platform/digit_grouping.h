@@ -20,9 +20,10 @@ struct DigitGrouping {
   friend bool operator==(const DigitGrouping&, const DigitGrouping&) = default;
 };
 
-// The grouping the user's locale gives numbers now (the environment's LC_ALL,
-// LC_NUMERIC or LANG, in that order): none when the locale groups no digits
-// or the system does not have the locale named.
+// The grouping the user's locale gives numbers now (on Linux the
+// environment's LC_ALL, LC_NUMERIC or LANG, in that order; on Windows the
+// user's regional settings): none when the locale groups no digits or the
+// system does not have the locale named.
 DigitGrouping LocaleDigitGrouping();
 
 // The grouping as last read; none until the first read.

@@ -1,44 +1,9 @@
 #include "thread.h"
 
-#include <pthread.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <exception>
 
 namespace platform {
-namespace {
-
-// Nice-value offsets for each priority, relative to the process's own. The
-// ladder idle < lowest < lower < normal maps onto growing niceness; an
-// unprivileged process cannot lower niceness, so the higher priorities keep
-// the process's value.
-int NiceOffset(TThreadPriority priority) {
-  switch (priority) {
-    case TThreadPriority::tpIdle:
-      return 19;
-    case TThreadPriority::tpLowest:
-      return 10;
-    case TThreadPriority::tpLower:
-      return 5;
-    default:
-      return 0;
-  }
-}
-
-// On Linux PRIO_PROCESS with a thread id sets that one thread's niceness.
-void SetThreadNice(pid_t tid, TThreadPriority priority) {
-  errno = 0;
-  const int processNice = ::getpriority(PRIO_PROCESS, 0);
-  if (errno != 0) return;  // the priority stays as it was: a hint, not a promise
-  const int nice = std::min(processNice + NiceOffset(priority), 19);
-  ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);
-}
-
-}  // namespace
 
 TThread::TThread(HandOffTarget& owner) : owner_(owner) {}
 
@@ -64,7 +29,7 @@ void TThread::Start() {
 void TThread::Run() {
   {
     std::lock_guard lock(mutex_);
-    tid_ = static_cast<pid_t>(::syscall(SYS_gettid));
+    tid_ = CallingSystemThreadId();
     running_ = true;
   }
   started_.notify_all();
@@ -88,16 +53,10 @@ void TThread::SetPriority(TThreadPriority priority) {
   if (running_) ApplyPriority();
 }
 
-void TThread::ApplyPriority() { SetThreadNice(tid_, priority_); }
+void TThread::ApplyPriority() { SetSystemThreadPriority(tid_, priority_); }
 
 void SetCallingThreadPriority(TThreadPriority priority) {
-  SetThreadNice(static_cast<pid_t>(::syscall(SYS_gettid)), priority);
-}
-
-void SetCallingThreadName(const char* name) {
-  char cut[16] = {};
-  std::strncpy(cut, name, sizeof cut - 1);
-  ::pthread_setname_np(::pthread_self(), cut);  // a name is a help, not a promise
+  SetSystemThreadPriority(CallingSystemThreadId(), priority);
 }
 
 void TThread::Terminate() { terminated_.store(true, std::memory_order_release); }

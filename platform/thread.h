@@ -7,7 +7,6 @@
 // while its own members still exist. A thread is never freed behind its
 // owner's back, and nothing keeps a list of threads for the whole process.
 
-#include <sys/types.h>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -16,10 +15,9 @@
 #include <thread>
 
 #include "hand_off.h"
+#include "system_thread.h"
 
 namespace platform {
-
-enum class TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest };
 
 class TThread {
  public:
@@ -35,8 +33,8 @@ class TThread {
   // object is then as before, not started.
   void Start();
 
-  // On Linux a thread's priority is its nice value; lowering a priority
-  // raises the nice value of this thread only, never the whole process's.
+  // The priority of this thread only, never the whole process's: on Linux
+  // its nice value, on Windows its thread priority (system_thread.h).
   void SetPriority(TThreadPriority priority);
 
   // Asks Execute to stop; Execute looks at Terminated() between its steps.
@@ -72,7 +70,7 @@ class TThread {
   mutable std::mutex mutex_;
   std::condition_variable started_;
   TThreadPriority priority_ = TThreadPriority::tpNormal;
-  pid_t tid_ = 0;
+  SystemThreadId tid_ = 0;
   bool running_ = false;
   bool finished_ = false;
   std::exception_ptr fatalException_;
@@ -81,12 +79,11 @@ class TThread {
 };
 
 // The priority of the calling thread, for threads that are no TThread (a
-// growth plan's): the same nice values as SetPriority gives, relative to the
-// calling thread's own. Threads the caller starts afterwards inherit it.
+// growth plan's): the same priority as SetPriority gives. Threads the caller
+// starts afterwards inherit it on Linux; on Windows every new thread starts
+// at normal priority, whoever starts it.
 void SetCallingThreadPriority(TThreadPriority priority);
 
-// The calling thread's name as the system shows it (top -H, /proc), cut to
-// 15 bytes. Threads the caller starts afterwards inherit it.
-void SetCallingThreadName(const char* name);
+// SetCallingThreadName: see system_thread.h.
 
 }  // namespace platform

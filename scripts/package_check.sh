@@ -25,8 +25,11 @@ if installed; then
   fail "$package is installed already; remove it first (apt-get remove $package)"
 fi
 
-deb="$(bash scripts/package.sh)"
+made="$(bash scripts/package.sh)"
+deb="$(sed -n 1p <<< "$made")"
+zip="$(sed -n 2p <<< "$made")"
 [[ -f "$deb" ]] || fail "scripts/package.sh named no package file: '$deb'"
+[[ -f "$zip" ]] || fail "scripts/package.sh named no zip for Windows: '$zip'"
 
 # Lintian, as Debian checks its own packages, with its pedantic tags: any
 # error or warning fails. Its info and pedantic notes are shown, not fatal.
@@ -38,6 +41,40 @@ fi
 ok "lintian --pedantic: no error, no warning"
 # The id the files are named by and the icon sizes, as the build wrote them.
 source build/packaging/package_facts.sh
+
+# The zip for Windows as a player unpacks it: its four files at the top, the
+# read-me in Czech and English for Notepad, and the program a console
+# program for 64-bit Windows that gives the figures under wine64.
+check_windows_zip() {
+  local unpacked
+  unpacked="$(mktemp -d)"
+  unzip -q "$zip" -d "$unpacked"
+  [[ "$(cd "$unpacked" && ls | LC_ALL=C sort | tr '\n' ' ')" == \
+    "LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt quorvel-magic-cli.exe " ]] ||
+    fail "$zip holds $(cd "$unpacked" && ls | tr '\n' ' ')"
+  [[ "$(file -b "$unpacked/quorvel-magic-cli.exe")" == "PE32+ executable (console) x86-64"* ]] ||
+    fail "quorvel-magic-cli.exe is $(file -b "$unpacked/quorvel-magic-cli.exe")"
+  local readme="$unpacked/README.txt"
+  [[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" == efbbbf ]] ||
+    fail "README.txt does not begin with UTF-8's byte order mark"
+  grep -q $'^  quorvel-magic-cli --acres 10000\r$' "$readme" || fail "README.txt lacks the usage"
+  grep -q 'příkazová řádka pro Windows' "$readme" || fail "README.txt has no Czech"
+  grep -q 'the command line for Windows' "$readme" || fail "README.txt has no English"
+  grep -q 'GNU GENERAL PUBLIC LICENSE' "$unpacked/LICENSE.txt" || fail "LICENSE.txt is no GPL"
+  grep -q 'winpthreads' "$unpacked/THIRD-PARTY-NOTICES.txt" ||
+    fail "THIRD-PARTY-NOTICES.txt does not name winpthreads"
+  # Into a file, not a pipe: wine's services, started by the first run, keep
+  # the descriptors they were given.
+  WINEPREFIX="$PWD/build-windows/wine-prefix" WINEDEBUG=-all /usr/lib/wine/wine64 \
+    "$unpacked/quorvel-magic-cli.exe" --acres 10000 --json <&- > "$unpacked/run.json" 2>&1 ||
+    fail "quorvel-magic-cli.exe --acres 10000 --json: $(cat "$unpacked/run.json")"
+  WINEPREFIX="$PWD/build-windows/wine-prefix" /usr/lib/wine/wineserver --kill 2> /dev/null || true
+  grep -q '"power":369175' "$unpacked/run.json" ||
+    fail "quorvel-magic-cli.exe --acres 10000 --json under wine64: $(cat "$unpacked/run.json")"
+  rm -rf "$unpacked"
+}
+check_windows_zip
+ok "$zip: the .exe, README.txt, LICENSE.txt and the notices; 369175 under wine64"
 
 # A failed check still takes the package off the machine; the check's own
 # exit code stands.

@@ -25,6 +25,9 @@ packages=(
   dpkg-dev file help2man man-db desktop-file-utils appstream lintian
   # the ARM64 cross build and its emulator (scripts/aarch64_check.sh)
   g++-aarch64-linux-gnu qemu-user
+  # the Windows cross build (its posix threads are what std::thread needs),
+  # wine to run it (scripts/windows_check.sh), and the zip it is shipped in
+  g++-mingw-w64-x86-64-posix wine64 zip unzip
   # the web page: the optimiser in WebAssembly, and the browser its tests
   # drive
   emscripten chromium

@@ -59,6 +59,10 @@ fi
 # The optimiser and the command line cross-built for ARM64 (the software
 # extended type), tested under qemu, and its figures equal to this build's.
 stage "ARM64 under qemu" bash scripts/aarch64_check.sh
+# The command line cross-built for Windows (x87 and software arithmetic),
+# run under wine64, and its figures, texts, refusals and failures equal to
+# this build's.
+stage "Windows under wine" bash scripts/windows_check.sh
 # The Debian package, made of the build above: installed, checked from PATH,
 # the menu entry, the metadata and the man pages, and removed again.
 stage "Debian package" bash scripts/package_check.sh

@@ -1,11 +1,14 @@
-// The command line of another build against this one, field by field on the
-// --json output of a table of runs: an ARM64 build under qemu-aarch64, or a
+// The command line of another build against this one on a table of runs:
+// an ARM64 build under qemu-aarch64, a Windows build under wine64, or a
 // build with the software extended type, must give this build's figures to
-// the last digit. The other command line comes as a command, its words split
-// at blanks, in the environment variable QUORVEL_FOREIGN_CLI: for example
-// "qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/cli/quorvel-magic-cli".
-// Without it every row fails: a check that was not made must not pass.
-// scripts/aarch64_check.sh runs it.
+// the last digit (field by field on the --json output), its text byte for
+// byte under a Czech and a plain locale, its refusals, and its failure to
+// write to a full disk, with the same exit codes and lines on stderr. The other command line comes
+// as a command, its words split at blanks, in the environment variable QUORVEL_FOREIGN_CLI: for
+// example "qemu-aarch64 -L /usr/aarch64-linux-gnu
+// build-aarch64/cli/quorvel-magic-cli". Without it every row fails: a check
+// that was not made must not pass. scripts/aarch64_check.sh and
+// scripts/windows_check.sh run it.
 
 #include <gtest/gtest.h>
 
@@ -15,14 +18,22 @@
 #include <string>
 #include <vector>
 
+#include "cli_process.h"
+#include "locale_environment.h"
 #include "row_names.h"
 #include "run_process.h"
 
 namespace quorvel {
 namespace {
 
+using testing_support::ChildEnd;
+using testing_support::ChildProcess;
+using testing_support::CzechLocaleMissing;
+using testing_support::kCzechLocale;
+using testing_support::LocaleVariables;
 using testing_support::ProcessResult;
 using testing_support::RunProcess;
+using testing_support::StdoutTo;
 
 constexpr const char* kForeignVariable = "QUORVEL_FOREIGN_CLI";
 
@@ -34,13 +45,29 @@ std::vector<std::string> ForeignCommand() {
   return words;
 }
 
-ProcessResult Foreign(const std::vector<std::string>& arguments) {
+// The other build's program and the words before the arguments (the
+// emulator's, when it runs under one).
+struct ForeignInvocation {
+  std::string Program;
+  std::vector<std::string> Arguments;
+};
+
+ForeignInvocation ForeignWith(const std::vector<std::string>& arguments) {
   std::vector<std::string> command = ForeignCommand();
   const std::string program = command.front();
   command.erase(command.begin());
   command.insert(command.end(), arguments.begin(), arguments.end());
-  return RunProcess(program, command, std::chrono::seconds(300));
+  return {program, command};
 }
+
+ProcessResult Foreign(const std::vector<std::string>& arguments) {
+  const ForeignInvocation foreign = ForeignWith(arguments);
+  return RunProcess(foreign.Program, foreign.Arguments, std::chrono::seconds(300));
+}
+
+#define ASSERT_FOREIGN_COMMAND_GIVEN()   \
+  ASSERT_FALSE(ForeignCommand().empty()) \
+      << kForeignVariable << " names no command line to compare with this build's"
 
 // One JSON document a line: a run, a growth from one land to another, or a
 // sweep's lines.
@@ -63,8 +90,7 @@ QUORVEL_PRINT_ROWS_BY_NAME(CrossRun)
 class OtherBuild : public testing::TestWithParam<CrossRun> {};
 
 TEST_P(OtherBuild, GivesThisBuildsJsonFieldByField) {
-  ASSERT_FALSE(ForeignCommand().empty())
-      << kForeignVariable << " names no command line to compare with this build's";
+  ASSERT_FOREIGN_COMMAND_GIVEN();
   std::vector<std::string> arguments = GetParam().arguments;
   arguments.push_back("--json");
   const ProcessResult native = RunProcess(QUORVEL_CLI_PATH, arguments);
@@ -118,6 +144,10 @@ std::vector<CrossRun> Rows() {
        Args({"--acres", "23456", "--race", "obr", "--without", "kanaly,norak"})},
       {"BroucekWithoutWatercourse",
        Args({"--acres", "14550", "--race", "broucek", "--without", "vodotok"})},
+      // Races by their Czech names: the words reach the program whole, also
+      // where the system's own code page has no room for them.
+      {"BroucekByItsCzechName", Args({"--acres", "14550", "--race", "Brouček"})},
+      {"SkretByItsCzechName", Args({"--acres", "40000", "--race", "Skřet"})},
       {"EflWithoutEverything",
        Args({"--acres", "50000", "--race", "efl", "--without", "kanaly,norak,vodarna,vodotok"})},
       {"HobitWithoutWaterworks",
@@ -157,6 +187,126 @@ std::vector<CrossRun> Rows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(CrossTable, OtherBuild, testing::ValuesIn(Rows()),
+                         ::testing_support::NamedAfterRow());
+
+// The text a player reads, under the locale the row names: the ratio and a
+// comparison's percent with that locale's decimal separator.
+struct TextRun {
+  const char* name;
+  const char* locale;  // LC_ALL for both builds
+  std::vector<std::string> arguments;
+  const char* shows;  // a piece this build's text must hold; "" for none
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(TextRun)
+
+class OtherBuildText : public testing::TestWithParam<TextRun> {};
+
+TEST_P(OtherBuildText, WritesThisBuildsTextByteForByte) {
+  ASSERT_FOREIGN_COMMAND_GIVEN();
+  ASSERT_EQ(CzechLocaleMissing(), "");
+  const LocaleVariables locale(LocaleVariables::Assignments{{"LC_ALL", GetParam().locale}});
+  const ProcessResult native = RunProcess(QUORVEL_CLI_PATH, GetParam().arguments);
+  const ProcessResult foreign = Foreign(GetParam().arguments);
+  ASSERT_EQ(native.ExitCode, 0) << native.Stderr;
+  EXPECT_NE(native.Stdout.find(GetParam().shows), std::string::npos) << native.Stdout;
+  EXPECT_EQ(foreign.ExitCode, native.ExitCode) << foreign.Stderr;
+  EXPECT_EQ(foreign.Stderr, native.Stderr);
+  EXPECT_EQ(foreign.Stdout, native.Stdout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CrossTable, OtherBuildText,
+    testing::Values(
+        TextRun{"Gin10kCzech", kCzechLocale, Args({"--acres", "10000"}), "1:36,917 ."},
+        TextRun{"Gin10kPlain", "C.UTF-8", Args({"--acres", "10000"}), "1:36.917 ."},
+        TextRun{"GrowToCzech", kCzechLocale, Args({"--acres", "50000", "--grow-to", "60000"}),
+                "Siločáry : +2622"},
+        TextRun{"CompareResearchCzech", kCzechLocale,
+                Args({"--acres", "500000", "--without", "kanaly,norak", "--compare", "research"}),
+                ","},
+        TextRun{"CompareFacilitiesCsv", kCzechLocale,
+                Args({"--acres", "30000", "--compare", "facilities", "--csv"}), "variant,"},
+        TextRun{"SweepCsv", kCzechLocale, Args({"--sweep", "10000:12000:1000"}), "acres,"},
+        TextRun{"Help", kCzechLocale, Args({"--help"}), "Usage: quorvel-magic-cli"}),
+    ::testing_support::NamedAfterRow());
+
+// A command line the program refuses: nothing on stdout, exit code 2 and
+// the one line saying why, the same in both builds.
+class OtherBuildRefusal : public testing::TestWithParam<CrossRun> {};
+
+TEST_P(OtherBuildRefusal, RefusesWithThisBuildsLine) {
+  ASSERT_FOREIGN_COMMAND_GIVEN();
+  const ProcessResult native = RunProcess(QUORVEL_CLI_PATH, GetParam().arguments);
+  const ProcessResult foreign = Foreign(GetParam().arguments);
+  ASSERT_EQ(native.ExitCode, 2) << native.Stderr;
+  EXPECT_EQ(foreign.ExitCode, native.ExitCode) << foreign.Stderr;
+  EXPECT_EQ(foreign.Stderr, native.Stderr);
+  EXPECT_EQ(foreign.Stdout, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CrossTable, OtherBuildRefusal,
+    testing::Values(
+        CrossRun{"NoArguments", Args({})}, CrossRun{"LandBelowTheLimit", Args({"--acres", "9999"})},
+        CrossRun{"LandNoNumber", Args({"--acres", "250.000"})},
+        CrossRun{"UnknownRace", Args({"--acres", "10000", "--race", "drak"})},
+        CrossRun{"CzechNameMisspelt", Args({"--acres", "10000", "--race", "Broučci"})},
+        CrossRun{"UnknownFacility", Args({"--acres", "10000", "--without", "kanaly,most"})},
+        CrossRun{"ResearchNeitherYesNorNo", Args({"--acres", "10000", "--research", "ano"})},
+        CrossRun{"NegativeNonMagePeople", Args({"--acres", "10000", "--non-mage-people", "-1"})},
+        CrossRun{"SweepNoRange", Args({"--sweep", "10000-20000"})},
+        CrossRun{"CompareWithSweep", Args({"--sweep", "10000:20000:1000", "--compare", "races"})},
+        CrossRun{"CsvWithJson",
+                 Args({"--acres", "10000", "--compare", "races", "--csv", "--json"})},
+        CrossRun{"OptionTwice", Args({"--acres", "10000", "--acres", "20000"})},
+        CrossRun{"UnexpectedWords", Args({"--acres", "10000", "a", "b\x1b", "c\n"})},
+        CrossRun{"ControlCharacterTyped", Args({"--acres",
+                                                "10\x1b"
+                                                "000"})}),
+    ::testing_support::NamedAfterRow());
+
+// Output that cannot be written: a full disk ends both builds with exit
+// code 1 and the same line naming the reason. (A closed stdout is no row:
+// under an emulator the descriptor is not closed for the program, as wine
+// and qemu take it for files of their own; the command line's own tests
+// close it for the build they test.)
+struct LostOutputRun {
+  const char* name;
+  StdoutTo stdoutTo;
+  std::vector<std::string> arguments;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(LostOutputRun)
+
+ChildEnd RunTo(const std::string& program, const std::vector<std::string>& arguments,
+               StdoutTo stdoutTo) {
+  ChildProcess child(program, arguments, {stdoutTo});
+  return child.Wait(std::chrono::seconds(300));
+}
+
+class OtherBuildLostOutput : public testing::TestWithParam<LostOutputRun> {};
+
+TEST_P(OtherBuildLostOutput, FailsWithThisBuildsExitCodeAndLine) {
+  ASSERT_FOREIGN_COMMAND_GIVEN();
+  const ChildEnd native = RunTo(QUORVEL_CLI_PATH, GetParam().arguments, GetParam().stdoutTo);
+  const ForeignInvocation foreign = ForeignWith(GetParam().arguments);
+  const ChildEnd other = RunTo(foreign.Program, foreign.Arguments, GetParam().stdoutTo);
+  ASSERT_TRUE(native.Ended && other.Ended);
+  ASSERT_EQ(native.ExitCode, 1) << native.Stderr;
+  EXPECT_EQ(other.ExitCode, native.ExitCode) << other.Stderr;
+  EXPECT_EQ(other.Stderr, native.Stderr);
+}
+
+INSTANTIATE_TEST_SUITE_P(CrossTable, OtherBuildLostOutput,
+                         testing::Values(LostOutputRun{"RunToAFullDisk", StdoutTo::FullDevice,
+                                                       Args({"--acres", "50000"})},
+                                         LostOutputRun{"JsonToAFullDisk", StdoutTo::FullDevice,
+                                                       Args({"--acres", "50000", "--json"})},
+                                         LostOutputRun{"SweepToAFullDisk", StdoutTo::FullDevice,
+                                                       Args({"--sweep", "10000:20000:1000"})},
+                                         LostOutputRun{"HelpToAFullDisk", StdoutTo::FullDevice,
+                                                       Args({"--help"})}),
                          ::testing_support::NamedAfterRow());
 
 }  // namespace
