@@ -54,11 +54,11 @@ ProgressShown StartLongComparison() {
   ComparisonLauncher* launcher = ComparisonLauncherOf(*Form1);
   launcher->OpenAction()->trigger();
   ComparisonWindow* comparison = launcher->Comparison();
-  quorvel::ComparisonOptions options;
+  quorvel::OrderedRunsOptions options;
   options.Run = [](const quorvel::OptimiserSettings& settings) {
     return quorvel::RunOptimiser(settings, quorvel::EvaluationMethod::Literal);
   };
-  comparison->UseComparisonOptions(options);
+  comparison->Runs().UseOptions(options);
   comparison->ChooseKind(quorvel::ComparisonKind::All);
   comparison->ComputeButton->click();
   return [comparison] { return !comparison->Rows().empty(); };
