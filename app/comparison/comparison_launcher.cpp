@@ -7,7 +7,7 @@
 #include "vocabulary/comparison_words.h"
 
 ComparisonLauncher::ComparisonLauncher(QWidget& owner, QWidget& menuArea,
-                                       ComparisonWindow::SettingsSource settingsNow)
+                                       SettingsSource settingsNow)
     : CompanionLauncher(owner, menuArea, VocabularyText(quorvel::words::kComparisonOpen),
                         QKeySequence(Qt::Key_F3),
                         [settingsNow = std::move(settingsNow)](QWidget& window) {

@@ -15,8 +15,7 @@ class ComparisonLauncher : public CompanionLauncher {
   // `owner` is the window the comparison belongs to; a right click on
   // `menuArea` (the owner's background and captions) shows the menu; the
   // comparison takes its settings from `settingsNow`.
-  ComparisonLauncher(QWidget& owner, QWidget& menuArea,
-                     ComparisonWindow::SettingsSource settingsNow);
+  ComparisonLauncher(QWidget& owner, QWidget& menuArea, SettingsSource settingsNow);
 
   // The comparison once opened; it lives as long as the owner.
   ComparisonWindow* Comparison() const;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/companion/companion_runs.h"
+#include "app/companion/settings_source.h"
 #include "optimiser/gub_settings.h"
 #include "services/comparison.h"
 #include "services/comparison_row.h"
@@ -35,10 +36,6 @@ class ComparisonWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The main window's settings at the moment they are asked for, with the
-  // race and facilities that name them.
-  using SettingsSource = std::function<quorvel::GubSettings()>;
-
   ComparisonWindow(QWidget* owner, SettingsSource settingsNow);
   // Stops a comparison under way and waits for its thread.
   ~ComparisonWindow() override;

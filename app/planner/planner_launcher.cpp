@@ -7,7 +7,7 @@
 #include "vocabulary/planner_words.h"
 
 GrowthPlannerLauncher::GrowthPlannerLauncher(QWidget& owner, QWidget& menuArea,
-                                             PlannerWindow::SettingsSource settingsNow)
+                                             SettingsSource settingsNow)
     : CompanionLauncher(owner, menuArea, VocabularyText(quorvel::words::kPlannerOpen),
                         QKeySequence(Qt::Key_F2),
                         [settingsNow = std::move(settingsNow)](QWidget& window) {

@@ -14,8 +14,7 @@ class GrowthPlannerLauncher : public CompanionLauncher {
   // `owner` is the window the planner belongs to; a right click on
   // `menuArea` (the owner's background and captions) shows the menu; the
   // planner takes its settings from `settingsNow`.
-  GrowthPlannerLauncher(QWidget& owner, QWidget& menuArea,
-                        PlannerWindow::SettingsSource settingsNow);
+  GrowthPlannerLauncher(QWidget& owner, QWidget& menuArea, SettingsSource settingsNow);
 
   // The planner once opened; it lives as long as the owner.
   PlannerWindow* Planner() const;

@@ -18,6 +18,7 @@
 
 #include "app/companion/companion_runs.h"
 #include "app/companion/saved_file.h"
+#include "app/companion/settings_source.h"
 #include "formats/result_rows.h"
 #include "optimiser/gub_settings.h"
 #include "optimiser/optimiser_inputs.h"
@@ -39,10 +40,6 @@ class PlannerWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The main window's settings at the moment they are asked for, with the
-  // race and facilities that name them.
-  using SettingsSource = std::function<quorvel::GubSettings()>;
-
   // The range starts at the player's land as the source gives it now.
   PlannerWindow(QWidget* owner, SettingsSource settingsNow);
   // Stops a plan under way and waits for its thread.
