@@ -80,9 +80,9 @@ int main(int argc, char* argv[]) {
 
   // The planner as F2 opens it, over the default 50,000 acres: a plan from
   // 10,000 to 60,000 acres and what to build to reach 60,000.
-  GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(window);
+  auto* launcher = LauncherOf<PlannerWindow>(window);
   launcher->OpenAction()->trigger();
-  PlannerWindow& planner = *launcher->Planner();
+  PlannerWindow& planner = *launcher->Opened();
   if (!QTest::qWaitForWindowExposed(&planner)) return 1;
   planner.FromEdit->SetValue(10000);
   planner.ToEdit->SetValue(60000);
@@ -112,9 +112,9 @@ int main(int argc, char* argv[]) {
   window.SpinEdit2->SetValue(150);
   window.CheckBox2->setChecked(false);
   window.CheckBox3->setChecked(false);
-  ComparisonLauncher* comparisonLauncher = ComparisonLauncherOf(window);
+  auto* comparisonLauncher = LauncherOf<ComparisonWindow>(window);
   comparisonLauncher->OpenAction()->trigger();
-  ComparisonWindow& comparison = *comparisonLauncher->Comparison();
+  ComparisonWindow& comparison = *comparisonLauncher->Opened();
   if (!QTest::qWaitForWindowExposed(&comparison)) return 1;
   comparison.ChooseKind(quorvel::ComparisonKind::All);
   comparison.ComputeButton->click();

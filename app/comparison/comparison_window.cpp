@@ -165,7 +165,7 @@ const std::vector<quorvel::ComparisonRow>& ComparisonWindow::Rows() const {
   return TableModel->Rows();
 }
 
-CompanionRuns& ComparisonWindow::Runs() const { return *runs_; }
+CompanionRuns& ComparisonWindow::Runs() { return *runs_; }
 
 void ComparisonWindow::Compute() {
   runs_->Start([this] { ShowAfresh(); },

@@ -63,7 +63,7 @@ class ComparisonWindow : public QWidget {
 
   // The comparison's runs: whether one is under way, how the last ended,
   // how the next go.
-  CompanionRuns& Runs() const;
+  CompanionRuns& Runs();
 
   // The rows so far, in the variants' order, the player's own first.
   const std::vector<quorvel::ComparisonRow>& Rows() const;

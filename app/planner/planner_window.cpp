@@ -135,7 +135,7 @@ std::optional<quorvel::LandRange> PlannerWindow::TypedRange() const {
   return quorvel::LandRange{*from, *to, *step};
 }
 
-CompanionRuns& PlannerWindow::Runs() const { return *runs_; }
+CompanionRuns& PlannerWindow::Runs() { return *runs_; }
 
 void PlannerWindow::Compute() {
   const auto range = TypedRange();

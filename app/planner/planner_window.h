@@ -73,7 +73,7 @@ class PlannerWindow : public QWidget {
 
   // The plan's runs: whether one is under way, how the last ended, how the
   // next go.
-  CompanionRuns& Runs() const;
+  CompanionRuns& Runs();
 
   // The line naming the settings of the last plan, which its saved chart
   // carries; empty before the first plan.

@@ -77,8 +77,8 @@ TYPED_TEST(CompanionOpening, ItsEntryInTheOneContextMenuOpensIt) {
   QMenu* menu = TypeParam::ContextMenu(form);
   ASSERT_NE(menu, nullptr);
   // One menu for both windows, the planner's entry first.
-  EXPECT_EQ(menu, GrowthPlannerLauncherOf(form)->ContextMenu());
-  EXPECT_EQ(menu, ComparisonLauncherOf(form)->ContextMenu());
+  EXPECT_EQ(menu, LauncherOf<PlannerWindow>(form)->ContextMenu());
+  EXPECT_EQ(menu, LauncherOf<ComparisonWindow>(form)->ContextMenu());
   ASSERT_EVENTUALLY(menu->isVisible());
   EXPECT_EQ(EntriesOf(menu->actions()),
             (QStringList{QStringLiteral("Plán růstu…"), QStringLiteral("Srovnání…")}));

@@ -59,13 +59,13 @@ struct Planner {
   static constexpr const char* kFileName = "plan-rustu-";
 
   static Window& Open(TForm1& form) { return testing_support::OpenPlanner(form); }
-  static Window* Opened(const TForm1& form) { return GrowthPlannerLauncherOf(form)->Planner(); }
+  static Window* Opened(const TForm1& form) { return LauncherOf<PlannerWindow>(form)->Opened(); }
   // The window the other entry opens.
   static QWidget* OtherOpened(const TForm1& form) {
-    return ComparisonLauncherOf(form)->Comparison();
+    return LauncherOf<ComparisonWindow>(form)->Opened();
   }
   static QMenu* ContextMenu(const TForm1& form) {
-    return GrowthPlannerLauncherOf(form)->ContextMenu();
+    return LauncherOf<PlannerWindow>(form)->ContextMenu();
   }
   // A control no button's focus frame is drawn for.
   static QWidget* FirstField(Window& planner) { return planner.FromEdit; }
@@ -123,12 +123,12 @@ struct Comparison {
   static constexpr const char* kFileName = "srovnani-";
 
   static Window& Open(TForm1& form) { return testing_support::OpenComparison(form); }
-  static Window* Opened(const TForm1& form) { return ComparisonLauncherOf(form)->Comparison(); }
+  static Window* Opened(const TForm1& form) { return LauncherOf<ComparisonWindow>(form)->Opened(); }
   static QWidget* OtherOpened(const TForm1& form) {
-    return GrowthPlannerLauncherOf(form)->Planner();
+    return LauncherOf<PlannerWindow>(form)->Opened();
   }
   static QMenu* ContextMenu(const TForm1& form) {
-    return ComparisonLauncherOf(form)->ContextMenu();
+    return LauncherOf<ComparisonWindow>(form)->ContextMenu();
   }
   static QWidget* FirstField(Window& comparison) {
     return comparison.KindButtons[3];  // "Všechno", chosen when the window opens

@@ -20,9 +20,9 @@ namespace testing_support {
 // The form's comparison, opened as the player opens it; the form has had
 // AttachComparison, as the program's main window has.
 inline ComparisonWindow& OpenComparison(TForm1& form) {
-  ComparisonLauncher* launcher = ComparisonLauncherOf(form);
+  auto* launcher = LauncherOf<ComparisonWindow>(form);
   launcher->OpenAction()->trigger();
-  return *launcher->Comparison();
+  return *launcher->Opened();
 }
 
 // Chooses the kind, presses "Spočítat" and waits for the comparison to end.

@@ -19,9 +19,9 @@ namespace testing_support {
 // The form's planner, opened as the player opens it; the form has had
 // AttachGrowthPlanner, as the program's main window has.
 inline PlannerWindow& OpenPlanner(TForm1& form) {
-  GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(form);
+  auto* launcher = LauncherOf<PlannerWindow>(form);
   launcher->OpenAction()->trigger();
-  return *launcher->Planner();
+  return *launcher->Opened();
 }
 
 inline void TypeRange(PlannerWindow& planner, const QString& from, const QString& to,

@@ -27,7 +27,7 @@ TEST(PlannerOpening, TheContextMenuHasOneEntryThatOpensThePlanner) {
 
   // A right click on a caption of the main window.
   testing_support::RightClick(form.Label17);
-  QMenu* menu = GrowthPlannerLauncherOf(form)->ContextMenu();
+  QMenu* menu = LauncherOf<PlannerWindow>(form)->ContextMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_EVENTUALLY(menu->isVisible());
   ASSERT_EQ(menu->actions().size(), 1);

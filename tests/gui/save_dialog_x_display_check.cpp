@@ -235,9 +235,9 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   AttachGrowthPlanner(form);
   form.show();
-  GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(form);
+  auto* launcher = LauncherOf<PlannerWindow>(form);
   launcher->Open();
-  PlannerWindow& planner = *launcher->Planner();
+  PlannerWindow& planner = *launcher->Opened();
   if (!QTest::qWaitForWindowExposed(&planner, kWaitMilliseconds)) {
     return Fail(QStringLiteral("the planner was never shown"));
   }
