@@ -23,17 +23,17 @@ void PrepareApplication(QApplication& application) {
 
 void AttachGrowthPlanner(TForm1& form) {
   // The launcher belongs to the form and goes with it.
-  auto* launcher = new GrowthPlannerLauncher(form, *form.ClientArea(),
-                                             [&form] { return form.GubSettingsNow(); });
+  const CompanionLauncher& launcher =
+      LaunchGrowthPlannerFrom(form, *form.ClientArea(), [&form] { return form.GubSettingsNow(); });
   // The result panel has a menu of its own ("Kopírovat výsledek"): the way
   // to the planner is there too, as everywhere else in the window.
-  form.Panel1->addAction(launcher->OpenAction());
+  form.Panel1->addAction(launcher.OpenAction());
 }
 
 void AttachComparison(TForm1& form) {
-  auto* launcher =
-      new ComparisonLauncher(form, *form.ClientArea(), [&form] { return form.GubSettingsNow(); });
-  form.Panel1->addAction(launcher->OpenAction());
+  const CompanionLauncher& launcher =
+      LaunchComparisonFrom(form, *form.ClientArea(), [&form] { return form.GubSettingsNow(); });
+  form.Panel1->addAction(launcher.OpenAction());
 }
 
 void AttachCompanionWindows(TForm1& form) {

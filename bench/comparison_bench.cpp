@@ -36,7 +36,7 @@ void SingleRun(benchmark::State& state) {
 
 // state.range(0) threads; 0 is every core.
 void CompareAll(benchmark::State& state) {
-  quorvel::ComparisonOptions options;
+  quorvel::OrderedRunsOptions options;
   options.Threads = static_cast<unsigned>(state.range(0));
   std::size_t rows = 0;
   for (auto _ : state) {

@@ -31,7 +31,7 @@ constexpr LandRange kRange{10000, 500000, 1000};
 constexpr LandRange kEverySize{10000, 500000, 1};
 
 // Sums the power so that no row can be optimised away.
-class SummingObserver : public quorvel::PlanObserver {
+class SummingObserver : public quorvel::RowsObserver<RunOutcome> {
  public:
   void OnRow(const RunOutcome& outcome) override {
     power += outcome.Result.BestPower;
@@ -59,7 +59,7 @@ void PlainLoop(benchmark::State& state) {
 
 // state.range(0) threads; 0 is every core.
 void Plan(benchmark::State& state) {
-  quorvel::PlanOptions options;
+  quorvel::OrderedRunsOptions options;
   options.Threads = static_cast<unsigned>(state.range(0));
   SummingObserver observer;
   for (auto _ : state) {
@@ -79,9 +79,9 @@ void WindowPlan(benchmark::State& state) {
     quorvel::PlanThread plan(OptimiserSettings{}, kRange);
     rows = 0;
     while (true) {
-      const quorvel::PlanDelivery delivery = plan.Take();
+      const quorvel::RowsDelivery<quorvel::ResultRow> delivery = plan.Take();
       rows += static_cast<std::int64_t>(delivery.Rows.size());
-      if (delivery.State != quorvel::PlanState::Running) break;
+      if (delivery.State != quorvel::JobState::Running) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     benchmark::DoNotOptimize(rows);
@@ -93,7 +93,7 @@ void WindowPlan(benchmark::State& state) {
 // run that does nothing but name its land, so that only the hand-offs, the
 // reorder window and the waking of the caller are left to time.
 void PlanAlone(benchmark::State& state) {
-  quorvel::PlanOptions options;
+  quorvel::OrderedRunsOptions options;
   options.Threads = static_cast<unsigned>(state.range(0));
   options.Run = [](const OptimiserSettings& settings) {
     RunOutcome outcome;

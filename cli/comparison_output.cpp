@@ -16,7 +16,7 @@ enum class Form { Table, Json, Csv };
 // Writes JSON and CSV rows as they come and keeps every row for the table,
 // which is sorted once all are in; stops the comparison as soon as a row
 // cannot be written.
-class ComparisonPrinter final : public ComparisonObserver {
+class ComparisonPrinter final : public RowsObserver<ComparisonRow> {
  public:
   ComparisonPrinter(Form form, const GubSettings& own, Output& out)
       : form_(form), own_(own), out_(out) {}
@@ -63,12 +63,12 @@ ComparisonPrinted PrintComparison(const CliOptions& options, std::string_view de
   const Form form = FormOf(options);
   if (form == Form::Csv && !out.Write(ComparisonCsvHeader())) return {};
   ComparisonPrinter printer(form, options.Gub, out);
-  ComparisonOptions comparisonOptions;
+  OrderedRunsOptions comparisonOptions;
   comparisonOptions.Run = run;
-  const ComparisonEnd end =
+  const OrderedRunsEnd end =
       RunComparison(options.Gub, *options.Compare, printer, comparisonOptions);
   if (out.Failed()) return {};
-  if (end != ComparisonEnd::Finished) {
+  if (end != OrderedRunsEnd::Finished) {
     throw std::logic_error("the comparison stopped before its last variant");
   }
   if (form == Form::Table && !out.Write(ComparisonTable(printer.Rows(), decimalSeparator))) {

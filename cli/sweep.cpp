@@ -11,7 +11,7 @@ namespace {
 
 // Prints the plan's rows as they come and, on a terminal of its own, the
 // progress line; stops the plan as soon as a row cannot be written.
-class SweepPrinter final : public PlanObserver {
+class SweepPrinter final : public RowsObserver<RunOutcome> {
  public:
   SweepPrinter(bool json, bool showProgress, Output& out, std::ostream& err)
       : json_(json), showProgress_(showProgress), out_(out), err_(err) {}
@@ -65,11 +65,12 @@ SweepEnd RunSweep(const CliOptions& options, bool showProgress, Output& out, std
   end.Sizes = options.Sweep->Count();
   if (!options.Json && !out.Write(CsvHeader())) return end;
   SweepPrinter printer(options.Json, showProgress, out, err);
-  PlanOptions planOptions;
+  OrderedRunsOptions planOptions;
   planOptions.Run = run;
-  const PlanEnd planEnd = RunGrowthPlan(options.Settings, *options.Sweep, printer, planOptions);
+  const OrderedRunsEnd planEnd =
+      RunGrowthPlan(options.Settings, *options.Sweep, printer, planOptions);
   if (out.Failed()) return end;
-  if (planEnd != PlanEnd::Finished) {
+  if (planEnd != OrderedRunsEnd::Finished) {
     throw std::logic_error("the sweep stopped before its last land size");
   }
   end.Written = true;

@@ -21,28 +21,20 @@ namespace quorvel {
 // (at most 15 characters, as Linux keeps them).
 inline constexpr const char* kComparisonThreadName = "quorvel-compare";
 
-using ComparisonDelivery = RowsDelivery<ComparisonRow>;
-
-class ComparisonThread final : public RowsThread<ComparisonRow>, private ComparisonObserver {
+class ComparisonThread final : public RowsThread<ComparisonRow> {
  public:
   // Starts the comparison of the player's settings with the variants of the
   // kind at once; the list is made here, so its length is the delivery's
   // total from the start. Throws std::system_error when the system has no
   // thread to give.
   ComparisonThread(const GubSettings& own, ComparisonKind kind,
-                   const ComparisonOptions& options = {});
-  // Stops the comparison and waits for it: no thread outlives its owner.
-  ~ComparisonThread() override;
+                   const OrderedRunsOptions& options = {});
 
   // The player's settings and their variants, in the rows' order.
   const std::vector<GubSettings>& Variants() const { return variants_; }
 
  private:
-  void OnRow(const ComparisonRow& row) override;
-  void OnProgress(std::int64_t runsDone, std::int64_t runsTotal) override;
-  bool StopRequested() override { return StopWasRequested(); }
-
-  const std::vector<GubSettings> variants_;  // read by the thread, never changed
+  const std::vector<GubSettings> variants_;  // the thread runs a copy of its own
 };
 
 }  // namespace quorvel

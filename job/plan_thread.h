@@ -17,22 +17,12 @@ namespace quorvel {
 // the system's tools and the tests tell them from other threads.
 inline constexpr const char* kPlanThreadName = "quorvel-plan";
 
-using PlanState = JobState;
-using PlanDelivery = RowsDelivery<ResultRow>;
-
-class PlanThread final : public RowsThread<ResultRow>, private PlanObserver {
+class PlanThread final : public RowsThread<ResultRow> {
  public:
   // Starts the plan at once. Throws std::system_error when the system has
   // no thread to give, and std::invalid_argument for a step below 1.
   PlanThread(const OptimiserSettings& settings, const LandRange& range,
-             const PlanOptions& options = {});
-  // Stops the plan and waits for it: no thread outlives its owner.
-  ~PlanThread() override;
-
- private:
-  void OnRow(const RunOutcome& outcome) override;
-  void OnProgress(std::int64_t sizesDone, std::int64_t sizesTotal) override;
-  bool StopRequested() override { return StopWasRequested(); }
+             const OrderedRunsOptions& options = {});
 };
 
 }  // namespace quorvel

@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "services/ordered_runs.h"
+#include "services/rows_observer.h"
+
 namespace quorvel {
 
 enum class JobState { Running, Finished, Cancelled, Failed };
@@ -41,14 +44,19 @@ struct JobEnd {
   JobState State;
   std::string Failure;
 };
-// `body` answers whether the list ran to its end (false: it was cancelled).
-JobEnd RunJobBody(const char* threadName, const std::function<bool()>& body);
+// `body` runs the list and says how it ended.
+JobEnd RunJobBody(const char* threadName, const std::function<OrderedRunsEnd()>& body);
 
 template <class Row>
 class RowsThread {
  public:
   RowsThread(const RowsThread&) = delete;
   RowsThread& operator=(const RowsThread&) = delete;
+  // Stops the runs and waits for them: no thread outlives its owner.
+  virtual ~RowsThread() {
+    RequestStop();
+    Join();
+  }
 
   // Asks the runs to stop; returns at once. They end after the run of each
   // worker that is under way.
@@ -72,46 +80,60 @@ class RowsThread {
     if (thread_.joinable()) thread_.join();
   }
 
+  // The rows to come, all of them, known from the start.
+  std::int64_t Total() const { return total_; }
+
  protected:
   RowsThread() = default;
-  // The most derived class stops and joins the thread in its own
-  // destructor, while the members the body uses still exist; this one only
-  // makes sure of it.
-  ~RowsThread() {
-    RequestStop();
-    Join();
-  }
 
-  // Starts the body on the thread, with `total` runs to come: the last call
-  // of the most derived class's constructor, once everything the body
-  // touches exists. Throws std::system_error when the system has no thread
-  // to give.
-  void Start(const char* threadName, std::int64_t total, std::function<bool()> body) {
+  // What the list's body does with its rows, its progress and the owner's
+  // stop request: hands them over to the owner, and asks the flag.
+  using Body = std::function<OrderedRunsEnd(RowsObserver<Row>& handOver)>;
+
+  // Starts the body on the thread, with `total` rows to come. The body owns
+  // what it reads besides the observer it is given (it captures it by
+  // value): the members of a derived class are gone before this class's
+  // destructor has stopped the thread. Throws std::system_error when the
+  // system has no thread to give.
+  void Start(const char* threadName, std::int64_t total, Body body) {
+    total_ = total;
     pending_.Total = total;
     thread_ = std::thread([this, threadName, body = std::move(body)] {
-      JobEnd end = RunJobBody(threadName, body);
+      JobEnd end = RunJobBody(threadName, [&] { return body(handOver_); });
       std::lock_guard lock(mutex_);
       pending_.State = end.State;
       pending_.Failure = std::move(end.Failure);
     });
   }
 
-  // What the body's observer hands over, on the thread.
-  void AddRow(Row row) {
-    std::lock_guard lock(mutex_);
-    pending_.Rows.push_back(std::move(row));
-  }
-  void SetProgress(std::int64_t done, std::int64_t total) {
-    std::lock_guard lock(mutex_);
-    pending_.Done = done;
-    pending_.Total = total;
-  }
-  bool StopWasRequested() const { return stopRequested_.load(); }
-
  private:
+  // The rows, the progress and the question "stop?" of the list, on the
+  // thread: the rows and the progress wait under the lock for the owner's
+  // next look.
+  class HandOver final : public RowsObserver<Row> {
+   public:
+    explicit HandOver(RowsThread& thread) : thread_(thread) {}
+
+    void OnRow(const Row& row) override {
+      std::lock_guard lock(thread_.mutex_);
+      thread_.pending_.Rows.push_back(row);
+    }
+    void OnProgress(std::int64_t done, std::int64_t total) override {
+      std::lock_guard lock(thread_.mutex_);
+      thread_.pending_.Done = done;
+      thread_.pending_.Total = total;
+    }
+    bool StopRequested() override { return thread_.stopRequested_.load(); }
+
+   private:
+    RowsThread& thread_;
+  };
+
   std::atomic<bool> stopRequested_{false};
   std::mutex mutex_;
   RowsDelivery<Row> pending_;  // guarded by mutex_
+  std::int64_t total_ = 0;     // set before the thread starts, never changed
+  HandOver handOver_{*this};
   std::thread thread_;
 };
 

@@ -17,42 +17,23 @@
 
 namespace quorvel {
 
-// What the caller does with a comparison as it runs. Every call comes on the
-// thread that called RunComparison, never on a worker.
-class ComparisonObserver {
- public:
-  virtual ~ComparisonObserver() = default;
-
-  // The next row, in the variants' order.
-  virtual void OnRow(const ComparisonRow& row) = 0;
-
-  // Runs finished out of all; as OrderedRunsObserver::OnProgress.
-  virtual void OnProgress(std::int64_t /*runsDone*/, std::int64_t /*runsTotal*/) {}
-
-  // Asked after every row and at least once per progress interval: true
-  // cancels the comparison. A window answers from its cancel button's flag.
-  virtual bool StopRequested() { return false; }
-};
-
-// Threads (0: one per core), progress interval and the run (empty: RunOptimiser).
-using ComparisonOptions = OrderedRunsOptions;
-using ComparisonEnd = OrderedRunsEnd;
-
 // Runs every settings value of the list, the player's own first (as
-// ComparisonVariants makes it), to the end or until the observer asks to
-// stop; either way every worker has ended when it returns. A run's
-// exception stops the comparison and is rethrown here, as is one of the
-// observer. An empty list throws std::invalid_argument: without the
-// player's own settings there is nothing to compare with.
-ComparisonEnd RunComparison(const std::vector<GubSettings>& variants, ComparisonObserver& observer,
-                            const ComparisonOptions& options = {});
+// ComparisonVariants makes it), its rows in the list's order and its
+// progress in runs, to the end or until the observer asks to stop; either
+// way every worker has ended when it returns. A run's exception stops the
+// comparison and is rethrown here, as is one of the observer. An empty list throws
+// std::invalid_argument: without the player's own settings there is nothing to compare with.
+OrderedRunsEnd RunComparison(const std::vector<GubSettings>& variants,
+                             RowsObserver<ComparisonRow>& observer,
+                             const OrderedRunsOptions& options = {});
 
 // The same over ComparisonVariants(own, kind).
-ComparisonEnd RunComparison(const GubSettings& own, ComparisonKind kind,
-                            ComparisonObserver& observer, const ComparisonOptions& options = {});
+OrderedRunsEnd RunComparison(const GubSettings& own, ComparisonKind kind,
+                             RowsObserver<ComparisonRow>& observer,
+                             const OrderedRunsOptions& options = {});
 
 // Every row of a comparison run to its end, in the variants' order.
 std::vector<ComparisonRow> CompareSettings(const GubSettings& own, ComparisonKind kind,
-                                           const ComparisonOptions& options = {});
+                                           const OrderedRunsOptions& options = {});
 
 }  // namespace quorvel

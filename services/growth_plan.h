@@ -26,36 +26,13 @@ struct LandRange {
   std::int32_t At(std::int64_t index) const;
 };
 
-// What the caller does with a plan as it runs. Every call comes on the
-// thread that called RunGrowthPlan, never on a worker.
-class PlanObserver {
- public:
-  virtual ~PlanObserver() = default;
-
-  // The next row, in land order.
-  virtual void OnRow(const RunOutcome& outcome) = 0;
-
-  // Sizes whose run has finished (delivered or still waiting for a smaller
-  // size) out of all; called when the count changed, at most once per
-  // PlanOptions::ProgressInterval, and always with the last count.
-  virtual void OnProgress(std::int64_t /*sizesDone*/, std::int64_t /*sizesTotal*/) {}
-
-  // Asked after every row and at least once per ProgressInterval while no
-  // row comes: true cancels the plan. A window answers from its cancel
-  // button's flag.
-  virtual bool StopRequested() { return false; }
-};
-
-// The plan's threads, reorder window (in sizes), progress interval and run.
-using PlanOptions = OrderedRunsOptions;
-
-using PlanEnd = OrderedRunsEnd;
-
-// Runs the plan to its end or until the observer asks to stop; either way
-// every worker has ended when it returns. A run's exception stops the plan
-// and is rethrown here, as is an exception from the observer. A Step below 1
-// throws std::invalid_argument.
-PlanEnd RunGrowthPlan(const OptimiserSettings& settings, const LandRange& range,
-                      PlanObserver& observer, const PlanOptions& options = {});
+// Runs the plan to its end or until the observer asks to stop, its rows in
+// land order and its progress in sizes; either way every worker has ended
+// when it returns. A run's exception stops the plan and is rethrown here, as
+// is an exception from the observer. A Step below 1 throws
+// std::invalid_argument.
+OrderedRunsEnd RunGrowthPlan(const OptimiserSettings& settings, const LandRange& range,
+                             RowsObserver<RunOutcome>& observer,
+                             const OrderedRunsOptions& options = {});
 
 }  // namespace quorvel

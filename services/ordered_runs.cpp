@@ -43,7 +43,7 @@ class ListRun {
     for (unsigned i = 0; i < threads_; ++i) workers_.emplace_back([this] { Work(); });
   }
 
-  OrderedRunsEnd Deliver(OrderedRunsObserver& observer);
+  OrderedRunsEnd Deliver(RowsObserver<RunOutcome>& observer);
 
  private:
   void Work();
@@ -52,7 +52,7 @@ class ListRun {
   // Waits until the next row is ready (or a run failed, or the interval
   // passed) and takes it out of its slot.
   std::optional<RunOutcome> NextRow(std::int64_t& done);
-  void ReportProgress(OrderedRunsObserver& observer, std::int64_t done);
+  void ReportProgress(RowsObserver<RunOutcome>& observer, std::int64_t done);
 
   const RowSettings& settingsOf_;
   const std::int64_t total_;
@@ -145,7 +145,7 @@ std::optional<RunOutcome> ListRun::NextRow(std::int64_t& done) {
   return row;
 }
 
-void ListRun::ReportProgress(OrderedRunsObserver& observer, std::int64_t done) {
+void ListRun::ReportProgress(RowsObserver<RunOutcome>& observer, std::int64_t done) {
   const auto now = std::chrono::steady_clock::now();
   if (done == reportedDone_ || (done < total_ && now - lastReport_ < interval_)) return;
   observer.OnProgress(done, total_);
@@ -153,13 +153,13 @@ void ListRun::ReportProgress(OrderedRunsObserver& observer, std::int64_t done) {
   lastReport_ = now;
 }
 
-OrderedRunsEnd ListRun::Deliver(OrderedRunsObserver& observer) {
+OrderedRunsEnd ListRun::Deliver(RowsObserver<RunOutcome>& observer) {
   lastReport_ = std::chrono::steady_clock::now() - interval_;
   while (delivered_ < total_) {
     std::int64_t done = 0;
     const std::optional<RunOutcome> row = NextRow(done);
     if (row) {
-      observer.OnRow(delivered_, *row);
+      observer.OnRow(*row);
       {
         // Only now may a worker take the row one window ahead: the rows
         // held never exceed the window, counting the one being handed on.
@@ -181,7 +181,7 @@ OrderedRunsEnd ListRun::Deliver(OrderedRunsObserver& observer) {
 }  // namespace
 
 OrderedRunsEnd RunInOrder(std::int64_t count, const RowSettings& settingsOf,
-                          OrderedRunsObserver& observer, const OrderedRunsOptions& options) {
+                          RowsObserver<RunOutcome>& observer, const OrderedRunsOptions& options) {
   if (count <= 0) return OrderedRunsEnd::Finished;
   ListRun list(count, settingsOf, options);
   list.Start();

@@ -4,7 +4,8 @@
 // its own thread as soon as it and every row before it are done, in memory
 // bounded by a small reorder window however long the list. The growth plan
 // is such a list (one land size a row), and so is a comparison (one variant
-// of the player's settings a row).
+// of the player's settings a row): both run with these options and end in
+// one of these ways, whoever calls them.
 
 #include <chrono>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include "optimiser/optimiser_inputs.h"
 #include "optimiser/optimiser_result.h"
 #include "optimiser/single_run.h"
+#include "rows_observer.h"
 
 namespace quorvel {
 
@@ -22,26 +24,8 @@ namespace quorvel {
 // the list runs.
 using RowSettings = std::function<OptimiserSettings(std::int64_t index)>;
 
-// What the caller does with the rows as they come. Every call comes on the
-// thread that called RunInOrder, never on a worker.
-class OrderedRunsObserver {
- public:
-  virtual ~OrderedRunsObserver() = default;
-
-  // Row `index`, the one after the last handed over (0 first).
-  virtual void OnRow(std::int64_t index, const RunOutcome& outcome) = 0;
-
-  // Rows whose run has finished (handed over or still waiting for an
-  // earlier row) out of all; called when the count changed, at most once per
-  // OrderedRunsOptions::ProgressInterval, and always with the last count.
-  virtual void OnProgress(std::int64_t /*rowsDone*/, std::int64_t /*rowsTotal*/) {}
-
-  // Asked after every row and at least once per ProgressInterval while no
-  // row comes: true cancels the list. A window answers from its cancel
-  // button's flag.
-  virtual bool StopRequested() { return false; }
-};
-
+// How a list runs: its threads, its reorder window (in rows), how often it
+// tells its progress, and the run of one row.
 struct OrderedRunsOptions {
   unsigned Threads = 0;  // 0: one per core
   std::size_t ReorderWindow =
@@ -56,11 +40,13 @@ inline constexpr std::size_t kRowsAheadPerThread = 8;
 
 enum class OrderedRunsEnd { Finished, Cancelled };
 
-// Runs the rows 0..count-1 to the end or until the observer asks to stop;
+// Runs the rows 0..count-1, the observer getting row i as its i-th, to the
+// end or until the observer asks to stop;
 // either way every worker has ended when it returns. A run's exception (or
 // one of settingsOf) stops the list and is rethrown here, as is an exception
 // from the observer. No more threads start than there are rows.
 OrderedRunsEnd RunInOrder(std::int64_t count, const RowSettings& settingsOf,
-                          OrderedRunsObserver& observer, const OrderedRunsOptions& options = {});
+                          RowsObserver<RunOutcome>& observer,
+                          const OrderedRunsOptions& options = {});
 
 }  // namespace quorvel

@@ -1,17 +1,16 @@
 // A comparison run on every core: each row exactly the single run of its
 // variant's settings, in the variants' order, its change against the
 // player's own run; rows without a mix kept, marked by having no change.
-// The rows come on the calling thread; a cancel or a failed run ends the
-// comparison with every worker joined. Built with ThreadSanitizer in CI.
+// How the comparison hands its rows over, is cancelled and fails is the
+// growth plan's way too: lists_of_runs_test.cpp. Built with
+// ThreadSanitizer in CI.
 
 #include "services/comparison.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
+#include <algorithm>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "optimiser/run_optimiser.h"
@@ -61,7 +60,7 @@ class ComparisonRows : public testing::TestWithParam<ComparedCase> {};
 TEST_P(ComparisonRows, AreTheSingleRunsOfTheVariantsWithTheirChangeAgainstTheOwn) {
   const GubSettings own = GetParam().own.Settings();
   const std::vector<GubSettings> variants = ComparisonVariants(own, GetParam().kind);
-  ComparisonOptions options;
+  OrderedRunsOptions options;
   options.Threads = 2;
   const std::vector<ComparisonRow> rows = CompareSettings(own, GetParam().kind, options);
   ASSERT_EQ(rows.size(), variants.size());
@@ -133,121 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                      9}),
     ::testing_support::NamedAfterRow());
 
-// A run that names its variant by its power factor and takes longer the
-// earlier its variant comes, so that later rows finish first.
-struct SlowEarlyRun {
-  std::atomic<int> underWay{0};
-  std::atomic<bool> returned{false};
-  std::atomic<bool> calledAfterReturn{false};
-  std::vector<OptimiserSettings> order;  // the variants' settings, in order
-
-  SingleRun Run() {
-    return [this](const OptimiserSettings& settings) {
-      if (returned) calledAfterReturn = true;
-      ++underWay;
-      std::size_t place = 0;
-      while (place < order.size() && !(order[place] == settings)) ++place;
-      if (place == order.size()) throw std::logic_error("a run of settings no variant has");
-      std::this_thread::sleep_for(std::chrono::microseconds(200 * (order.size() - place)));
-      RunOutcome outcome;
-      outcome.Acres = settings.Acres;
-      outcome.Result.BestPower = 1000 + static_cast<std::int32_t>(place);
-      --underWay;
-      return outcome;
-    };
-  }
-};
-
-class KeepingObserver : public ComparisonObserver {
+class KeptComparisonRows : public RowsObserver<ComparisonRow> {
  public:
-  void OnRow(const ComparisonRow& row) override {
-    threads.push_back(std::this_thread::get_id());
-    rows.push_back(row);
-  }
-  void OnProgress(std::int64_t done, std::int64_t total) override {
-    threads.push_back(std::this_thread::get_id());
-    lastProgress = {done, total};
-  }
-  bool StopRequested() override { return stopAfterRows > 0 && rows.size() >= stopAfterRows; }
-
+  void OnRow(const ComparisonRow& row) override { rows.push_back(row); }
   std::vector<ComparisonRow> rows;
-  std::vector<std::thread::id> threads;
-  std::pair<std::int64_t, std::int64_t> lastProgress{-1, -1};
-  std::size_t stopAfterRows = 0;
 };
-
-std::vector<OptimiserSettings> RunsOf(const std::vector<GubSettings>& variants) {
-  std::vector<OptimiserSettings> runs;
-  for (const GubSettings& variant : variants) runs.push_back(ForRun(variant));
-  return runs;
-}
-
-TEST(ComparisonRun, HandsItsRowsOverInTheVariantsOrderOnTheCallingThread) {
-  const std::vector<GubSettings> variants =
-      ComparisonVariants(GubOf{}.Settings(), ComparisonKind::All);
-  SlowEarlyRun run;
-  run.order = RunsOf(variants);
-  ComparisonOptions options;
-  options.Threads = 4;
-  options.Run = run.Run();
-  KeepingObserver observer;
-  ASSERT_EQ(RunComparison(variants, observer, options), ComparisonEnd::Finished);
-  ASSERT_EQ(observer.rows.size(), variants.size());
-  for (std::size_t i = 0; i < observer.rows.size(); ++i) {
-    EXPECT_EQ(observer.rows[i].Variant, i);
-    EXPECT_EQ(observer.rows[i].Outcome.Result.BestPower, 1000 + static_cast<std::int32_t>(i));
-    EXPECT_EQ(observer.rows[i].PowerChange, static_cast<std::int64_t>(i));
-  }
-  const auto total = static_cast<std::int64_t>(variants.size());
-  EXPECT_EQ(observer.lastProgress, std::make_pair(total, total));
-  for (const std::thread::id id : observer.threads) EXPECT_EQ(id, std::this_thread::get_id());
-}
-
-TEST(ComparisonRun, StopsWhenTheObserverAsksWithEveryWorkerJoined) {
-  const std::vector<GubSettings> variants =
-      ComparisonVariants(GubOf{}.Settings(), ComparisonKind::All);
-  SlowEarlyRun run;
-  run.order = RunsOf(variants);
-  ComparisonOptions options;
-  options.Threads = 2;
-  options.Run = run.Run();
-  KeepingObserver observer;
-  observer.stopAfterRows = 2;
-  EXPECT_EQ(RunComparison(variants, observer, options), ComparisonEnd::Cancelled);
-  run.returned = true;
-  EXPECT_EQ(observer.rows.size(), 2u);
-  EXPECT_EQ(run.underWay.load(), 0);
-  EXPECT_FALSE(run.calledAfterReturn.load());
-}
-
-TEST(ComparisonRun, AFailedVariantStopsTheComparisonAndReachesTheCaller) {
-  const std::vector<GubSettings> variants =
-      ComparisonVariants(GubOf{}.Settings(), ComparisonKind::Races);
-  SlowEarlyRun run;
-  run.order = RunsOf(variants);
-  const SingleRun slow = run.Run();
-  const OptimiserSettings failing = ForRun(variants[3]);
-  ComparisonOptions options;
-  options.Threads = 2;
-  options.Run = [&](const OptimiserSettings& settings) {
-    if (settings == failing) throw std::runtime_error("out of memory in the fourth variant");
-    return slow(settings);
-  };
-  KeepingObserver observer;
-  try {
-    RunComparison(variants, observer, options);
-    ADD_FAILURE() << "the failure did not reach the caller";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "out of memory in the fourth variant");
-  }
-  run.returned = true;
-  EXPECT_LE(observer.rows.size(), 3u);
-  EXPECT_EQ(run.underWay.load(), 0);
-  EXPECT_FALSE(run.calledAfterReturn.load());
-}
 
 TEST(ComparisonRun, RefusesAListWithoutThePlayersOwnSettings) {
-  KeepingObserver observer;
+  KeptComparisonRows observer;
   EXPECT_THROW(RunComparison(std::vector<GubSettings>{}, observer), std::invalid_argument);
 }
 

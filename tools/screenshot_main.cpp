@@ -80,15 +80,15 @@ int main(int argc, char* argv[]) {
 
   // The planner as F2 opens it, over the default 50,000 acres: a plan from
   // 10,000 to 60,000 acres and what to build to reach 60,000.
-  GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(window);
+  auto* launcher = LauncherOf<PlannerWindow>(window);
   launcher->OpenAction()->trigger();
-  PlannerWindow& planner = *launcher->Planner();
+  PlannerWindow& planner = *launcher->Opened();
   if (!QTest::qWaitForWindowExposed(&planner)) return 1;
   planner.FromEdit->SetValue(10000);
   planner.ToEdit->SetValue(60000);
   planner.ComputeButton->click();
-  if (!QTest::qWaitFor([&] { return !planner.PlanUnderWay(); }, 60000)) return 1;
-  if (planner.LastPlanEnd() != quorvel::PlanState::Finished) return 1;
+  if (!QTest::qWaitFor([&] { return !planner.Runs().UnderWay(); }, 60000)) return 1;
+  if (!planner.Runs().RanToTheEnd()) return 1;
   if (!Save(planner, argv[5])) return 1;
 
   // The largest gub: its heading with a land of three digits, then a plan
@@ -102,8 +102,8 @@ int main(int argc, char* argv[]) {
   planner.FromEdit->SetValue(20000);
   planner.ToEdit->SetValue(30000);
   planner.ComputeButton->click();
-  if (!QTest::qWaitFor([&] { return !planner.PlanUnderWay(); }, 60000)) return 1;
-  if (planner.LastPlanEnd() != quorvel::PlanState::Finished) return 1;
+  if (!QTest::qWaitFor([&] { return !planner.Runs().UnderWay(); }, 60000)) return 1;
+  if (!planner.Runs().RanToTheEnd()) return 1;
   if (!Save(planner, argv[7])) return 1;
 
   // The comparison as F3 opens it, of the command line's example: the gub
@@ -112,14 +112,14 @@ int main(int argc, char* argv[]) {
   window.SpinEdit2->SetValue(150);
   window.CheckBox2->setChecked(false);
   window.CheckBox3->setChecked(false);
-  ComparisonLauncher* comparisonLauncher = ComparisonLauncherOf(window);
+  auto* comparisonLauncher = LauncherOf<ComparisonWindow>(window);
   comparisonLauncher->OpenAction()->trigger();
-  ComparisonWindow& comparison = *comparisonLauncher->Comparison();
+  ComparisonWindow& comparison = *comparisonLauncher->Opened();
   if (!QTest::qWaitForWindowExposed(&comparison)) return 1;
   comparison.ChooseKind(quorvel::ComparisonKind::All);
   comparison.ComputeButton->click();
-  if (!QTest::qWaitFor([&] { return !comparison.ComparisonUnderWay(); }, 60000)) return 1;
-  if (comparison.LastComparisonEnd() != quorvel::JobState::Finished) return 1;
+  if (!QTest::qWaitFor([&] { return !comparison.Runs().UnderWay(); }, 60000)) return 1;
+  if (!comparison.Runs().RanToTheEnd()) return 1;
   if (!Save(comparison, argv[8])) return 1;
   return 0;
 }

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
+
+#include "settings_source.h"
 
 class QAction;
 class QMenu;
@@ -50,3 +53,33 @@ class CompanionLauncher : public QObject {
   QAction* openAction_;
   QPointer<QWidget> window_;
 };
+
+// The launcher of a window of the class `WindowType`, which is made of the
+// window it belongs to and the source of its settings; the planner and the
+// comparison each have one, and a window to come needs only its entry and
+// its shortcut.
+template <class WindowType>
+class CompanionLauncherOf final : public CompanionLauncher {
+ public:
+  CompanionLauncherOf(QWidget& owner, QWidget& menuArea, const QString& entry,
+                      const QKeySequence& shortcut, SettingsSource settingsNow)
+      : CompanionLauncher(owner, menuArea, entry, shortcut,
+                          [settingsNow = std::move(settingsNow)](QWidget& belongsTo) -> QWidget* {
+                            return new WindowType(&belongsTo, settingsNow);
+                          }) {}
+
+  // The window once opened; it lives as long as the owner.
+  WindowType* Opened() const { return static_cast<WindowType*>(Window()); }
+};
+
+// The owner's launcher of windows of the class, once it has been given one.
+template <class WindowType>
+CompanionLauncherOf<WindowType>* LauncherOf(const QWidget& owner) {
+  for (auto* launcher :
+       owner.findChildren<CompanionLauncher*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (auto* ofTheClass = dynamic_cast<CompanionLauncherOf<WindowType>*>(launcher)) {
+      return ofTheClass;
+    }
+  }
+  return nullptr;
+}

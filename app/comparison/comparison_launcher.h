@@ -6,21 +6,14 @@
 // settings.
 
 #include "app/companion/companion_launcher.h"
+#include "app/companion/settings_source.h"
 #include "comparison_window.h"
 
-class ComparisonLauncher : public CompanionLauncher {
-  Q_OBJECT
+class QWidget;
 
- public:
-  // `owner` is the window the comparison belongs to; a right click on
-  // `menuArea` (the owner's background and captions) shows the menu; the
-  // comparison takes its settings from `settingsNow`.
-  ComparisonLauncher(QWidget& owner, QWidget& menuArea,
-                     ComparisonWindow::SettingsSource settingsNow);
-
-  // The comparison once opened; it lives as long as the owner.
-  ComparisonWindow* Comparison() const;
-};
-
-// The launcher given to the owner, if any.
-ComparisonLauncher* ComparisonLauncherOf(const QWidget& owner);
+// Gives `owner` its way to the comparison, which belongs to it: a right
+// click on `menuArea` (the owner's background and captions) shows the menu;
+// the comparison takes its settings from `settingsNow`. The owner owns the
+// launcher.
+CompanionLauncherOf<ComparisonWindow>& LaunchComparisonFrom(QWidget& owner, QWidget& menuArea,
+                                                            SettingsSource settingsNow);

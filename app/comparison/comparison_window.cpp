@@ -1,7 +1,6 @@
 #include "comparison_window.h"
 
 #include <QByteArray>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,12 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <system_error>
+#include <memory>
 #include <utility>
 
 #include "app/companion/column_widths.h"
+#include "app/companion/companion_runs.h"
 #include "app/companion/companion_style.h"
 #include "app/companion/job_progress.h"
 #include "app/companion/saved_file.h"
@@ -22,13 +21,12 @@
 #include "comparison_chart.h"
 #include "comparison_table.h"
 #include "formats/comparison_rows.h"
-#include "platform/dialogs.h"
+#include "job/comparison_thread.h"
 #include "settings/land_limits.h"
 #include "settings/option_form.h"
 #include "vocabulary/comparison_words.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"  // the buttons' words, which the planner has too
-#include "vocabulary/run_failure.h"
 
 namespace {
 
@@ -69,15 +67,13 @@ ComparisonWindow::ComparisonWindow(QWidget* owner, SettingsSource settingsNow)
   StyleCompanionWindow(*this, words::kComparisonTitle);
   resize(1180, 830);
 
-  deliveryTimer_ = new QTimer(this);
-  deliveryTimer_->setInterval(kDeliveryMilliseconds);
-  connect(deliveryTimer_, &QTimer::timeout, this, [this] { TakeDelivery(); });
-
   auto* page = new QVBoxLayout(this);  // the window owns its layout
   BuildControlRow(*page);
   BuildBody(*page);
   SetTabOrder();
-  UpdateButtons();
+  runs_ = std::make_unique<CompanionRunsOf<quorvel::ComparisonRow>>(
+      *this, CompanionRuns::Controls{Progress, CancelButton, {SaveTableButton}},
+      [this](const std::vector<quorvel::ComparisonRow>& rows) { ShowRows(rows); });
 }
 
 ComparisonWindow::~ComparisonWindow() = default;  // the comparison stops and waits as it goes
@@ -105,7 +101,6 @@ void ComparisonWindow::BuildControlRow(QVBoxLayout& page) {
   page.addWidget(Progress);
 
   connect(ComputeButton, &QPushButton::clicked, this, &ComparisonWindow::Compute);
-  connect(CancelButton, &QPushButton::clicked, this, &ComparisonWindow::Cancel);
   connect(SaveTableButton, &QPushButton::clicked, this, &ComparisonWindow::SaveTable);
 }
 
@@ -170,12 +165,16 @@ const std::vector<quorvel::ComparisonRow>& ComparisonWindow::Rows() const {
   return TableModel->Rows();
 }
 
+CompanionRuns& ComparisonWindow::Runs() { return *runs_; }
+
 void ComparisonWindow::Compute() {
-  StopComparison();
-  StartComparison();
+  runs_->Start([this] { ShowAfresh(); },
+               [this, kind = ChosenKind()](const quorvel::OrderedRunsOptions& options) {
+                 return std::make_unique<quorvel::ComparisonThread>(*compared_, kind, options);
+               });
 }
 
-void ComparisonWindow::StartComparison() {
+void ComparisonWindow::ShowAfresh() {
   // The main window's settings as they are now, its land within the lands a
   // gub can have, as the command line takes them.
   quorvel::GubSettings own = settingsNow_();
@@ -183,83 +182,24 @@ void ComparisonWindow::StartComparison() {
   compared_ = own;
   SettingsLine->setText(VocabularyText(words::kComparisonTitle) + QStringLiteral(" : ") +
                         QString::fromStdString(quorvel::settings::SettingsLine(own)));
-
-  lastEnd_.reset();
   TableModel->Start(own);
   FitColumnsToHeadings(*Table);
   Chart->ShowRows({}, own);
-  Progress->setValue(0);
-  Progress->setFormat(ProgressFormat(lastEnd_));
-  try {
-    comparison_ = std::make_unique<quorvel::ComparisonThread>(own, ChosenKind(), options_);
-  } catch (const std::system_error& failure) {
-    lastEnd_ = quorvel::JobState::Failed;
-    Progress->setFormat(ProgressFormat(lastEnd_));
-    UpdateButtons();
-    ShowFailure(failure.what());
-    return;
-  }
-  Progress->setRange(0, static_cast<int>(comparison_->Variants().size()));
-  deliveryTimer_->start();
-  UpdateButtons();
 }
 
-void ComparisonWindow::ShowFailure(const std::string& reason) {
-  platform::ShowMessageLater(this, QString::fromStdString(quorvel::RunFailureText(reason)));
-}
-
-void ComparisonWindow::Cancel() {
-  // The comparison ends within moments; the next delivery finds it ended.
-  if (comparison_) comparison_->RequestStop();
-}
-
-void ComparisonWindow::StopComparison() {
-  if (!comparison_) return;
-  comparison_->RequestStop();
-  comparison_->Join();
-  TakeDelivery();  // the comparison has ended: its last rows and its end
-}
-
-void ComparisonWindow::TakeDelivery() {
-  if (!comparison_) return;
-  const quorvel::ComparisonDelivery delivery = comparison_->Take();
-  if (!delivery.Rows.empty()) {
-    TableModel->Append(delivery.Rows);
-    WidenColumnsFor(*Table, 0, TableModel->rowCount() - 1);
-    Chart->ShowRows(TableModel->Lines(), TableModel->Own());
-  }
-  Progress->setValue(static_cast<int>(delivery.Done));
-  if (delivery.State != quorvel::JobState::Running) EndComparison(delivery);
-}
-
-void ComparisonWindow::EndComparison(const quorvel::ComparisonDelivery& last) {
-  deliveryTimer_->stop();
-  comparison_->Join();  // the comparison has handed over its end: the thread is ending
-  comparison_.reset();
-  lastEnd_ = last.State;
-  Progress->setFormat(ProgressFormat(lastEnd_));
-  UpdateButtons();
-  if (last.State == quorvel::JobState::Failed) ShowFailure(last.Failure);
-  emit comparisonEnded();
-}
-
-void ComparisonWindow::UpdateButtons() {
-  CancelButton->setEnabled(comparison_ != nullptr);
-  // Only a comparison that ran to its end is saved: one cut short would
-  // leave out variants the command line's file has.
-  SaveTableButton->setEnabled(lastEnd_ == quorvel::JobState::Finished);
+void ComparisonWindow::ShowRows(const std::vector<quorvel::ComparisonRow>& rows) {
+  if (rows.empty()) return;
+  TableModel->Append(rows);
+  // The lines go by power: a new row may widen any of them.
+  WidenColumnsFor(*Table, 0, TableModel->rowCount() - 1);
+  Chart->ShowRows(TableModel->Lines(), TableModel->Own());
 }
 
 void ComparisonWindow::SaveTable() {
   // The button is off until then.
-  if (lastEnd_ != quorvel::JobState::Finished || !compared_) return;
+  if (!runs_->RanToTheEnd() || !compared_) return;
   const QString suggested =
       QString::fromStdString(quorvel::SuggestedFileName(words::kComparisonFileName, *compared_));
   SaveAskingWhere(this, TableSave(suggested),
                   [this] { return QByteArray::fromStdString(quorvel::ComparisonCsv(Rows())); });
-}
-
-void ComparisonWindow::closeEvent(QCloseEvent* event) {
-  StopComparison();
-  QWidget::closeEvent(event);
 }

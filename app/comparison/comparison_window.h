@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "job/comparison_thread.h"
+#include "app/companion/companion_runs.h"
+#include "app/companion/settings_source.h"
 #include "optimiser/gub_settings.h"
 #include "services/comparison.h"
 #include "services/comparison_row.h"
@@ -29,17 +30,12 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class QTimer;
 class QVBoxLayout;
 
 class ComparisonWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The main window's settings at the moment they are asked for, with the
-  // race and facilities that name them.
-  using SettingsSource = std::function<quorvel::GubSettings()>;
-
   ComparisonWindow(QWidget* owner, SettingsSource settingsNow);
   // Stops a comparison under way and waits for its thread.
   ~ComparisonWindow() override;
@@ -57,55 +53,34 @@ class ComparisonWindow : public QWidget {
   ComparisonTableModel* TableModel;
   ComparisonChart* Chart;
 
-  // What the buttons do.
+  // What the buttons do; "Zrušit" is the runs'.
   void Compute();
-  void Cancel();
   void SaveTable();
 
   // The kind the choice stands at.
   quorvel::ComparisonKind ChosenKind() const;
   void ChooseKind(quorvel::ComparisonKind kind);
 
-  // Stops a comparison under way and waits for its thread; it counts as
-  // cancelled.
-  void StopComparison();
+  // The comparison's runs: whether one is under way, how the last ended,
+  // how the next go.
+  CompanionRuns& Runs();
 
-  bool ComparisonUnderWay() const { return comparison_ != nullptr; }
-  // How the last comparison ended; nothing before the first or while one
-  // runs.
-  std::optional<quorvel::JobState> LastComparisonEnd() const { return lastEnd_; }
   // The rows so far, in the variants' order, the player's own first.
   const std::vector<quorvel::ComparisonRow>& Rows() const;
   // The settings of the last comparison; nothing before the first.
   const std::optional<quorvel::GubSettings>& ComparedSettings() const { return compared_; }
-
-  // How the next comparisons run (threads, the run itself): how a test makes
-  // one last or fail on purpose.
-  void UseComparisonOptions(quorvel::ComparisonOptions options) { options_ = std::move(options); }
-
- signals:
-  // A comparison has ended, however it ended, and every row is in the table.
-  void comparisonEnded();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControlRow(QVBoxLayout& page);
   void BuildKindChoice(QHBoxLayout& row);
   void BuildBody(QVBoxLayout& page);
   void SetTabOrder();
-  void StartComparison();
-  void TakeDelivery();
-  void EndComparison(const quorvel::ComparisonDelivery& last);
-  void UpdateButtons();
-  // Tells the player once the caller has returned.
-  void ShowFailure(const std::string& reason);
+  // Takes the main window's settings for a comparison, names them above the
+  // table, and empties the table and the chart for it.
+  void ShowAfresh();
+  void ShowRows(const std::vector<quorvel::ComparisonRow>& rows);
 
   SettingsSource settingsNow_;
-  quorvel::ComparisonOptions options_;
-  std::unique_ptr<quorvel::ComparisonThread> comparison_;
-  std::optional<quorvel::JobState> lastEnd_;
   std::optional<quorvel::GubSettings> compared_;
-  QTimer* deliveryTimer_;
+  std::unique_ptr<CompanionRunsOf<quorvel::ComparisonRow>> runs_;
 };

@@ -6,18 +6,9 @@
 #include "app/companion/vocabulary_text.h"
 #include "vocabulary/planner_words.h"
 
-GrowthPlannerLauncher::GrowthPlannerLauncher(QWidget& owner, QWidget& menuArea,
-                                             PlannerWindow::SettingsSource settingsNow)
-    : CompanionLauncher(owner, menuArea, VocabularyText(quorvel::words::kPlannerOpen),
-                        QKeySequence(Qt::Key_F2),
-                        [settingsNow = std::move(settingsNow)](QWidget& window) {
-                          return new PlannerWindow(&window, settingsNow);
-                        }) {}
-
-PlannerWindow* GrowthPlannerLauncher::Planner() const {
-  return static_cast<PlannerWindow*>(Window());
-}
-
-GrowthPlannerLauncher* GrowthPlannerLauncherOf(const QWidget& owner) {
-  return owner.findChild<GrowthPlannerLauncher*>(QString(), Qt::FindDirectChildrenOnly);
+CompanionLauncherOf<PlannerWindow>& LaunchGrowthPlannerFrom(QWidget& owner, QWidget& menuArea,
+                                                            SettingsSource settingsNow) {
+  return *new CompanionLauncherOf<PlannerWindow>(  // the owner owns it
+      owner, menuArea, VocabularyText(quorvel::words::kPlannerOpen), QKeySequence(Qt::Key_F2),
+      std::move(settingsNow));
 }

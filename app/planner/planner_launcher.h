@@ -5,21 +5,14 @@
 // knows that window only as a widget and a source of settings.
 
 #include "app/companion/companion_launcher.h"
+#include "app/companion/settings_source.h"
 #include "planner_window.h"
 
-class GrowthPlannerLauncher : public CompanionLauncher {
-  Q_OBJECT
+class QWidget;
 
- public:
-  // `owner` is the window the planner belongs to; a right click on
-  // `menuArea` (the owner's background and captions) shows the menu; the
-  // planner takes its settings from `settingsNow`.
-  GrowthPlannerLauncher(QWidget& owner, QWidget& menuArea,
-                        PlannerWindow::SettingsSource settingsNow);
-
-  // The planner once opened; it lives as long as the owner.
-  PlannerWindow* Planner() const;
-};
-
-// The launcher given to the owner, if any.
-GrowthPlannerLauncher* GrowthPlannerLauncherOf(const QWidget& owner);
+// Gives `owner` its way to the planner, which belongs to it: a right click
+// on `menuArea` (the owner's background and captions) shows the menu; the
+// planner takes its settings from `settingsNow`. The owner owns the
+// launcher.
+CompanionLauncherOf<PlannerWindow>& LaunchGrowthPlannerFrom(QWidget& owner, QWidget& menuArea,
+                                                            SettingsSource settingsNow);

@@ -1,23 +1,21 @@
 #include "planner_window.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <exception>
-#include <system_error>
 
 #include "app/companion/column_widths.h"
+#include "app/companion/companion_runs.h"
 #include "app/companion/companion_style.h"
 #include "app/companion/job_progress.h"
 #include "app/companion/saved_file.h"
 #include "app/companion/vocabulary_text.h"
 #include "build_next_panel.h"
+#include "job/plan_thread.h"
 #include "planner_chart.h"
 #include "planner_export.h"
 #include "planner_fields.h"
@@ -28,23 +26,22 @@
 #include "settings/option_form.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
-#include "vocabulary/run_failure.h"
 
 PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
     : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
   StyleCompanionWindow(*this, quorvel::words::kPlannerTitle);
   resize(1000, 720);
 
-  deliveryTimer_ = new QTimer(this);
-  deliveryTimer_->setInterval(kDeliveryMilliseconds);
-  connect(deliveryTimer_, &QTimer::timeout, this, [this] { TakeDelivery(); });
-
   auto* page = new QVBoxLayout(this);  // the window owns its layout
   const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
   BuildRangeRow(*page, land);
   BuildBody(*page, land);
   SetTabOrder();
-  UpdateButtons();
+  runs_ = std::make_unique<CompanionRunsOf<quorvel::ResultRow>>(
+      *this, CompanionRuns::Controls{Progress, CancelButton, {SaveTableButton, SaveChartButton}},
+      [this](const std::vector<quorvel::ResultRow>& rows) { ShowRows(rows); });
+  // At the plan's end every point is drawn, however recently the lines were.
+  connect(runs_.get(), &CompanionRuns::ended, Chart, &PlannerChart::ShowAllRows);
 }
 
 void PlannerWindow::SetTabOrder() {
@@ -56,7 +53,7 @@ void PlannerWindow::SetTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-PlannerWindow::~PlannerWindow() = default;  // the plan stops and waits as it goes
+PlannerWindow::~PlannerWindow() = default;  // the plan stops and waits as its runs go
 
 void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
   auto* row = new QHBoxLayout;
@@ -90,7 +87,6 @@ void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
   page.addWidget(Progress);
 
   connect(ComputeButton, &QPushButton::clicked, this, &PlannerWindow::Compute);
-  connect(CancelButton, &QPushButton::clicked, this, &PlannerWindow::Cancel);
 }
 
 void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
@@ -139,17 +135,24 @@ std::optional<quorvel::LandRange> PlannerWindow::TypedRange() const {
   return quorvel::LandRange{*from, *to, *step};
 }
 
+CompanionRuns& PlannerWindow::Runs() { return *runs_; }
+
 void PlannerWindow::Compute() {
   const auto range = TypedRange();
   if (!range) {
     platform::ShowMessage(VocabularyText(quorvel::words::kBadRange));
     return;
   }
-  StopPlan();
-  StartPlan(*range);
+  quorvel::OptimiserSettings settings;
+  const bool started =
+      runs_->Start([&] { settings = ShowAfresh(*range); },
+                   [&](const quorvel::OrderedRunsOptions& options) {
+                     return std::make_unique<quorvel::PlanThread>(settings, *range, options);
+                   });
+  if (started) BuildNext->SetSettings(settings);
 }
 
-void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
+quorvel::OptimiserSettings PlannerWindow::ShowAfresh(const quorvel::LandRange& range) {
   // The main window's settings as they are now; the lands come from the
   // range, and a plan always makes the full search.
   quorvel::GubSettings chosen = settingsNow_();
@@ -157,76 +160,17 @@ void PlannerWindow::StartPlan(const quorvel::LandRange& range) {
   chosen.UsePresetBuildings = false;
   planSettings_ = chosen;
   const quorvel::OptimiserSettings settings = quorvel::ForRun(chosen);
-
-  lastEnd_.reset();
   TableModel->Clear();
   FitColumnsToHeadings(*Table);
   Chart->StartPlan(range, settings.Acres);
-  Progress->setRange(0, static_cast<int>(range.Count()));
-  Progress->setValue(0);
-  Progress->setFormat(ProgressFormat(lastEnd_));
-  try {
-    plan_ = std::make_unique<quorvel::PlanThread>(settings, range, planOptions_);
-  } catch (const std::system_error& failure) {
-    lastEnd_ = quorvel::PlanState::Failed;
-    Progress->setFormat(ProgressFormat(lastEnd_));
-    UpdateButtons();
-    ShowFailure(failure.what());
-    return;
-  }
-  deliveryTimer_->start();
-  UpdateButtons();
-  BuildNext->SetSettings(settings);
+  return settings;
 }
 
-void PlannerWindow::ShowFailure(const std::string& reason) {
-  platform::ShowMessageLater(this, QString::fromStdString(quorvel::RunFailureText(reason)));
-}
-
-void PlannerWindow::Cancel() {
-  // The plan ends within moments; the next delivery finds it ended.
-  if (plan_) plan_->RequestStop();
-}
-
-void PlannerWindow::StopPlan() {
-  if (!plan_) return;
-  plan_->RequestStop();
-  plan_->Join();
-  TakeDelivery();  // the plan has ended: its last rows and its end
-}
-
-void PlannerWindow::TakeDelivery() {
-  if (!plan_) return;
-  const quorvel::PlanDelivery delivery = plan_->Take();
+void PlannerWindow::ShowRows(const std::vector<quorvel::ResultRow>& rows) {
   const int first = TableModel->rowCount();
-  TableModel->Append(delivery.Rows);
+  TableModel->Append(rows);
   WidenColumnsFor(*Table, first, TableModel->rowCount() - 1);
-  Chart->AddRows(delivery.Rows);
-  Progress->setValue(static_cast<int>(delivery.Done));
-  if (delivery.State != quorvel::PlanState::Running) EndPlan(delivery);
-}
-
-void PlannerWindow::EndPlan(const quorvel::PlanDelivery& last) {
-  deliveryTimer_->stop();
-  Chart->ShowAllRows();
-  plan_->Join();  // the plan has handed over its end: the thread is ending
-  plan_.reset();
-  lastEnd_ = last.State;
-  Progress->setFormat(ProgressFormat(lastEnd_));
-  UpdateButtons();
-  if (last.State == quorvel::PlanState::Failed) {
-    ShowFailure(last.Failure);
-  }
-  emit planEnded();
-}
-
-void PlannerWindow::UpdateButtons() {
-  CancelButton->setEnabled(plan_ != nullptr);
-  // Only a plan that ran to its end is saved: a cancelled one would leave a
-  // table and a chart cut short.
-  const bool finished = lastEnd_ == quorvel::PlanState::Finished;
-  SaveTableButton->setEnabled(finished);
-  SaveChartButton->setEnabled(finished);
+  Chart->AddRows(rows);
 }
 
 std::string PlannerWindow::PlanSettingsLine() const {
@@ -249,13 +193,8 @@ void PlannerWindow::SaveFinishedPlan(SaveQuestion (*question)(const QString& sug
                                      std::string_view fileName,
                                      const std::function<QByteArray()>& bytes) {
   // The buttons are off until then.
-  if (lastEnd_ != quorvel::PlanState::Finished || !planSettings_) return;
+  if (!runs_->RanToTheEnd() || !planSettings_) return;
   const QString suggested =
       QString::fromStdString(quorvel::SuggestedFileName(fileName, *planSettings_));
   SaveAskingWhere(this, question(suggested), bytes);
-}
-
-void PlannerWindow::closeEvent(QCloseEvent* event) {
-  StopPlan();
-  QWidget::closeEvent(event);
 }

@@ -16,9 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/companion/companion_runs.h"
 #include "app/companion/saved_file.h"
+#include "app/companion/settings_source.h"
 #include "formats/result_rows.h"
-#include "job/plan_thread.h"
 #include "optimiser/gub_settings.h"
 #include "optimiser/optimiser_inputs.h"
 #include "services/growth_plan.h"
@@ -29,7 +30,6 @@ class PlannerChart;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-class QTimer;
 class QVBoxLayout;
 
 namespace platform {
@@ -40,10 +40,6 @@ class PlannerWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The main window's settings at the moment they are asked for, with the
-  // race and facilities that name them.
-  using SettingsSource = std::function<quorvel::GubSettings()>;
-
   // The range starts at the player's land as the source gives it now.
   PlannerWindow(QWidget* owner, SettingsSource settingsNow);
   // Stops a plan under way and waits for its thread.
@@ -65,9 +61,8 @@ class PlannerWindow : public QWidget {
   QPushButton* SaveTableButton;  // "Uložit tabulku…"
   QPushButton* SaveChartButton;  // "Uložit graf…"
 
-  // What the buttons do.
+  // What the buttons do; "Zrušit" is the runs'.
   void Compute();
-  void Cancel();
   void SaveTable();
   void SaveChart();
   // Asks where to save and writes the bytes whole, for a plan that ran to
@@ -76,28 +71,14 @@ class PlannerWindow : public QWidget {
   void SaveFinishedPlan(SaveQuestion (*question)(const QString& suggestedName),
                         std::string_view fileName, const std::function<QByteArray()>& bytes);
 
-  // Stops a plan under way and waits for its thread; the plan counts as
-  // cancelled.
-  void StopPlan();
+  // The plan's runs: whether one is under way, how the last ended, how the
+  // next go.
+  CompanionRuns& Runs();
 
-  bool PlanUnderWay() const { return plan_ != nullptr; }
   // The line naming the settings of the last plan, which its saved chart
   // carries; empty before the first plan.
   std::string PlanSettingsLine() const;
-  // How the last plan ended; nothing before the first plan or while one runs.
-  std::optional<quorvel::PlanState> LastPlanEnd() const { return lastEnd_; }
   const std::vector<quorvel::ResultRow>& Rows() const;
-
-  // How the next plans run (threads, the run itself): how a test makes a
-  // plan fail on purpose.
-  void UsePlanOptions(quorvel::PlanOptions options) { planOptions_ = std::move(options); }
-
- signals:
-  // A plan has ended, however it ended, and every row is in the table.
-  void planEnded();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The range and the target start from the player's land.
@@ -105,18 +86,13 @@ class PlannerWindow : public QWidget {
   void BuildBody(QVBoxLayout& page, std::int32_t land);
   void SetTabOrder();
   std::optional<quorvel::LandRange> TypedRange() const;
-  void StartPlan(const quorvel::LandRange& range);
-  void TakeDelivery();
-  void EndPlan(const quorvel::PlanDelivery& last);
-  void UpdateButtons();
-  // Tells the player once the caller has returned.
-  void ShowFailure(const std::string& reason);
+  // Takes the main window's settings for a plan over the range, empties the
+  // table and the chart for it, and gives the settings of its runs.
+  quorvel::OptimiserSettings ShowAfresh(const quorvel::LandRange& range);
+  void ShowRows(const std::vector<quorvel::ResultRow>& rows);
 
   SettingsSource settingsNow_;
-  quorvel::PlanOptions planOptions_;
-  std::unique_ptr<quorvel::PlanThread> plan_;
-  std::optional<quorvel::PlanState> lastEnd_;
   // The settings of the last plan, for its saves.
   std::optional<quorvel::GubSettings> planSettings_;
-  QTimer* deliveryTimer_;
+  std::unique_ptr<CompanionRunsOf<quorvel::ResultRow>> runs_;
 };

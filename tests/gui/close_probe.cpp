@@ -39,9 +39,9 @@ ProgressShown StartLongRun() {
 }
 
 ProgressShown StartLongPlan() {
-  GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(*Form1);
+  auto* launcher = LauncherOf<PlannerWindow>(*Form1);
   launcher->OpenAction()->trigger();
-  PlannerWindow* planner = launcher->Planner();
+  PlannerWindow* planner = launcher->Opened();
   planner->FromEdit->setText(QStringLiteral("10000"));
   planner->ToEdit->setText(QStringLiteral("500000"));
   planner->StepEdit->setText(QStringLiteral("1"));
@@ -51,14 +51,14 @@ ProgressShown StartLongPlan() {
 
 ProgressShown StartLongComparison() {
   Form1->SpinEdit1->SetValue(10000);
-  ComparisonLauncher* launcher = ComparisonLauncherOf(*Form1);
+  auto* launcher = LauncherOf<ComparisonWindow>(*Form1);
   launcher->OpenAction()->trigger();
-  ComparisonWindow* comparison = launcher->Comparison();
-  quorvel::ComparisonOptions options;
+  ComparisonWindow* comparison = launcher->Opened();
+  quorvel::OrderedRunsOptions options;
   options.Run = [](const quorvel::OptimiserSettings& settings) {
     return quorvel::RunOptimiser(settings, quorvel::EvaluationMethod::Literal);
   };
-  comparison->UseComparisonOptions(options);
+  comparison->Runs().UseOptions(options);
   comparison->ChooseKind(quorvel::ComparisonKind::All);
   comparison->ComputeButton->click();
   return [comparison] { return !comparison->Rows().empty(); };

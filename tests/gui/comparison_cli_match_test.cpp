@@ -53,7 +53,7 @@ TEST_P(ComparisonAgainstCli, TheSavedTableIsTheCommandLinesCsv) {
   testing_support::SettleGub(gub, form, dialogs);
   ComparisonWindow& comparison = testing_support::OpenComparison(form);
   testing_support::CompareAll(comparison, gub.kind);
-  ASSERT_EQ(comparison.LastComparisonEnd(), quorvel::JobState::Finished);
+  ASSERT_EQ(comparison.Runs().LastEnd(), quorvel::JobState::Finished);
 
   const auto cli = RunCompareCli(gub, {"--csv"});
   // 3 when the player's own settings have no mix; every row is written.

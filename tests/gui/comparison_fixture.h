@@ -1,12 +1,10 @@
 #pragma once
 // What the comparison's tests share: the comparison of a main window,
 // opened as F3 opens it, a comparison run to its end, and runs that take
-// long enough to act on one under way.
+// long enough to act on one under way; the save dialog answered from a
+// script comes with it.
 
 #include <QPushButton>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "app/comparison/comparison_launcher.h"
 #include "app/comparison/comparison_window.h"
@@ -15,15 +13,16 @@
 #include "job/comparison_thread.h"
 #include "optimiser/run_optimiser.h"
 #include "polling.h"
+#include "scripted_saves.h"
 
 namespace testing_support {
 
 // The form's comparison, opened as the player opens it; the form has had
 // AttachComparison, as the program's main window has.
 inline ComparisonWindow& OpenComparison(TForm1& form) {
-  ComparisonLauncher* launcher = ComparisonLauncherOf(form);
+  auto* launcher = LauncherOf<ComparisonWindow>(form);
   launcher->OpenAction()->trigger();
-  return *launcher->Comparison();
+  return *launcher->Opened();
 }
 
 // Chooses the kind, presses "Spočítat" and waits for the comparison to end.
@@ -31,33 +30,20 @@ inline void CompareAll(ComparisonWindow& comparison,
                        quorvel::ComparisonKind kind = quorvel::ComparisonKind::All) {
   comparison.ChooseKind(kind);
   comparison.ComputeButton->click();
-  ASSERT_TRUE(comparison.ComparisonUnderWay());
-  ASSERT_EVENTUALLY(!comparison.ComparisonUnderWay());
+  ASSERT_TRUE(comparison.Runs().UnderWay());
+  ASSERT_EVENTUALLY(!comparison.Runs().UnderWay());
 }
 
 // Runs that count the scientists one at a time, on two workers: a
 // comparison of every variant at 10,000 acres then lasts about a second, a
 // run a tenth of it, so that a test can cancel or close it part-way.
-inline quorvel::ComparisonOptions LiteralComparisonRuns() {
-  quorvel::ComparisonOptions options;
+inline quorvel::OrderedRunsOptions LiteralComparisonRuns() {
+  quorvel::OrderedRunsOptions options;
   options.Threads = 2;
   options.Run = [](const quorvel::OptimiserSettings& settings) {
     return quorvel::RunOptimiser(settings, quorvel::EvaluationMethod::Literal);
   };
   return options;
-}
-
-// The comparison's threads now running in this process, told apart by their
-// name from those the toolkit starts when it pleases.
-inline int ComparisonThreadsRunning() {
-  int threads = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream comm(task.path() / "comm");
-    std::string name;
-    std::getline(comm, name);
-    if (name == quorvel::kComparisonThreadName) ++threads;
-  }
-  return threads;
 }
 
 }  // namespace testing_support

@@ -16,6 +16,7 @@
 #include "comparison_fixture.h"
 #include "comparison_gubs.h"
 #include "formats/comparison_cells.h"
+#include "formats/comparison_rows.h"
 #include "optimiser/run_optimiser.h"
 #include "settings/land_limits.h"
 
@@ -31,7 +32,7 @@ class ComparisonWindowRows : public testing::TestWithParam<ComparedGub> {
     testing_support::SettleGub(GetParam(), form_, dialogs_);
     ComparisonWindow& comparison = testing_support::OpenComparison(form_);
     testing_support::CompareAll(comparison, GetParam().kind);
-    EXPECT_EQ(comparison.LastComparisonEnd(), quorvel::JobState::Finished);
+    EXPECT_EQ(comparison.Runs().LastEnd(), quorvel::JobState::Finished);
     return comparison;
   }
 

@@ -1,20 +1,16 @@
-// A comparison in its window as the player runs one: its progress up to the
-// number of variants, "Zrušit" and closing stop it without leaving a thread,
-// a new "Spočítat" replaces one under way and takes the main window's
-// settings as they are then, a failed run is told, and the table is saved
-// under a name naming the land and the race, or not saved, with the reason
-// in Czech.
+// A comparison in its window as the player runs one: the line under the bar
+// names the settings compared, the race and the land are those of the main
+// window when "Spočítat" is pressed, a land beyond the limits at the nearer
+// limit. How its runs start, stop, fail and replace each other and how it
+// saves, as the other windows beside the main one do:
+// companion_run_test.cpp, companion_save_test.cpp.
 
 #include <gtest/gtest.h>
-#include <QDir>
-#include <QProgressBar>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <stdexcept>
 
 #include "comparison_fixture.h"
-#include "planner_fixture.h"
 #include "platform/spin_edit.h"
 #include "window_fixture.h"
 
@@ -22,18 +18,7 @@ namespace {
 
 using quorvel::JobState;
 using testing_support::CompareAll;
-using testing_support::ComparisonThreadsRunning;
 using testing_support::OpenComparison;
-
-// Starts a comparison of every variant with runs of a tenth of a second
-// each, and waits for its first row.
-void StartSlowComparison(ComparisonWindow& comparison) {
-  comparison.UseComparisonOptions(testing_support::LiteralComparisonRuns());
-  comparison.ChooseKind(quorvel::ComparisonKind::All);
-  comparison.ComputeButton->click();
-  ASSERT_TRUE(comparison.ComparisonUnderWay());
-  ASSERT_EVENTUALLY(!comparison.Rows().empty());
-}
 
 class ComparisonRun : public testing::Test {
  protected:
@@ -48,82 +33,20 @@ class ComparisonRun : public testing::Test {
   ComparisonWindow* comparison_ = nullptr;
 };
 
-TEST_F(ComparisonRun, ItsProgressGoesUpToTheNumberOfVariants) {
+TEST_F(ComparisonRun, TheLineUnderTheBarNamesTheSettingsComparedWithEveryRace) {
   CompareAll(*comparison_, quorvel::ComparisonKind::Races);
-  EXPECT_EQ(comparison_->LastComparisonEnd(), JobState::Finished);
+  EXPECT_EQ(comparison_->Runs().LastEnd(), JobState::Finished);
   EXPECT_EQ(comparison_->Rows().size(), 9u);
-  EXPECT_EQ(comparison_->Progress->maximum(), 9);
-  EXPECT_EQ(comparison_->Progress->value(), 9);
-  EXPECT_EQ(comparison_->Progress->text(), QStringLiteral("100 %"));
-  EXPECT_TRUE(comparison_->SaveTableButton->isEnabled());
-  EXPECT_FALSE(comparison_->CancelButton->isEnabled());
   EXPECT_EQ(comparison_->SettingsLine->text(),
             QStringLiteral("Srovnání : Rozloha gubu 10000 akrů , Dračí Doupata 150 , Rasa Gin , "
                            "Věda ne"));
 }
 
-TEST_F(ComparisonRun, CancelStopsTheRunsLeavesNoThreadAndOffersNothingToSave) {
-  testing_support::ScriptedSavePaths paths;
-  QTemporaryDir folder;
-  ASSERT_NO_FATAL_FAILURE(StartSlowComparison(*comparison_));
-  EXPECT_GE(ComparisonThreadsRunning(), 2);  // the comparison's own and at least one worker
-  EXPECT_TRUE(comparison_->CancelButton->isEnabled());
-  EXPECT_FALSE(comparison_->SaveTableButton->isEnabled());
-
-  comparison_->CancelButton->click();
-  ASSERT_EVENTUALLY(!comparison_->ComparisonUnderWay());
-  EXPECT_EQ(comparison_->LastComparisonEnd(), JobState::Cancelled);
-  EXPECT_LT(comparison_->Rows().size(), 14u);
-  EXPECT_EQ(ComparisonThreadsRunning(), 0);
-  EXPECT_TRUE(comparison_->Progress->text().startsWith(QStringLiteral("Zrušeno")))
-      << comparison_->Progress->text().toStdString();
-  EXPECT_FALSE(comparison_->CancelButton->isEnabled());
-  EXPECT_FALSE(comparison_->SaveTableButton->isEnabled());
-
-  // Even asked directly, a comparison cut short is not saved: no dialog, no
-  // file.
-  paths.Answer(folder.filePath(QStringLiteral("srovnani.csv")));
-  comparison_->SaveTable();
-  EXPECT_TRUE(paths.captions.empty());
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
-}
-
-TEST_F(ComparisonRun, ClosingTheComparisonStopsItsRunsAtOnce) {
-  ASSERT_NO_FATAL_FAILURE(StartSlowComparison(*comparison_));
-  comparison_->close();
-  EXPECT_FALSE(comparison_->ComparisonUnderWay());
-  EXPECT_EQ(comparison_->LastComparisonEnd(), JobState::Cancelled);
-  EXPECT_EQ(ComparisonThreadsRunning(), 0);
-}
-
-TEST_F(ComparisonRun, ClosingTheMainWindowStopsItsRuns) {
-  form_.show();
-  ASSERT_NO_FATAL_FAILURE(StartSlowComparison(*comparison_));
-  form_.close();
-  EXPECT_FALSE(comparison_->isVisible());
-  EXPECT_FALSE(comparison_->ComparisonUnderWay());
-  EXPECT_EQ(comparison_->LastComparisonEnd(), JobState::Cancelled);
-  EXPECT_EQ(ComparisonThreadsRunning(), 0);
-}
-
-TEST_F(ComparisonRun, ANewComparisonReplacesTheOneUnderWay) {
-  ASSERT_NO_FATAL_FAILURE(StartSlowComparison(*comparison_));
-  comparison_->UseComparisonOptions({});
+TEST_F(ComparisonRun, TheRaceIsTakenWhenSpocitatIsPressed) {
   CompareAll(*comparison_, quorvel::ComparisonKind::Research);
-  EXPECT_EQ(comparison_->LastComparisonEnd(), JobState::Finished);
-  ASSERT_EQ(comparison_->Rows().size(), 2u);
-  EXPECT_EQ(comparison_->Chart->Labels().size(), 2);
-  EXPECT_EQ(ComparisonThreadsRunning(), 0);
-}
-
-TEST_F(ComparisonRun, TheSettingsAreTakenWhenSpocitatIsPressed) {
-  form_.SpinEdit2->setText("0");
-  CompareAll(*comparison_, quorvel::ComparisonKind::Research);
-  EXPECT_EQ(comparison_->Rows().at(0).Outcome.Result.BestFixedBuildings, 0);
-  form_.SpinEdit2->setText("300");
+  EXPECT_EQ(comparison_->ComparedSettings()->Race, quorvel::Race::Gin);
   form_.RadioButton9->click();  // Efl
   CompareAll(*comparison_, quorvel::ComparisonKind::Research);
-  EXPECT_EQ(comparison_->Rows().at(0).Outcome.Result.BestFixedBuildings, 300);
   EXPECT_EQ(comparison_->ComparedSettings()->Race, quorvel::Race::Efl);
 }
 
@@ -132,58 +55,6 @@ TEST_F(ComparisonRun, ALandBeyondTheLimitsIsComparedAtTheNearestLimit) {
   CompareAll(*comparison_, quorvel::ComparisonKind::Research);
   EXPECT_EQ(comparison_->ComparedSettings()->Acres, 500000);
   EXPECT_EQ(comparison_->Rows().at(0).Outcome.Acres, 500000);
-}
-
-TEST_F(ComparisonRun, AFailedRunIsToldAndNothingIsOfferedToSave) {
-  testing_support::ScriptedDialogs dialogs;
-  quorvel::ComparisonOptions options;
-  options.Run = [](const quorvel::OptimiserSettings& settings) {
-    if (settings.ScienceMode == quorvel::ResearchMode::ProducePoints) {
-      throw std::runtime_error("no memory left");
-    }
-    return quorvel::RunOptimiser(settings);
-  };
-  comparison_->UseComparisonOptions(options);
-  CompareAll(*comparison_, quorvel::ComparisonKind::Research);
-  EXPECT_EQ(comparison_->LastComparisonEnd(), JobState::Failed);
-  EXPECT_FALSE(comparison_->SaveTableButton->isEnabled());
-  EXPECT_TRUE(comparison_->Progress->text().startsWith(QStringLiteral("Nepovedlo se")));
-  EXPECT_EVENTUALLY_EQ(dialogs.MessageTexts(),
-                       std::vector<QString>{QStringLiteral(
-                           "Výpočet se nepovedl , zkus to znova . ( no memory left )")});
-}
-
-TEST_F(ComparisonRun, TheSaveSuggestsANameWithTheLandAndTheRace) {
-  testing_support::ScriptedSavePaths paths;  // cancels
-  form_.SpinEdit1->SetValue(20000);
-  form_.RadioButton8->click();  // Obr
-  CompareAll(*comparison_, quorvel::ComparisonKind::Research);
-  comparison_->SaveTableButton->click();
-  EXPECT_EQ(paths.suggestedNames, std::vector<std::string>{"srovnani-20000-obr.csv"});
-}
-
-TEST_F(ComparisonRun, CancellingTheDialogWritesNothing) {
-  QTemporaryDir folder;
-  testing_support::ScriptedSavePaths paths;  // no answer: Cancel
-  testing_support::ScriptedDialogs dialogs;
-  CompareAll(*comparison_, quorvel::ComparisonKind::Research);
-  comparison_->SaveTableButton->click();
-  EXPECT_EQ(paths.captions.size(), 1u);
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
-  EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST_F(ComparisonRun, AFileThatCannotBeWrittenIsToldInCzechAndLeavesNothing) {
-  QTemporaryDir folder;
-  testing_support::ScriptedSavePaths paths;
-  testing_support::ScriptedDialogs dialogs;
-  CompareAll(*comparison_, quorvel::ComparisonKind::Research);
-  paths.Answer(folder.filePath(QStringLiteral("missing/srovnani.csv")));
-  comparison_->SaveTableButton->click();
-  EXPECT_EQ(dialogs.MessageTexts(),
-            std::vector<QString>{
-                QStringLiteral("Tabulku se nepodařilo uložit . ( taková složka neexistuje )")});
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_P(PlannerAgainstCli, RowsAndSavedTableAreTheSweepsCsv) {
   row.settle(form, dialogs);
   PlannerWindow& planner = OpenPlanner(form);
   testing_support::RunPlan(planner, row.from, row.to, row.step);
-  ASSERT_EQ(planner.LastPlanEnd(), quorvel::PlanState::Finished);
+  ASSERT_EQ(planner.Runs().LastEnd(), quorvel::JobState::Finished);
 
   std::vector<std::string> arguments{
       "--sweep",

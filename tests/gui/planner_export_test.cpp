@@ -1,7 +1,9 @@
-// Saving the growth planner's table and chart: where the player chooses,
-// under a suggested name that names the land and the race, whole or not at
-// all, the chart with a line naming the plan's settings, and a failure told
-// in Czech.
+// Saving the growth planner's table and chart: the chart a picture of the
+// size asked for with a line naming the plan's settings, the table the
+// sweep's CSV, a file replaced whole, and each reason a file cannot be
+// written told in Czech. What every save of the windows beside the main one
+// does (the name suggested, a cancelled dialog, a failure):
+// companion_save_test.cpp.
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -52,8 +54,8 @@ TEST(PlannerExport, TheChartIsSavedAsAPngOfTheDocumentedSizeShowingThePowerLine)
   EXPECT_TRUE(yellowSeen);
 }
 
-// The land and race of the plan, and the settings line, of a main window
-// with a race other than the first and a facility missing.
+// The settings line of a main window with a race other than the first and
+// a facility missing.
 class PlannerSaveNames : public testing::Test {
  protected:
   void SetUp() override {
@@ -68,14 +70,6 @@ class PlannerSaveNames : public testing::Test {
   TForm1 form_;
   PlannerWindow* planner_ = nullptr;
 };
-
-TEST_F(PlannerSaveNames, BothSavesSuggestANameWithTheLandAndTheRace) {
-  ScriptedSavePaths paths;  // cancels both
-  planner_->SaveTableButton->click();
-  planner_->SaveChartButton->click();
-  EXPECT_EQ(paths.suggestedNames,
-            (std::vector<std::string>{"plan-rustu-20000-obr.csv", "plan-rustu-20000-obr.png"}));
-}
 
 TEST_F(PlannerSaveNames, TheChartCarriesTheLineNamingThePlansSettings) {
   EXPECT_EQ(planner_->PlanSettingsLine(),
@@ -125,43 +119,6 @@ TEST(PlannerExport, TheTableIsSavedWithTheSweepsHeaderAndOneLinePerRow) {
   for (const quorvel::ResultRow& row : planner.Rows()) expected += quorvel::CsvRow(row);
   EXPECT_EQ(saved, expected);
   EXPECT_EQ(saved.rfind("acres,power,mages,", 0), 0u);
-}
-
-TEST(PlannerExport, CancellingTheDialogWritesNothing) {
-  QTemporaryDir folder;
-  ScriptedSavePaths paths;  // no answer: Cancel
-  testing_support::ScriptedDialogs dialogs;
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  PlannerWindow& planner = OpenPlanner(form);
-  RunPlan(planner, 10000, 11000, 1000);
-  planner.SaveTableButton->click();
-  planner.SaveChartButton->click();
-  EXPECT_EQ(paths.captions.size(), 2u);
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
-  EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST(PlannerExport, AFileThatCannotBeWrittenIsToldAndLeavesNothing) {
-  QTemporaryDir folder;
-  ScriptedSavePaths paths;
-  testing_support::ScriptedDialogs dialogs;
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  PlannerWindow& planner = OpenPlanner(form);
-  RunPlan(planner, 10000, 11000, 1000);
-  const QString missingFolder = folder.filePath(QStringLiteral("missing"));
-  paths.Answer(missingFolder + QStringLiteral("/plan.csv"));
-  paths.Answer(missingFolder + QStringLiteral("/plan.png"));
-  planner.SaveTableButton->click();
-  planner.SaveChartButton->click();
-  ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_TRUE(
-      dialogs.messages[0].text.startsWith(QStringLiteral("Tabulku se nepodařilo uložit . ( ")))
-      << dialogs.messages[0].text.toStdString();
-  EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral("Graf se nepodařilo uložit . ( ")))
-      << dialogs.messages[1].text.toStdString();
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 struct FailedSaveRow {

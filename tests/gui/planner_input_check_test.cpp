@@ -67,8 +67,8 @@ TEST_P(PlannerTypedRange, KeepsWhatWasTypedAndRefusesItOnSpocitat) {
   EXPECT_EQ(field->text(), QString::fromUtf8(GetParam().typed));
 
   planner_->ComputeButton->click();
-  EXPECT_FALSE(planner_->PlanUnderWay());
-  EXPECT_EQ(planner_->LastPlanEnd(), std::nullopt);
+  EXPECT_FALSE(planner_->Runs().UnderWay());
+  EXPECT_EQ(planner_->Runs().LastEnd(), std::nullopt);
   EXPECT_TRUE(planner_->Rows().empty());
   EXPECT_EQ(dialogs_.MessageTexts(), std::vector<QString>{kRefusal});
   EXPECT_EQ(field->text(), QString::fromUtf8(GetParam().typed));
@@ -94,8 +94,8 @@ TEST_F(PlannerInFront, EnterInAFieldPressesSpocitat) {
   ASSERT_NO_FATAL_FAILURE(TypeAndLeave(planner_->ToEdit, QStringLiteral("12000")));
   ASSERT_NO_FATAL_FAILURE(Focus(planner_->StepEdit));
   QTest::keyClick(planner_->StepEdit, Qt::Key_Return);
-  ASSERT_TRUE(planner_->PlanUnderWay());
-  ASSERT_EVENTUALLY(!planner_->PlanUnderWay());
+  ASSERT_TRUE(planner_->Runs().UnderWay());
+  ASSERT_EVENTUALLY(!planner_->Runs().UnderWay());
   EXPECT_EQ(planner_->Rows().size(), 3u);
   EXPECT_TRUE(dialogs_.messages.empty());
 }
@@ -104,7 +104,7 @@ TEST_F(PlannerInFront, TheKeypadsEnterWithABadRangeIsRefused) {
   ASSERT_NO_FATAL_FAILURE(TypeAndLeave(planner_->StepEdit, QStringLiteral("0")));
   ASSERT_NO_FATAL_FAILURE(Focus(planner_->FromEdit));
   QTest::keyClick(planner_->FromEdit, Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_FALSE(planner_->PlanUnderWay());
+  EXPECT_FALSE(planner_->Runs().UnderWay());
   EXPECT_EQ(dialogs_.MessageTexts(), std::vector<QString>{kRefusal});
 }
 

@@ -1,19 +1,15 @@
-// The way to the growth planner: F2 and the main window's context menu, the
-// range it starts with, and its look. The main window stays as it was.
+// The way to the growth planner where it is the only window beside the main
+// one, and the range it starts with. What it shares with the other windows
+// beside the main one (its key, its entries, its look):
+// companion_open_test.cpp.
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
-#include <QPushButton>
 #include <QTest>
 
 #include "planner_fixture.h"
-#include "platform/control_colours.h"
-#include "platform/fonts.h"
 #include "platform/label.h"
-#include "platform/system_colours.h"
 #include "polling.h"
 #include "row_names.h"
 #include "window_fixture.h"
@@ -21,42 +17,6 @@
 namespace {
 
 using testing_support::OpenPlanner;
-
-std::vector<QWidget*> PlannersOnScreen() {
-  std::vector<QWidget*> found;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible() && window->windowTitle() == QStringLiteral("Plán růstu")) {
-      found.push_back(window);
-    }
-  }
-  return found;
-}
-
-TEST(PlannerOpening, F2OpensOnePlannerAndTheMainWindowStaysWhereItIs) {
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  const QRect before = form.frameGeometry();
-  const QSize clientBefore(form.ClientWidth(), form.ClientHeight());
-
-  QTest::keyClick(&form, Qt::Key_F2);
-  ASSERT_EQ(PlannersOnScreen().size(), 1u);
-  QWidget* planner = PlannersOnScreen().front();
-  EXPECT_TRUE(planner->isWindow());
-  EXPECT_EQ(planner->parentWidget(), &form);  // it belongs to the main window
-  EXPECT_EQ(form.frameGeometry(), before);
-  EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), clientBefore);
-
-  // A second F2 brings the same planner back instead of opening another.
-  planner->hide();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  QTest::keyClick(&form, Qt::Key_F2);
-  EXPECT_EQ(PlannersOnScreen(), std::vector<QWidget*>{planner});
-  EXPECT_EQ(form.frameGeometry(), before);
-}
 
 TEST(PlannerOpening, TheContextMenuHasOneEntryThatOpensThePlanner) {
   TForm1 form;
@@ -67,7 +27,7 @@ TEST(PlannerOpening, TheContextMenuHasOneEntryThatOpensThePlanner) {
 
   // A right click on a caption of the main window.
   testing_support::RightClick(form.Label17);
-  QMenu* menu = GrowthPlannerLauncherOf(form)->ContextMenu();
+  QMenu* menu = LauncherOf<PlannerWindow>(form)->ContextMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_EVENTUALLY(menu->isVisible());
   ASSERT_EQ(menu->actions().size(), 1);
@@ -75,18 +35,8 @@ TEST(PlannerOpening, TheContextMenuHasOneEntryThatOpensThePlanner) {
 
   menu->actions().front()->trigger();
   menu->close();
-  EXPECT_EQ(PlannersOnScreen().size(), 1u);
+  EXPECT_EQ(testing_support::VisibleWindowsTitled(QStringLiteral("Plán růstu")).size(), 1u);
   EXPECT_EQ(form.frameGeometry(), before);
-}
-
-TEST(PlannerOpening, ClosingTheMainWindowClosesThePlanner) {
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  form.show();
-  PlannerWindow& planner = OpenPlanner(form);
-  ASSERT_TRUE(planner.isVisible());
-  form.close();
-  EXPECT_FALSE(planner.isVisible());
 }
 
 struct DefaultRangeRow {
@@ -118,23 +68,5 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultRangeRow{"BelowTheSmallestStartsThere", "5000", "10000", "15000"},
                     DefaultRangeRow{"NoNumberStartsAtTheSmallest", "abc", "10000", "15000"}),
     testing_support::NamedAfterRow());
-
-TEST(PlannerOpening, HasTheMainWindowsLookAndCzechTexts) {
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  PlannerWindow& planner = OpenPlanner(form);
-  EXPECT_EQ(planner.windowTitle(), QStringLiteral("Plán růstu"));
-  EXPECT_EQ(planner.palette().color(QPalette::Window), platform::clBlue());
-  EXPECT_EQ(platform::FontColor(&planner), platform::clWhite());
-  EXPECT_EQ(planner.font(), platform::WindowFont(13));
-  EXPECT_EQ(planner.ComputeButton->text(), QStringLiteral("Spočítat"));
-  EXPECT_EQ(planner.CancelButton->text(), QStringLiteral("Zrušit"));
-  EXPECT_EQ(planner.SaveTableButton->text(), QStringLiteral("Uložit tabulku…"));
-  EXPECT_EQ(planner.SaveChartButton->text(), QStringLiteral("Uložit graf…"));
-  // Nothing to cancel or save before a plan.
-  EXPECT_FALSE(planner.CancelButton->isEnabled());
-  EXPECT_FALSE(planner.SaveTableButton->isEnabled());
-  EXPECT_FALSE(planner.SaveChartButton->isEnabled());
-}
 
 }  // namespace

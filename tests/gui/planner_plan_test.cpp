@@ -1,19 +1,12 @@
 // A plan in the growth planner as the player runs one: the chart and the
-// table show every row, "Zrušit" and closing stop it without leaving a
-// thread, a new plan replaces one under way, a bad range starts nothing, and
-// a plan that fails says so.
+// table show every row, and a bad range starts nothing. How its runs start,
+// stop, fail and replace each other, as the other windows beside the main
+// one do: companion_run_test.cpp.
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QLineSeries>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QValueAxis>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <string>
 
 #include "app/planner/planner_chart.h"
 #include "app/planner/planner_table.h"
@@ -24,32 +17,10 @@
 
 namespace {
 
-using quorvel::PlanState;
+using quorvel::JobState;
 using quorvel::ResultRow;
 using testing_support::OpenPlanner;
 using testing_support::RunPlan;
-
-// The plan's threads now running in this process, told apart by their name
-// from those the toolkit starts when it pleases.
-int PlanThreadsRunning() {
-  int threads = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream comm(task.path() / "comm");
-    std::string name;
-    std::getline(comm, name);
-    if (name == quorvel::kPlanThreadName) ++threads;
-  }
-  return threads;
-}
-
-// Starts a plan over every size from 10,000 to 500,000 acres, which takes
-// far longer than any test, and waits for its first rows.
-void StartLongPlan(PlannerWindow& planner) {
-  testing_support::TypeRange(planner, "10000", "500000", "1");
-  planner.ComputeButton->click();
-  ASSERT_TRUE(planner.PlanUnderWay());
-  ASSERT_EVENTUALLY(!planner.Rows().empty());
-}
 
 struct LineRow {
   const char* name;
@@ -92,7 +63,7 @@ TEST(PlannerPlan, RowsAreTheSingleRunsOfEverySizeInLandOrder) {
   form.SpinEdit2->setText("150");
   PlannerWindow& planner = OpenPlanner(form);
   RunPlan(planner, 10000, 12500, 1000);  // the last step stops short of 12,500
-  ASSERT_EQ(planner.LastPlanEnd(), PlanState::Finished);
+  ASSERT_EQ(planner.Runs().LastEnd(), JobState::Finished);
   quorvel::OptimiserSettings settings = form.SettingsNow();
   std::vector<ResultRow> expected;
   for (std::int32_t acres : {10000, 11000, 12000}) {
@@ -100,11 +71,6 @@ TEST(PlannerPlan, RowsAreTheSingleRunsOfEverySizeInLandOrder) {
     expected.push_back(quorvel::RowOf(quorvel::RunOptimiser(settings)));
   }
   EXPECT_EQ(planner.Rows(), expected);
-  EXPECT_EQ(planner.Progress->value(), 3);
-  EXPECT_EQ(planner.Progress->maximum(), 3);
-  EXPECT_TRUE(planner.SaveTableButton->isEnabled());
-  EXPECT_TRUE(planner.SaveChartButton->isEnabled());
-  EXPECT_FALSE(planner.CancelButton->isEnabled());
 }
 
 TEST(PlannerPlan, TheChartMarksThePlayersLandAcrossThePowerAxis) {
@@ -145,103 +111,6 @@ TEST(PlannerPlan, TheTableShowsTheSweepsFieldsUnderCzechHeadings) {
   EXPECT_EQ(table.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Siločáry"));
 }
 
-TEST(PlannerPlan, CancelStopsThePlanLeavesNoThreadAndOffersNothingToSave) {
-  testing_support::ScriptedSavePaths paths;
-  QTemporaryDir folder;
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  PlannerWindow& planner = OpenPlanner(form);
-  StartLongPlan(planner);
-  EXPECT_GE(PlanThreadsRunning(), 2);  // the plan's own and at least one worker
-  EXPECT_TRUE(planner.CancelButton->isEnabled());
-  EXPECT_FALSE(planner.SaveTableButton->isEnabled());
-
-  planner.CancelButton->click();
-  ASSERT_EVENTUALLY(!planner.PlanUnderWay());
-  EXPECT_EQ(planner.LastPlanEnd(), PlanState::Cancelled);
-  EXPECT_LT(planner.Rows().size(), 490001u);
-  EXPECT_EQ(PlanThreadsRunning(), 0);
-  EXPECT_FALSE(planner.CancelButton->isEnabled());
-  EXPECT_FALSE(planner.SaveTableButton->isEnabled());
-  EXPECT_FALSE(planner.SaveChartButton->isEnabled());
-
-  // Even asked directly, a cut-short plan is not saved: no dialog, no file.
-  paths.Answer(folder.filePath(QStringLiteral("plan.csv")));
-  paths.Answer(folder.filePath(QStringLiteral("plan.png")));
-  planner.SaveTable();
-  planner.SaveChart();
-  EXPECT_TRUE(paths.captions.empty());
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
-}
-
-TEST(PlannerPlan, ClosingThePlannerStopsItsPlanAtOnce) {
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  PlannerWindow& planner = OpenPlanner(form);
-  StartLongPlan(planner);
-  ASSERT_GE(PlanThreadsRunning(), 2);
-  planner.close();
-  EXPECT_FALSE(planner.PlanUnderWay());
-  EXPECT_EQ(planner.LastPlanEnd(), PlanState::Cancelled);
-  EXPECT_EQ(PlanThreadsRunning(), 0);
-}
-
-TEST(PlannerPlan, ClosingTheMainWindowStopsThePlan) {
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  form.show();
-  PlannerWindow& planner = OpenPlanner(form);
-  StartLongPlan(planner);
-  form.close();
-  EXPECT_FALSE(planner.PlanUnderWay());
-  EXPECT_EQ(planner.LastPlanEnd(), PlanState::Cancelled);
-  EXPECT_EQ(PlanThreadsRunning(), 0);
-}
-
-TEST(PlannerPlan, ANewPlanReplacesTheOneUnderWay) {
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  PlannerWindow& planner = OpenPlanner(form);
-  StartLongPlan(planner);
-  RunPlan(planner, 30000, 32000, 1000);
-  EXPECT_EQ(planner.LastPlanEnd(), PlanState::Finished);
-  ASSERT_EQ(planner.Rows().size(), 3u);
-  EXPECT_EQ(planner.Rows()[0].Acres, 30000);
-  EXPECT_EQ(planner.Chart->PowerLine->points().size(), 3);
-}
-
-TEST(PlannerPlan, TheSettingsAreTakenWhenSpocitatIsPressed) {
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  PlannerWindow& planner = OpenPlanner(form);
-  form.SpinEdit2->setText("0");
-  RunPlan(planner, 10000, 10000, 1000);
-  const ResultRow withoutLairs = planner.Rows().at(0);
-  EXPECT_EQ(withoutLairs.FixedBuildings, 0);
-  form.SpinEdit2->setText("300");
-  RunPlan(planner, 10000, 10000, 1000);
-  EXPECT_EQ(planner.Rows().at(0).FixedBuildings, 300);
-}
-
-TEST(PlannerPlan, AFailedRunIsToldAndNothingIsOfferedToSave) {
-  testing_support::ScriptedDialogs dialogs;
-  TForm1 form;
-  AttachGrowthPlanner(form);
-  PlannerWindow& planner = OpenPlanner(form);
-  quorvel::PlanOptions options;
-  options.Run = [](const quorvel::OptimiserSettings& settings) {
-    if (settings.Acres == 12000) throw std::runtime_error("no memory left");
-    return quorvel::RunOptimiser(settings);
-  };
-  planner.UsePlanOptions(options);
-  RunPlan(planner, 10000, 20000, 1000);
-  EXPECT_EQ(planner.LastPlanEnd(), PlanState::Failed);
-  EXPECT_FALSE(planner.SaveTableButton->isEnabled());
-  EXPECT_EVENTUALLY_EQ(dialogs.MessageTexts(),
-                       std::vector<QString>{QStringLiteral(
-                           "Výpočet se nepovedl , zkus to znova . ( no memory left )")});
-}
-
 struct BadRangeRow {
   const char* name;
   const char* from;
@@ -260,8 +129,8 @@ TEST_P(PlannerBadRange, IsRefusedInCzechAndStartsNothing) {
   PlannerWindow& planner = OpenPlanner(form);
   testing_support::TypeRange(planner, GetParam().from, GetParam().to, GetParam().step);
   planner.ComputeButton->click();
-  EXPECT_FALSE(planner.PlanUnderWay());
-  EXPECT_EQ(planner.LastPlanEnd(), std::nullopt);
+  EXPECT_FALSE(planner.Runs().UnderWay());
+  EXPECT_EQ(planner.Runs().LastEnd(), std::nullopt);
   EXPECT_EQ(dialogs.MessageTexts(),
             std::vector<QString>{QStringLiteral("Chybné zadání , zadej znova !")});
 }

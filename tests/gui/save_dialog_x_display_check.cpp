@@ -235,9 +235,9 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   AttachGrowthPlanner(form);
   form.show();
-  GrowthPlannerLauncher* launcher = GrowthPlannerLauncherOf(form);
+  auto* launcher = LauncherOf<PlannerWindow>(form);
   launcher->Open();
-  PlannerWindow& planner = *launcher->Planner();
+  PlannerWindow& planner = *launcher->Opened();
   if (!QTest::qWaitForWindowExposed(&planner, kWaitMilliseconds)) {
     return Fail(QStringLiteral("the planner was never shown"));
   }
@@ -246,7 +246,7 @@ int main(int argc, char* argv[]) {
   planner.ToEdit->setText(QStringLiteral("11000"));
   planner.StepEdit->setText(QStringLiteral("1000"));
   planner.ComputeButton->click();
-  if (!QTest::qWaitFor([&] { return !planner.PlanUnderWay(); }, kWaitMilliseconds * 3)) {
+  if (!QTest::qWaitFor([&] { return !planner.Runs().UnderWay(); }, kWaitMilliseconds * 3)) {
     return Fail(QStringLiteral("the plan never ended"));
   }
   const std::map<QString, QString> homeBefore = Contents(home);

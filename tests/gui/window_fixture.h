@@ -25,6 +25,15 @@ inline void RightClick(QWidget* control) {
   QApplication::sendEvent(control, &click);
 }
 
+// The windows on screen with the title.
+inline std::vector<QWidget*> VisibleWindowsTitled(const QString& title) {
+  std::vector<QWidget*> found;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowTitle() == title) found.push_back(window);
+  }
+  return found;
+}
+
 struct ShownMessage {
   QString caption;
   QString text;
