@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -16,12 +17,15 @@
 #include "platform/digit_grouping.h"
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
-#include "vocabulary/figure_names.h"
 #include "vocabulary/planner_words.h"
+#include "vocabulary/result_figure_table.h"
 
 namespace {
 
 namespace words = quorvel::words;
+using quorvel::FigureOf;
+using quorvel::ResultFigure;
+using quorvel::ResultRow;
 
 QString Name(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -51,6 +55,39 @@ QColor HousesColour() { return QColor(210, 210, 210); }
 constexpr qreal kPowerShare = 1.0;
 constexpr qreal kBuildingsShare = 0.5;
 constexpr qreal kLibrariesShare = 0.75;
+// The scales by their place among the chart's: the power, the buildings,
+// the libraries.
+constexpr std::size_t kPowerScale = 0;
+constexpr std::size_t kBuildingsScale = 1;
+constexpr std::size_t kLibrariesScale = 2;
+
+// How the line of a figure the result-figure table draws in the chart looks
+// here: its colour, its width and the scale it is read against.
+struct LineLook {
+  std::int32_t ResultRow::*field;
+  QColor colour;
+  int width;
+  std::size_t scale;
+};
+
+const LineLook& LookOf(const ResultFigure& figure) {
+  static const std::vector<LineLook> looks{
+      {&ResultRow::Power, PowerColour(), 3, kPowerScale},
+      {&ResultRow::LeyLines, LeyLinesColour(), 2, kBuildingsScale},
+      {&ResultRow::Universities, UniversitiesColour(), 2, kBuildingsScale},
+      {&ResultRow::Libraries, LibrariesColour(), 2, kLibrariesScale},
+      {&ResultRow::Houses, HousesColour(), 2, kBuildingsScale}};
+  for (const LineLook& look : looks) {
+    if (figure.Field != nullptr && look.field == figure.Field) return look;
+  }
+  throw std::logic_error("the planner's chart has no look for the figure " +
+                         std::string(figure.Key));
+}
+
+// The power's line is the mages' power, as "Co postavit" calls it.
+std::string_view LineName(const ResultFigure& figure) {
+  return &figure == &FigureOf(&ResultRow::Power) ? words::kMagesPower : figure.Name;
+}
 
 // A top a little above the highest value, so that the line does not run
 // along the chart's edge and keeps to its share. The top stays where the
@@ -87,10 +124,10 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   setFocusPolicy(Qt::NoFocus);
   setBackgroundBrush(platform::clBlue());
 
-  AcresAxis = NewCountAxis(Name(words::kAcres));
-  PowerAxis = NewCountAxis(Name(words::kPower));
+  AcresAxis = NewCountAxis(Name(FigureOf(&ResultRow::Acres).Name));
+  PowerAxis = NewCountAxis(Name(FigureOf(&ResultRow::Power).Name));
   BuildingsAxis = NewCountAxis(Name(words::kBuildingsAxis));
-  LibrariesAxis = NewCountAxis(Name(words::kLibraries));
+  LibrariesAxis = NewCountAxis(Name(FigureOf(&ResultRow::Libraries).Name));
   chart->addAxis(AcresAxis, Qt::AlignBottom);
   chart->addAxis(PowerAxis, Qt::AlignLeft);
   chart->addAxis(BuildingsAxis, Qt::AlignRight);
@@ -110,15 +147,20 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   scales_ = {ValueScale{PowerAxis, kPowerShare, 0}, ValueScale{BuildingsAxis, kBuildingsShare, 0},
              ValueScale{LibrariesAxis, kLibrariesShare, 0}};
   for (ValueScale& scale : scales_) SetValueRange(*scale.axis, 1);
-  ValueScale* power = &scales_[0];
-  ValueScale* buildings = &scales_[1];
-  ValueScale* libraries = &scales_[2];
 
-  PowerLine = AddLine(Name(words::kMagesPower), PowerColour(), 3, PowerAxis);
-  LeyLinesLine = AddLine(Name(words::kLeyLines), LeyLinesColour(), 2, BuildingsAxis);
-  UniversitiesLine = AddLine(Name(words::kUniversities), UniversitiesColour(), 2, BuildingsAxis);
-  LibrariesLine = AddLine(Name(words::kLibraries), LibrariesColour(), 2, LibrariesAxis);
-  HousesLine = AddLine(Name(words::kHouses), HousesColour(), 2, BuildingsAxis);
+  // A line for each figure the table draws here, in its order, which is
+  // the legend's.
+  for (const ResultFigure* figure : quorvel::InRowOrder(quorvel::Shown::PlannerChart)) {
+    const LineLook& look = LookOf(*figure);
+    ValueScale& scale = scales_[look.scale];
+    figures_.push_back(Figure{
+        AddLine(Name(LineName(*figure)), look.colour, look.width, scale.axis), figure, {}, &scale});
+  }
+  PowerLine = LineOf(&ResultRow::Power);
+  LeyLinesLine = LineOf(&ResultRow::LeyLines);
+  UniversitiesLine = LineOf(&ResultRow::Universities);
+  LibrariesLine = LineOf(&ResultRow::Libraries);
+  HousesLine = LineOf(&ResultRow::Houses);
   // The mark joins the chart, and with it the legend, only while it is
   // drawn (PlaceCurrentLand). Until then the view keeps it.
   CurrentLandLine = new QLineSeries(this);
@@ -126,17 +168,17 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   dashed.setWidth(3);
   dashed.setStyle(Qt::DashLine);
   CurrentLandLine->setPen(dashed);
-
-  using quorvel::ResultRow;
-  figures_ = {Figure{PowerLine, &ResultRow::Power, {}, power},
-              Figure{LeyLinesLine, &ResultRow::LeyLines, {}, buildings},
-              Figure{UniversitiesLine, &ResultRow::Universities, {}, buildings},
-              Figure{LibrariesLine, &ResultRow::Libraries, {}, libraries},
-              Figure{HousesLine, &ResultRow::Houses, {}, buildings}};
   // No axes until the first plan gives them a range: an axis of made-up
   // figures tells the player nothing.
   ShowAxes();
   PlaceCurrentLand();
+}
+
+QLineSeries* PlannerChart::LineOf(std::int32_t quorvel::ResultRow::*field) const {
+  for (const Figure& figure : figures_) {
+    if (figure.figure->Field == field) return figure.line;
+  }
+  throw std::logic_error("the planner's chart draws no line of this figure");
 }
 
 QLineSeries* PlannerChart::AddLine(const QString& name, const QColor& colour, int width,
@@ -206,7 +248,7 @@ void PlannerChart::AddRows(const std::vector<quorvel::ResultRow>& rows) {
   for (const quorvel::ResultRow& row : rows) {
     const bool drawn = IsDrawn(rowsAdded_++);
     for (Figure& figure : figures_) {
-      const std::int32_t value = row.*figure.value;
+      const std::int32_t value = figure.figure->NumberOf(row);
       if (drawn) figure.points.append(QPointF(row.Acres, value));
       // Also the rows between those drawn: the axes hold every row's figures.
       figure.scale->highest = std::max<std::int64_t>(figure.scale->highest, value);
