@@ -18,4 +18,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${QUORVEL_AARCH64_ROOT})
 
 # Headers-only packages of the host that the target can use as they are.
-set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/aarch64)
+set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/cross)

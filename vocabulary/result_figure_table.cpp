@@ -115,7 +115,7 @@ constexpr bool KeysDiffer() {
 static_assert(KeysDiffer(), "two figures with one key");
 
 constexpr bool EachHasOneValue() {
-  return std::ranges::all_of(kTable, [](const ResultFigure& figure) {
+  return std::all_of(kTable.begin(), kTable.end(), [](const ResultFigure& figure) {
     return (figure.Field != nullptr) + (figure.Made != nullptr) + (figure.Text != nullptr) == 1;
   });
 }
@@ -137,7 +137,7 @@ static_assert(LinesArePlaced(), "a figure of the panel's lists needs a Line of i
 // The planner's table shows the CSV's columns; its chart, the comparison's
 // columns and what to build are whole numbers.
 constexpr bool ShownWhereItCanBe() {
-  return std::ranges::all_of(kTable, [](const ResultFigure& figure) {
+  return std::all_of(kTable.begin(), kTable.end(), [](const ResultFigure& figure) {
     return (!figure.IsShownIn(PlannerTable) || figure.IsShownIn(JsonAndCsv)) &&
            (!figure.IsShownIn(PlannerChart | Comparison | BuildNext) || !figure.IsText());
   });
@@ -152,6 +152,22 @@ struct FigureLists {
   std::array<std::vector<const ResultFigure*>, kUses> inPanelOrder;
 };
 
+// The panel's order: the lines from the first, then the figures on none in
+// the rows' order. Lines are few and each has a place of its own, so the
+// places are gone over rather than sorted (a sort would add to the web
+// page's module).
+std::vector<const ResultFigure*> InOrderOfLines(const std::vector<const ResultFigure*>& figures) {
+  std::vector<const ResultFigure*> inOrder;
+  const auto addOn = [&](int line) {
+    for (const ResultFigure* figure : figures) {
+      if (figure->Line == line) inOrder.push_back(figure);
+    }
+  };
+  for (int line = 1; line <= static_cast<int>(kTable.size()); ++line) addOn(line);
+  addOn(0);
+  return inOrder;
+}
+
 FigureLists MakeLists() {
   FigureLists lists;
   for (std::size_t bit = 0; bit < kUses; ++bit) {
@@ -159,8 +175,7 @@ FigureLists MakeLists() {
     for (const ResultFigure& figure : kTable) {
       if (figure.IsShownIn(where)) lists.inRowOrder[bit].push_back(&figure);
     }
-    lists.inPanelOrder[bit] = lists.inRowOrder[bit];
-    std::ranges::stable_sort(lists.inPanelOrder[bit], {}, &ResultFigure::Line);
+    lists.inPanelOrder[bit] = InOrderOfLines(lists.inRowOrder[bit]);
   }
   return lists;
 }
@@ -184,7 +199,7 @@ std::size_t BitOf(Shown where) {
 std::int32_t ResultFigure::NumberOf(const ResultRow& row) const {
   if (Field != nullptr) return row.*Field;
   if (Made != nullptr) return Made(row);
-  throw std::logic_error("the figure " + std::string(Key) + " is a text, not a number");
+  throw std::logic_error("a figure written as a text has no number");
 }
 
 FigureValue ResultFigure::ValueOf(const ResultRow& row, std::string_view decimalSeparator) const {
