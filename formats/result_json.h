@@ -17,9 +17,9 @@ namespace quorvel {
 // that found no mix.
 std::string JsonLine(const RunOutcome& outcome);
 
-// {"from": {...}, "to": {...}, "build": {"ley_lines": .., ..., "power": ..}},
-// the mixes as a single run's objects and "build" with what to build
-// (build_figures.h). "build" is null when either end found no mix: a
+// {"from": {...}, "to": {...}, "build": {...}}, the mixes as a single run's
+// objects and "build" with what to build by the buildings' keys, then
+// "power" (build_figures.h). "build" is null when either end found no mix: a
 // difference taken from the zeros of no result would pass for advice.
 std::string JsonLine(const GrowthStep& step);
 

@@ -57,7 +57,7 @@ constexpr Shown operator|(Shown a, Shown b) {
 using FigureValue = std::variant<std::int32_t, std::string>;
 
 struct ResultFigure {
-  std::string_view Key;   // ASCII, for scripts: "ley_lines"
+  std::string_view Key;   // ASCII, for scripts: the JSON's and the CSV's name
   std::string_view Name;  // Czech, as the front ends show it: "Siločáry"
   Shown Where = Shown::Nowhere;
   // Its place among the result panel's lines and in the lists that follow

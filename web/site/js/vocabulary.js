@@ -13,7 +13,7 @@ export function figureOf(vocabulary, key) {
   return vocabulary.figures.find((figure) => figure.key === key);
 }
 
-// A figure's Czech name by its key ("ley_lines" -> "Siločáry").
+// A figure's Czech name by its key (ley_lines -> Siločáry).
 export function figureName(vocabulary, key) {
   return figureOf(vocabulary, key).name;
 }
