@@ -30,6 +30,10 @@ using enum Shown;
 // table shows what the CSV writes.
 constexpr Shown kRowFigure = JsonAndCsv | PlannerTable;
 
+// The power, the land in thousands and the ratio are no lines of the
+// panel: they stand in its sentences, which each front end lays out, and the
+// power also heads a comparison's changes and ends "Co postavit".
+//
 // A row names only the fields it uses; the others keep their defaults,
 // which GCC's -Wextra would ask to be written out in every row.
 #pragma GCC diagnostic push
