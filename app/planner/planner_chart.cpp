@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,12 +40,15 @@ constexpr qint64 kPausePerMillisecondDrawn = 4;
 // Colours that stand out on the window's blue (at least 3:1 against it, as
 // lines and markers need to be seen), one per line, and told apart from each
 // other by hue: the buildings, which share an axis, each in a colour of its
-// own family, and ley lines and universities also apart in lightness.
+// own family, and the first two (ley lines and universities) also apart in
+// lightness.
 QColor PowerColour() { return platform::clYellow(); }
-QColor LeyLinesColour() { return QColor(0, 255, 0); }
-QColor UniversitiesColour() { return QColor(255, 128, 255); }
 QColor LibrariesColour() { return QColor(255, 165, 0); }
-QColor HousesColour() { return QColor(210, 210, 210); }
+const std::vector<QColor>& BuildingColours() {
+  static const std::vector<QColor> colours{QColor(0, 255, 0), QColor(255, 128, 255),
+                                           QColor(210, 210, 210)};
+  return colours;
+}
 
 // The share of the chart's height the lines of an axis may take: the power
 // runs over the whole height, the buildings only over the lower half. Both
@@ -61,27 +65,33 @@ constexpr std::size_t kPowerScale = 0;
 constexpr std::size_t kBuildingsScale = 1;
 constexpr std::size_t kLibrariesScale = 2;
 
-// How the line of a figure the result-figure table draws in the chart looks
-// here: its colour, its width and the scale it is read against.
+// How a line looks here: its colour, its width and the scale it is read
+// against.
 struct LineLook {
-  std::int32_t ResultRow::*field;
   QColor colour;
   int width;
   std::size_t scale;
 };
 
-const LineLook& LookOf(const ResultFigure& figure) {
-  static const std::vector<LineLook> looks{
-      {&ResultRow::Power, PowerColour(), 3, kPowerScale},
-      {&ResultRow::LeyLines, LeyLinesColour(), 2, kBuildingsScale},
-      {&ResultRow::Universities, UniversitiesColour(), 2, kBuildingsScale},
-      {&ResultRow::Libraries, LibrariesColour(), 2, kLibrariesScale},
-      {&ResultRow::Houses, HousesColour(), 2, kBuildingsScale}};
-  for (const LineLook& look : looks) {
-    if (figure.Field != nullptr && look.field == figure.Field) return look;
+// The looks of the lines of the figures the result-figure table draws in the
+// chart, in their order: the power over the whole height on a scale of its
+// own, the libraries on theirs, and every other figure on the buildings'
+// scale, each in the next of the buildings' colours.
+std::vector<LineLook> LineLooks(std::span<const ResultFigure* const> figures) {
+  std::vector<LineLook> looks;
+  std::size_t nextColour = 0;
+  for (const ResultFigure* figure : figures) {
+    if (figure == &FigureOf(&ResultRow::Power)) {
+      looks.push_back({PowerColour(), 3, kPowerScale});
+    } else if (figure == &FigureOf(&ResultRow::Libraries)) {
+      looks.push_back({LibrariesColour(), 2, kLibrariesScale});
+    } else if (nextColour < BuildingColours().size()) {
+      looks.push_back({BuildingColours()[nextColour++], 2, kBuildingsScale});
+    } else {
+      throw std::logic_error("the planner's chart has no colour left for a line");
+    }
   }
-  throw std::logic_error("the planner's chart has no look for the figure " +
-                         std::string(figure.Key));
+  return looks;
 }
 
 // The power's line is the mages' power, as "Co postavit" calls it.
@@ -150,11 +160,16 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
 
   // A line for each figure the table draws here, in its order, which is
   // the legend's.
-  for (const ResultFigure* figure : quorvel::InRowOrder(quorvel::Shown::PlannerChart)) {
-    const LineLook& look = LookOf(*figure);
+  const auto drawn = quorvel::InRowOrder(quorvel::Shown::PlannerChart);
+  const std::vector<LineLook> looks = LineLooks(drawn);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const LineLook& look = looks[i];
     ValueScale& scale = scales_[look.scale];
-    figures_.push_back(Figure{
-        AddLine(Name(LineName(*figure)), look.colour, look.width, scale.axis), figure, {}, &scale});
+    figures_.push_back(
+        Figure{AddLine(Name(LineName(*drawn[i])), look.colour, look.width, scale.axis),
+               drawn[i],
+               {},
+               &scale});
   }
   PowerLine = LineOf(&ResultRow::Power);
   LeyLinesLine = LineOf(&ResultRow::LeyLines);
