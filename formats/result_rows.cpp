@@ -40,4 +40,10 @@ std::string CsvRow(const ResultRow& row) {
 
 std::string CsvRow(const RunOutcome& outcome) { return CsvRow(RowOf(outcome)); }
 
+std::string Csv(const std::vector<ResultRow>& rows) {
+  std::string text = CsvHeader();
+  for (const ResultRow& row : rows) text += CsvRow(row);
+  return text;
+}
+
 }  // namespace quorvel

@@ -40,5 +40,8 @@ std::string CsvHeader();
 // The figures, then the mark, true or false.
 std::string CsvRow(const ResultRow& row);
 std::string CsvRow(const RunOutcome& outcome);
+// The header, then a row for each of the rows: a plan's CSV, as --sweep
+// prints it for the same lands.
+std::string Csv(const std::vector<ResultRow>& rows);
 
 }  // namespace quorvel
