@@ -6,7 +6,7 @@
 
 #include "comparison_table.h"
 #include "formats/comparison_rows.h"
-#include "result_json.h"
+#include "formats/result_json.h"
 
 namespace quorvel::cli {
 namespace {
@@ -24,7 +24,7 @@ class ComparisonPrinter final : public RowsObserver<ComparisonRow> {
   void OnRow(const ComparisonRow& row) override {
     if (row.IsOwn()) ownFound_ = row.Found();
     const std::string label = VariantLabel(own_, row.Settings);
-    if (form_ == Form::Json) out_.Write(ComparisonJson(label, row).dump() + "\n");
+    if (form_ == Form::Json) out_.Write(ComparisonJsonLine(label, row));
     if (form_ == Form::Csv) out_.Write(ComparisonCsvRow(label, row));
     if (form_ == Form::Table) rows_.push_back(row);
   }
@@ -48,15 +48,6 @@ Form FormOf(const CliOptions& options) {
 }
 
 }  // namespace
-
-nlohmann::ordered_json ComparisonJson(std::string_view label, const ComparisonRow& row) {
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json[kVariantKey] = label;
-  json.update(ResultJson(row.Outcome));
-  json[kPowerChangeKey] = row.PowerChange ? nlohmann::ordered_json(*row.PowerChange) : nullptr;
-  json[kPercentChangeKey] = row.PercentTenths ? nlohmann::ordered_json(PercentField(row)) : nullptr;
-  return json;
-}
 
 ComparisonPrinted PrintComparison(const CliOptions& options, std::string_view decimalSeparator,
                                   Output& out, const SingleRun& run) {

@@ -1,11 +1,11 @@
 #pragma once
 // A comparison as the command line prints it: the Czech table sorted by
-// power (comparison_table.h), or one JSON object per line, or CSV
-// (vocabulary/comparison_rows.h), the last two in the variants' order, each
-// row written whole as soon as it and every row before it are done.
+// power (comparison_table.h), or one JSON object per line
+// (formats/result_json.h), or CSV (formats/comparison_rows.h), the last two
+// in the variants' order, each row written whole as soon as it and every
+// row before it are done.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "command_line.h"
@@ -14,11 +14,6 @@
 #include "services/comparison.h"
 
 namespace quorvel::cli {
-
-// A row as a JSON object: "variant" (empty for the player's own), a single
-// run's keys with "found", then "power_change" and "power_change_percent",
-// both null where the row or the player's own found no mix.
-nlohmann::ordered_json ComparisonJson(std::string_view label, const ComparisonRow& row);
 
 struct ComparisonPrinted {
   bool Written = false;   // every row went out; false when out failed and the comparison stopped

@@ -1,8 +1,8 @@
 #pragma once
 // What to build next as text: the "from" and "to" mixes with the result
-// panel's captions and the signed difference under them, or one JSON object.
+// panel's captions and the signed difference under them (its JSON:
+// formats/result_json.h).
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -13,11 +13,5 @@ namespace quorvel::cli {
 
 std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
                            std::string_view decimalSeparator);
-
-// {"from": {...}, "to": {...}, "build": {"ley_lines": .., ..., "power": ..}},
-// the mixes with the keys of a single run's JSON. "build" is null when
-// either end found no mix: a difference taken from the zeros of no result
-// would pass for advice.
-nlohmann::ordered_json GrowthStepJson(const GrowthStep& step);
 
 }  // namespace quorvel::cli

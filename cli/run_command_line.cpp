@@ -5,9 +5,9 @@
 
 #include "command_line.h"
 #include "comparison_output.h"
+#include "formats/result_json.h"
 #include "growth_output.h"
 #include "no_result.h"
-#include "result_json.h"
 #include "services/build_difference.h"
 #include "sweep.h"
 #include "vocabulary/printable_text.h"
@@ -48,7 +48,7 @@ int RunOnce(const CliOptions& options, const CommandLineEnvironment& environment
   const bool found = outcome.HasResult();
   std::string text;
   if (options.Json) {
-    text = ResultJson(outcome).dump() + "\n";
+    text = JsonLine(outcome);
   } else if (found) {
     text = ResultPanelText(outcome, options.Settings.ScienceMode, environment.DecimalSeparator);
   }
@@ -62,7 +62,7 @@ int GrowTo(const CliOptions& options, const CommandLineEnvironment& environment,
   const bool found = step.From.HasResult() && step.To.HasResult();
   std::string text;
   if (options.Json) {
-    text = GrowthStepJson(step).dump() + "\n";
+    text = JsonLine(step);
   } else if (found) {
     text = GrowthStepText(step, options.Settings.ScienceMode, environment.DecimalSeparator);
   }

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "formats/result_json.h"
 #include "formats/result_rows.h"
-#include "result_json.h"
 #include "short_list.h"
 
 namespace quorvel::cli {
@@ -24,7 +24,7 @@ class SweepPrinter final : public RowsObserver<RunOutcome> {
 
   void OnRow(const RunOutcome& outcome) override {
     if (!outcome.HasResult()) NoteNoResult(outcome.Acres);
-    out_.Write(json_ ? ResultJson(outcome).dump() + "\n" : CsvRow(outcome));
+    out_.Write(json_ ? JsonLine(outcome) : CsvRow(outcome));
   }
 
   void OnProgress(std::int64_t sizesDone, std::int64_t sizesTotal) override {

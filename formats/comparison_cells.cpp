@@ -1,45 +1,29 @@
 #include "comparison_cells.h"
 
-#include <array>
 #include <cstdint>
 
 #include "comparison_rows.h"
-#include "result_rows.h"
 #include "services/build_difference.h"
 #include "services/power_change.h"
+#include "services/result_row.h"
 #include "vocabulary/comparison_words.h"
-#include "vocabulary/figure_names.h"
+#include "vocabulary/result_figure_table.h"
 
 namespace quorvel {
 namespace {
 
-struct FigureColumn {
-  std::string_view Key;  // as optimiser/result_rows.h names the field
-  std::string_view Heading;
-  std::int32_t ResultRow::*Figure;
-};
-
 // The mix after the power, in the result panel's order.
-constexpr std::array<FigureColumn, 8> kFigureColumns{{
-    {"mages", words::kMages, &ResultRow::Mages},
-    {"scientists", words::kScientists, &ResultRow::Scientists},
-    {"ley_lines", words::kLeyLines, &ResultRow::LeyLines},
-    {"universities", words::kUniversities, &ResultRow::Universities},
-    {"houses", words::kHouses, &ResultRow::Houses},
-    {"libraries", words::kLibraries, &ResultRow::Libraries},
-    {"towers", words::kTowers, &ResultRow::Towers},
-    {"labs", words::kLabs, &ResultRow::Labs},
-}};
-
-static_assert(kPercentChangeColumn + 1 + kFigureColumns.size() == kComparisonColumnCount);
+std::span<const ResultFigure* const> FigureColumns() { return InPanelOrder(Shown::Comparison); }
 
 }  // namespace
 
+std::size_t ComparisonColumnCount() { return kPercentChangeColumn + 1 + FigureColumns().size(); }
+
 std::vector<std::string> ComparisonHeadings() {
-  std::vector<std::string> headings{std::string(words::kVariantHeading), std::string(words::kPower),
-                                    std::string(words::kPowerChangeHeading),
-                                    std::string(words::kPercentChangeHeading)};
-  for (const FigureColumn& column : kFigureColumns) headings.emplace_back(column.Heading);
+  std::vector<std::string> headings{
+      std::string(words::kVariantHeading), std::string(FigureOf(&ResultRow::Power).Name),
+      std::string(words::kPowerChangeHeading), std::string(words::kPercentChangeHeading)};
+  for (const ResultFigure* column : FigureColumns()) headings.emplace_back(column->Name);
   return headings;
 }
 
@@ -56,16 +40,10 @@ std::vector<std::string> ComparisonCells(const ComparisonRow& row, const GubSett
   cells.push_back(std::to_string(figures.Power));
   cells.push_back(row.PowerChange ? SignedDifference(*row.PowerChange) : noChange);
   cells.push_back(row.PercentTenths ? PercentText(*row.PercentTenths, decimalSeparator) : noChange);
-  for (const FigureColumn& column : kFigureColumns) {
-    cells.push_back(std::to_string(figures.*column.Figure));
+  for (const ResultFigure* column : FigureColumns()) {
+    cells.push_back(std::to_string(column->NumberOf(figures)));
   }
   return cells;
-}
-
-std::vector<std::string_view> ComparisonFigureKeys() {
-  std::vector<std::string_view> keys;
-  for (const FigureColumn& column : kFigureColumns) keys.push_back(column.Key);
-  return keys;
 }
 
 }  // namespace quorvel

@@ -23,10 +23,11 @@ inline constexpr std::size_t kVariantColumn = 0;
 inline constexpr std::size_t kPowerColumn = 1;
 inline constexpr std::size_t kPowerChangeColumn = 2;
 inline constexpr std::size_t kPercentChangeColumn = 3;
-// Varianta, Síla, Změna síly, Změna %, then the mix in the result panel's
-// order: Mágové, Vědci, Siločáry, Univerzity, Domky, Knihovny, Magický Věže,
+// Varianta, Síla, Změna síly, Změna %, then the figures of the mix the
+// result-figure table shows in a comparison, in the result panel's order:
+// Mágové, Vědci, Siločáry, Univerzity, Domky, Knihovny, Magický Věže,
 // Laboratoře.
-inline constexpr std::size_t kComparisonColumnCount = 12;
+std::size_t ComparisonColumnCount();
 
 std::vector<std::string> ComparisonHeadings();
 
@@ -36,9 +37,5 @@ std::vector<std::string> ComparisonHeadings();
 // has its first four cells only.
 std::vector<std::string> ComparisonCells(const ComparisonRow& row, const GubSettings& own,
                                          std::string_view decimalSeparator);
-
-// The keys of the mix's figures (optimiser/result_rows.h) after the power,
-// in the columns' order: what the web page's table shows of its rows.
-std::vector<std::string_view> ComparisonFigureKeys();
 
 }  // namespace quorvel

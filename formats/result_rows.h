@@ -1,57 +1,28 @@
 #pragma once
 // A run's figures as one row of a table: the fields, named as the command
-// line's JSON and CSV output name them, and a sweep's CSV text. The command
-// line's sweep and the window's growth planner both write their CSV from
-// here, so that the two give the same bytes for the same settings.
+// line's JSON and CSV output name them, and a sweep's CSV text. The fields
+// are the result-figure table's JSON and CSV figures, in its order. The
+// command line's sweep and the window's growth planner both write their CSV
+// from here, so that the two give the same bytes for the same settings.
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 #include "optimiser/optimiser_result.h"
+#include "services/result_row.h"
+#include "vocabulary/result_figure_table.h"
 
 namespace quorvel {
 
-// What a row keeps of a run: the figures of its last level, without the
-// per-level history a run carries (a plan of many sizes keeps one per size).
-struct ResultRow {
-  std::int32_t Acres = 0;
-  std::int32_t Power = 0;
-  std::int32_t Mages = 0;
-  std::int32_t Scientists = 0;
-  std::int32_t LeyLines = 0;
-  std::int32_t Universities = 0;
-  std::int32_t Libraries = 0;
-  std::int32_t Houses = 0;
-  std::int32_t Towers = 0;
-  std::int32_t Labs = 0;
-  std::int32_t FixedBuildings = 0;
-  std::int32_t Level = 0;
-  std::int32_t Evaluations = 0;
-
-  // As RunOutcome::HasResult: a run that found no mix hands over zeros.
-  bool HasResult() const { return Power > 0; }
-
-  friend bool operator==(const ResultRow&, const ResultRow&) = default;
-};
-
-ResultRow RowOf(const RunOutcome& outcome);
-
 // One figure of a result, named as in the JSON and CSV output.
 struct ResultField {
-  const char* Key;
-  std::variant<std::int32_t, std::string> Value;
+  std::string_view Key;
+  FigureValue Value;
 };
 
-// The figures in output order: the row's own, then the land in thousands
-// and the power-to-land ratio written with a full stop.
-inline constexpr std::size_t kResultFieldCount = 15;
+// The figures in output order, the ratio written with a full stop.
 std::vector<ResultField> ResultFields(const ResultRow& row);
-// The one figure at `index` of that order (below kResultFieldCount), for a
-// reader that shows one figure at a time.
-ResultField ResultFieldAt(const ResultRow& row, std::size_t index);
 std::vector<ResultField> ResultFields(const RunOutcome& outcome);
 
 // The field's value as the CSV writes it.
@@ -69,5 +40,8 @@ std::string CsvHeader();
 // The figures, then the mark, true or false.
 std::string CsvRow(const ResultRow& row);
 std::string CsvRow(const RunOutcome& outcome);
+// The header, then a row for each of the rows: a plan's CSV, as --sweep
+// prints it for the same lands.
+std::string Csv(const std::vector<ResultRow>& rows);
 
 }  // namespace quorvel

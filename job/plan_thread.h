@@ -6,10 +6,10 @@
 // interval. Plain C++ without Qt, so that the threading tests can run it
 // under ThreadSanitizer and the benchmark can time the window's path.
 
-#include "formats/result_rows.h"
 #include "optimiser/optimiser_inputs.h"
 #include "rows_thread.h"
 #include "services/growth_plan.h"
+#include "services/result_row.h"
 
 namespace quorvel {
 

@@ -109,7 +109,7 @@ for program in quorvel-magic quorvel-magic-cli; do
   [[ "$(command -v "$program")" == "/usr/bin/$program" ]] || fail "$program is not on PATH"
 done
 json="$(cd "$scratch" && quorvel-magic-cli --acres 10000 --json)"
-for field in '"acres":10000' '"power":369175' '"ley_lines":2500' '"ratio":"36.917"' '"found":true'; do
+for field in '"acres":10000' '"power":369175' '"universities":1574' '"ratio":"36.917"' '"found":true'; do
   [[ "$json" == *"$field"* ]] || fail "quorvel-magic-cli --acres 10000 --json lacks $field: $json"
 done
 ok "quorvel-magic-cli --acres 10000 --json: $json"

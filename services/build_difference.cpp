@@ -1,23 +1,6 @@
 #include "build_difference.h"
 
 namespace quorvel {
-namespace {
-
-std::int64_t Less(std::int32_t to, std::int32_t from) {
-  return static_cast<std::int64_t>(to) - static_cast<std::int64_t>(from);
-}
-
-}  // namespace
-
-BuildDifference DifferenceBetween(const RunOutcome& from, const RunOutcome& to) {
-  const OptimiserResult& a = from.Result;
-  const OptimiserResult& b = to.Result;
-  return {Less(to.LeyLines(), from.LeyLines()),   Less(to.Universities(), from.Universities()),
-          Less(to.Libraries(), from.Libraries()), Less(b.BestHouses, a.BestHouses),
-          Less(b.BestTowers, a.BestTowers),       Less(b.BestLabs, a.BestLabs),
-          Less(b.BestPower, a.BestPower)};
-}
-
 std::string SignedDifference(std::int64_t difference) {
   return (difference > 0 ? "+" : "") + std::to_string(difference);
 }
@@ -36,7 +19,6 @@ GrowthStep GrowthFrom(const RunOutcome& from, const OptimiserSettings& settings,
   GrowthStep step;
   step.From = from;
   step.To = run(at);
-  step.Build = DifferenceBetween(step.From, step.To);
   return step;
 }
 

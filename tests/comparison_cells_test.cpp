@@ -35,13 +35,13 @@ TEST(ComparisonCells, HeadingsAreTheCommandLinesTableColumns) {
             (std::vector<std::string>{"Varianta", "Síla", "Změna síly", "Změna %", "Mágové",
                                       "Vědci", "Siločáry", "Univerzity", "Domky", "Knihovny",
                                       "Magický Věže", "Laboratoře"}));
-  EXPECT_EQ(ComparisonHeadings().size(), kComparisonColumnCount);
+  EXPECT_EQ(ComparisonHeadings().size(), ComparisonColumnCount());
 }
 
 TEST(ComparisonCells, ARowWithAMixHasItsChangeSignedAndEveryFigure) {
   const GubSettings own;
   const std::vector<std::string> gain = ComparisonCells(RowOfPower(1, Race::Obr, 1057), own, ",");
-  ASSERT_EQ(gain.size(), kComparisonColumnCount);
+  ASSERT_EQ(gain.size(), ComparisonColumnCount());
   EXPECT_EQ(gain[kVariantColumn], "race=obr");
   EXPECT_EQ(gain[kPowerColumn], "1057");
   EXPECT_EQ(gain[kPowerChangeColumn], "+57");

@@ -52,7 +52,7 @@ TEST(ResultRows, NoResultIsARowOfZerosWithItsLandMarkedNotFound) {
 // keeps its columns.
 TEST(ResultRows, TheMarkIsNoFigure) {
   for (const ResultField& field : ResultFields(ResultRow{})) {
-    EXPECT_STRNE(field.Key, kFoundKey);
+    EXPECT_NE(field.Key, kFoundKey);
   }
 }
 

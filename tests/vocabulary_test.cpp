@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <variant>
 
-#include "formats/result_rows.h"
 #include "row_names.h"
 #include "settings/land_limits.h"
-#include "vocabulary/figure_names.h"
 #include "vocabulary/race_names.h"
+#include "vocabulary/result_figure_table.h"
 #include "vocabulary/run_failure.h"
 
 namespace quorvel {
@@ -30,20 +30,36 @@ TEST(RaceNames, StandInTheOrderOfTheRaceTable) {
   }
 }
 
-TEST(FigureNames, EveryFieldOfAResultRowHasACzechName) {
-  for (const ResultField& field : ResultFields(ResultRow{})) {
-    EXPECT_NO_THROW(static_cast<void>(words::FigureName(field.Key))) << field.Key;
+// The code that names one figure finds it by its key or by its field, and
+// only there.
+TEST(ResultFigureTable, FindsEachFigureByItsKeyAndItsField) {
+  for (const ResultFigure& figure : ResultFigureTable()) {
+    EXPECT_EQ(FindFigure(figure.Key), &figure) << figure.Key;
+    if (figure.Field != nullptr) {
+      EXPECT_EQ(&FigureOf(figure.Field), &figure) << figure.Key;
+    }
   }
-  EXPECT_EQ(words::FigureName("ley_lines"), "Siločáry");
-  EXPECT_THROW(static_cast<void>(words::FigureName("gold")), std::invalid_argument);
+  EXPECT_EQ(FindFigure("gold"), nullptr);
 }
 
-TEST(FigureNames, WhatToBuildFollowsTheResultPanel) {
-  std::string order;
-  for (const words::BuildingToBuild& building : words::kBuildingsToBuild) {
-    order += words::Captioned(building.Name) + "\n";
-  }
-  EXPECT_EQ(order, "Siločáry :\nUniverzity :\nDomky :\nKnihovny :\nMagický Věže :\nLaboratoře :\n");
+// The hidden research answer alters what the panel shows of two figures,
+// never what the JSON and the CSV write of them.
+TEST(ResultFigureTable, TheHiddenAnswerAltersOnlyThePanel) {
+  const ResultRow row{.Acres = 10000, .Power = 369175, .LeyLines = 100, .Labs = 7};
+  const ResultFigure& leyLines = FigureOf(&ResultRow::LeyLines);
+  const ResultFigure& labs = FigureOf(&ResultRow::Labs);
+  EXPECT_EQ(leyLines.PanelText(row, ResearchMode::HiddenAnswer, ","), "90");
+  EXPECT_EQ(labs.PanelText(row, ResearchMode::HiddenAnswer, ","), "18");
+  EXPECT_EQ(leyLines.PanelText(row, ResearchMode::NoPoints, ","), "100");
+  EXPECT_EQ(std::get<std::int32_t>(leyLines.ValueOf(row, ",")), 100);
+  EXPECT_EQ(std::get<std::int32_t>(labs.ValueOf(row, ",")), 7);
+}
+
+// A list is asked for one use: the list of two would mix two orders.
+TEST(ResultFigureTable, RefusesAListOfTwoUses) {
+  EXPECT_THROW(static_cast<void>(InRowOrder(Shown::JsonAndCsv | Shown::ResultPanel)),
+               std::logic_error);
+  EXPECT_THROW(static_cast<void>(FigureOf(nullptr)), std::logic_error);
 }
 
 struct RangeRow {

@@ -1,7 +1,7 @@
 #pragma once
 // A comparison's words: its title and the entry that opens it, what a
 // player chooses to compare, the headings of its table that are no figure's
-// (figure_names.h names those), what its rows say where a figure is not
+// (result_figure_table.h names those), what its rows say where a figure is not
 // one, the name its saved table is given, and the web page's own: its
 // choice of no comparison and its pinned settings.
 

@@ -1,6 +1,7 @@
 #pragma once
 // A run's result as text, as the command line prints it and the window
-// copies it: the result panel's lines with their Czech captions.
+// copies it: the result panel's lines with their Czech captions, the figures
+// the result-figure table shows there, between the panel's sentences.
 
 #include <string>
 #include <string_view>

@@ -41,7 +41,7 @@ int ComparisonTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ComparisonTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(quorvel::kComparisonColumnCount);
+  return parent.isValid() ? 0 : static_cast<int>(quorvel::ComparisonColumnCount());
 }
 
 QString ComparisonTableModel::CellText(const quorvel::ComparisonRow& row,

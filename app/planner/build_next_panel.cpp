@@ -6,13 +6,14 @@
 #include <string>
 
 #include "app/companion/vocabulary_text.h"
+#include "formats/build_figures.h"
 #include "planner_fields.h"
 #include "platform/dialogs.h"
 #include "platform/digit_grouping.h"
 #include "platform/spin_edit.h"
 #include "settings/land_limits.h"
-#include "vocabulary/figure_names.h"
 #include "vocabulary/planner_words.h"
+#include "vocabulary/result_figure_table.h"
 #include "vocabulary/run_failure.h"
 
 namespace {
@@ -41,14 +42,15 @@ BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
   TargetEdit = PlannerLandField(this, quorvel::kSmallestLand, target);
   grid->addWidget(TargetEdit, 1, 1, Qt::AlignRight);
 
-  for (std::size_t i = 0; i < Differences.size(); ++i) {
-    const int line = static_cast<int>(i) + 2;
-    const bool power = i == quorvel::words::kBuildingsToBuild.size();
+  // A line for each figure of what to build, the buildings, then the power
+  // as the planner's chart calls it (an empty step lists the figures).
+  for (const quorvel::BuildFigure& figure : quorvel::BuildFigures(quorvel::GrowthStep{})) {
+    const int line = static_cast<int>(Differences.size()) + 2;
     const std::string_view name =
-        power ? quorvel::words::kMagesPower : quorvel::words::kBuildingsToBuild[i].Name;
+        quorvel::IsPowerGained(figure) ? quorvel::words::kMagesPower : figure.Figure->Name;
     grid->addWidget(new QLabel(CaptionOf(name), this), line, 0);
-    Differences[i] = new QLabel(kNothingYet, this);
-    grid->addWidget(Differences[i], line, 1, Qt::AlignRight);
+    Differences.push_back(new QLabel(kNothingYet, this));
+    grid->addWidget(Differences.back(), line, 1, Qt::AlignRight);
   }
   grid->setRowStretch(static_cast<int>(Differences.size()) + 2, 1);
 
@@ -84,10 +86,8 @@ void BuildNextPanel::Show() {
     for (QLabel* label : Differences) label->setText(kNothingYet);
     return;
   }
-  const quorvel::BuildDifference& build = step_->Build;
-  for (std::size_t i = 0; i < quorvel::words::kBuildingsToBuild.size(); ++i) {
-    const std::int64_t more = build.*quorvel::words::kBuildingsToBuild[i].More;
-    Differences[i]->setText(Grouped(quorvel::SignedDifference(more)));
+  const std::vector<quorvel::BuildFigure> figures = quorvel::BuildFigures(*step_);
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    Differences.at(i)->setText(Grouped(quorvel::SignedDifference(figures[i].More)));
   }
-  Differences.back()->setText(Grouped(quorvel::SignedDifference(build.Power)));
 }

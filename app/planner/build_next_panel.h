@@ -4,9 +4,9 @@
 // building's difference is shown with its sign, and the power gained.
 
 #include <QGroupBox>
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "optimiser/optimiser_inputs.h"
 #include "services/build_difference.h"
@@ -34,9 +34,10 @@ class BuildNextPanel : public QGroupBox {
 
   platform::TSpinEdit* TargetEdit;  // "Cílová rozloha :"
   QLabel* CurrentLand;              // the player's land, "Tvůj gub :"
-  // The differences in the order of the result panel's captions: ley lines,
-  // universities, houses, libraries, magic towers, laboratories, then power.
-  std::array<QLabel*, 7> Differences;
+  // The differences in the order of what to build (formats/build_figures.h):
+  // ley lines, universities, houses, libraries, magic towers, laboratories,
+  // then power.
+  std::vector<QLabel*> Differences;
 
  private:
   void Compare();

@@ -8,6 +8,8 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -16,12 +18,15 @@
 #include "platform/digit_grouping.h"
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
-#include "vocabulary/figure_names.h"
 #include "vocabulary/planner_words.h"
+#include "vocabulary/result_figure_table.h"
 
 namespace {
 
 namespace words = quorvel::words;
+using quorvel::FigureOf;
+using quorvel::ResultFigure;
+using quorvel::ResultRow;
 
 QString Name(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -35,12 +40,15 @@ constexpr qint64 kPausePerMillisecondDrawn = 4;
 // Colours that stand out on the window's blue (at least 3:1 against it, as
 // lines and markers need to be seen), one per line, and told apart from each
 // other by hue: the buildings, which share an axis, each in a colour of its
-// own family, and ley lines and universities also apart in lightness.
+// own family, and the first two (ley lines and universities) also apart in
+// lightness.
 QColor PowerColour() { return platform::clYellow(); }
-QColor LeyLinesColour() { return QColor(0, 255, 0); }
-QColor UniversitiesColour() { return QColor(255, 128, 255); }
 QColor LibrariesColour() { return QColor(255, 165, 0); }
-QColor HousesColour() { return QColor(210, 210, 210); }
+const std::vector<QColor>& BuildingColours() {
+  static const std::vector<QColor> colours{QColor(0, 255, 0), QColor(255, 128, 255),
+                                           QColor(210, 210, 210)};
+  return colours;
+}
 
 // The share of the chart's height the lines of an axis may take: the power
 // runs over the whole height, the buildings only over the lower half. Both
@@ -51,6 +59,45 @@ QColor HousesColour() { return QColor(210, 210, 210); }
 constexpr qreal kPowerShare = 1.0;
 constexpr qreal kBuildingsShare = 0.5;
 constexpr qreal kLibrariesShare = 0.75;
+// The scales by their place among the chart's: the power, the buildings,
+// the libraries.
+constexpr std::size_t kPowerScale = 0;
+constexpr std::size_t kBuildingsScale = 1;
+constexpr std::size_t kLibrariesScale = 2;
+
+// How a line looks here: its colour, its width and the scale it is read
+// against.
+struct LineLook {
+  QColor colour;
+  int width;
+  std::size_t scale;
+};
+
+// The looks of the lines of the figures the result-figure table draws in the
+// chart, in their order: the power over the whole height on a scale of its
+// own, the libraries on theirs, and every other figure on the buildings'
+// scale, each in the next of the buildings' colours.
+std::vector<LineLook> LineLooks(std::span<const ResultFigure* const> figures) {
+  std::vector<LineLook> looks;
+  std::size_t nextColour = 0;
+  for (const ResultFigure* figure : figures) {
+    if (figure == &FigureOf(&ResultRow::Power)) {
+      looks.push_back({PowerColour(), 3, kPowerScale});
+    } else if (figure == &FigureOf(&ResultRow::Libraries)) {
+      looks.push_back({LibrariesColour(), 2, kLibrariesScale});
+    } else if (nextColour < BuildingColours().size()) {
+      looks.push_back({BuildingColours()[nextColour++], 2, kBuildingsScale});
+    } else {
+      throw std::logic_error("the planner's chart has no colour left for a line");
+    }
+  }
+  return looks;
+}
+
+// The power's line is the mages' power, as "Co postavit" calls it.
+std::string_view LineName(const ResultFigure& figure) {
+  return &figure == &FigureOf(&ResultRow::Power) ? words::kMagesPower : figure.Name;
+}
 
 // A top a little above the highest value, so that the line does not run
 // along the chart's edge and keeps to its share. The top stays where the
@@ -87,10 +134,10 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   setFocusPolicy(Qt::NoFocus);
   setBackgroundBrush(platform::clBlue());
 
-  AcresAxis = NewCountAxis(Name(words::kAcres));
-  PowerAxis = NewCountAxis(Name(words::kPower));
+  AcresAxis = NewCountAxis(Name(FigureOf(&ResultRow::Acres).Name));
+  PowerAxis = NewCountAxis(Name(FigureOf(&ResultRow::Power).Name));
   BuildingsAxis = NewCountAxis(Name(words::kBuildingsAxis));
-  LibrariesAxis = NewCountAxis(Name(words::kLibraries));
+  LibrariesAxis = NewCountAxis(Name(FigureOf(&ResultRow::Libraries).Name));
   chart->addAxis(AcresAxis, Qt::AlignBottom);
   chart->addAxis(PowerAxis, Qt::AlignLeft);
   chart->addAxis(BuildingsAxis, Qt::AlignRight);
@@ -110,15 +157,25 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   scales_ = {ValueScale{PowerAxis, kPowerShare, 0}, ValueScale{BuildingsAxis, kBuildingsShare, 0},
              ValueScale{LibrariesAxis, kLibrariesShare, 0}};
   for (ValueScale& scale : scales_) SetValueRange(*scale.axis, 1);
-  ValueScale* power = &scales_[0];
-  ValueScale* buildings = &scales_[1];
-  ValueScale* libraries = &scales_[2];
 
-  PowerLine = AddLine(Name(words::kMagesPower), PowerColour(), 3, PowerAxis);
-  LeyLinesLine = AddLine(Name(words::kLeyLines), LeyLinesColour(), 2, BuildingsAxis);
-  UniversitiesLine = AddLine(Name(words::kUniversities), UniversitiesColour(), 2, BuildingsAxis);
-  LibrariesLine = AddLine(Name(words::kLibraries), LibrariesColour(), 2, LibrariesAxis);
-  HousesLine = AddLine(Name(words::kHouses), HousesColour(), 2, BuildingsAxis);
+  // A line for each figure the table draws here, in its order, which is
+  // the legend's.
+  const auto drawn = quorvel::InRowOrder(quorvel::Shown::PlannerChart);
+  const std::vector<LineLook> looks = LineLooks(drawn);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const LineLook& look = looks[i];
+    ValueScale& scale = scales_[look.scale];
+    figures_.push_back(
+        Figure{AddLine(Name(LineName(*drawn[i])), look.colour, look.width, scale.axis),
+               drawn[i],
+               {},
+               &scale});
+  }
+  PowerLine = LineOf(&ResultRow::Power);
+  LeyLinesLine = LineOf(&ResultRow::LeyLines);
+  UniversitiesLine = LineOf(&ResultRow::Universities);
+  LibrariesLine = LineOf(&ResultRow::Libraries);
+  HousesLine = LineOf(&ResultRow::Houses);
   // The mark joins the chart, and with it the legend, only while it is
   // drawn (PlaceCurrentLand). Until then the view keeps it.
   CurrentLandLine = new QLineSeries(this);
@@ -126,17 +183,17 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   dashed.setWidth(3);
   dashed.setStyle(Qt::DashLine);
   CurrentLandLine->setPen(dashed);
-
-  using quorvel::ResultRow;
-  figures_ = {Figure{PowerLine, &ResultRow::Power, {}, power},
-              Figure{LeyLinesLine, &ResultRow::LeyLines, {}, buildings},
-              Figure{UniversitiesLine, &ResultRow::Universities, {}, buildings},
-              Figure{LibrariesLine, &ResultRow::Libraries, {}, libraries},
-              Figure{HousesLine, &ResultRow::Houses, {}, buildings}};
   // No axes until the first plan gives them a range: an axis of made-up
   // figures tells the player nothing.
   ShowAxes();
   PlaceCurrentLand();
+}
+
+QLineSeries* PlannerChart::LineOf(std::int32_t quorvel::ResultRow::*field) const {
+  for (const Figure& figure : figures_) {
+    if (figure.figure->Field == field) return figure.line;
+  }
+  throw std::logic_error("the planner's chart draws no line of this figure");
 }
 
 QLineSeries* PlannerChart::AddLine(const QString& name, const QColor& colour, int width,
@@ -206,7 +263,7 @@ void PlannerChart::AddRows(const std::vector<quorvel::ResultRow>& rows) {
   for (const quorvel::ResultRow& row : rows) {
     const bool drawn = IsDrawn(rowsAdded_++);
     for (Figure& figure : figures_) {
-      const std::int32_t value = row.*figure.value;
+      const std::int32_t value = figure.figure->NumberOf(row);
       if (drawn) figure.points.append(QPointF(row.Acres, value));
       // Also the rows between those drawn: the axes hold every row's figures.
       figure.scale->highest = std::max<std::int64_t>(figure.scale->highest, value);

@@ -27,11 +27,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/result_rows.h"
 #include "services/growth_plan.h"
+#include "services/result_row.h"
 
 class QLineSeries;
 class QValueAxis;
+
+namespace quorvel {
+struct ResultFigure;
+}  // namespace quorvel
 
 class PlannerChart : public QChartView {
   Q_OBJECT
@@ -56,7 +60,8 @@ class PlannerChart : public QChartView {
   // copy of the one on the screen), with the title above it.
   QImage Picture(QSize size, const QString& title = QString()) const;
 
-  // The lines and axes, for whoever reads the chart back.
+  // The lines and axes, for whoever reads the chart back: a line for each
+  // figure the result-figure table draws in the planner's chart.
   QLineSeries* PowerLine;
   QLineSeries* LeyLinesLine;
   QLineSeries* UniversitiesLine;
@@ -86,11 +91,13 @@ class PlannerChart : public QChartView {
   };
   struct Figure {
     QLineSeries* line;
-    std::int32_t quorvel::ResultRow::*value;
+    const quorvel::ResultFigure* figure;
     QList<QPointF> points;
     ValueScale* scale;
   };
 
+  // The line of the figure a row's field holds.
+  QLineSeries* LineOf(std::int32_t quorvel::ResultRow::*field) const;
   QLineSeries* AddLine(const QString& name, const QColor& colour, int width, QValueAxis* axis);
   bool IsDrawn(std::int64_t rowIndex) const;
   void FitValueAxes();
@@ -101,7 +108,7 @@ class PlannerChart : public QChartView {
   void CopyPlanOf(const PlannerChart& other);
 
   std::array<ValueScale, 3> scales_;  // the power, the buildings, the libraries
-  std::array<Figure, 5> figures_;
+  std::vector<Figure> figures_;
   std::int32_t currentLand_ = 0;
   std::int32_t planFrom_ = 0;
   std::int32_t planTo_ = 0;

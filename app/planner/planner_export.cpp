@@ -4,9 +4,7 @@
 #include <stdexcept>
 
 QByteArray PlanCsv(const std::vector<quorvel::ResultRow>& rows) {
-  std::string text = quorvel::CsvHeader();
-  for (const quorvel::ResultRow& row : rows) text += quorvel::CsvRow(row);
-  return QByteArray::fromStdString(text);
+  return QByteArray::fromStdString(quorvel::Csv(rows));
 }
 
 QByteArray PngBytes(const QImage& picture) {

@@ -1,36 +1,41 @@
 #include "planner_table.h"
 
+#include <stdexcept>
 #include <string>
-#include <variant>
 
 #include "platform/decimal_separator.h"
 #include "platform/digit_grouping.h"
-#include "vocabulary/figure_names.h"
-#include "vocabulary/result_figures.h"
+#include "vocabulary/result_figure_table.h"
 
 namespace {
 
-const std::vector<quorvel::ResultField>& FieldsOfAnEmptyRow() {
-  static const std::vector<quorvel::ResultField> fields =
-      quorvel::ResultFields(quorvel::ResultRow{});
-  return fields;
+std::span<const quorvel::ResultFigure* const> Columns() {
+  return quorvel::InRowOrder(quorvel::Shown::PlannerTable);
+}
+
+const quorvel::ResultFigure& ColumnAt(std::size_t column) {
+  if (column >= Columns().size()) throw std::out_of_range("the planner's table has no such column");
+  return *Columns()[column];
 }
 
 }  // namespace
 
 QString CellText(const quorvel::ResultRow& row, std::size_t column) {
-  const quorvel::ResultField field = quorvel::ResultFieldAt(row, column);
-  // The ratio as the main window's result panel writes it.
-  if (std::holds_alternative<std::string>(field.Value)) {
-    return QString::fromStdString(
-        quorvel::RatioText(row.Power, row.Acres, platform::DecimalSeparator()));
+  const quorvel::ResultFigure& figure = ColumnAt(column);
+  // A text (the ratio) as the main window's result panel writes it.
+  if (figure.IsText()) {
+    return QString::fromStdString(figure.Text(row, platform::DecimalSeparator()));
   }
-  return QString::fromStdString(
-      platform::GroupDigits(quorvel::FieldText(field), platform::CurrentDigitGrouping()));
+  return QString::fromStdString(platform::GroupDigits(std::to_string(figure.NumberOf(row)),
+                                                      platform::CurrentDigitGrouping()));
 }
 
-QString ColumnTitle(const char* key) {
-  return QString::fromStdString(std::string(quorvel::words::FigureName(key)));
+QString ColumnTitle(std::string_view key) {
+  const quorvel::ResultFigure* figure = quorvel::FindFigure(key);
+  if (figure == nullptr) {
+    throw std::invalid_argument("no figure is called " + std::string(key));
+  }
+  return QString::fromUtf8(figure->Name.data(), static_cast<qsizetype>(figure->Name.size()));
 }
 
 PlanTableModel::PlanTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -54,7 +59,7 @@ int PlanTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int PlanTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(FieldsOfAnEmptyRow().size());
+  return parent.isValid() ? 0 : static_cast<int>(Columns().size());
 }
 
 QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
@@ -68,5 +73,5 @@ QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
 QVariant PlanTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  return ColumnTitle(FieldsOfAnEmptyRow().at(static_cast<std::size_t>(section)).Key);
+  return ColumnTitle(ColumnAt(static_cast<std::size_t>(section)).Key);
 }

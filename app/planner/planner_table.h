@@ -1,14 +1,15 @@
 #pragma once
 // The growth planner's table: one line per row of the plan, one column per
-// field of the command line's sweep, each cell the figure the CSV writes as
-// the player's locale writes numbers (its digit groups, and the ratio with
-// its decimal separator as the main window shows it). The CSV itself keeps
-// the machine form.
+// figure the result-figure table shows there (fields of the command line's
+// sweep), each cell the figure the CSV writes as the player's locale writes
+// numbers (its digit groups, and the ratio with its decimal separator as the
+// main window shows it). The CSV itself keeps the machine form.
 
 #include <QAbstractTableModel>
+#include <string_view>
 #include <vector>
 
-#include "formats/result_rows.h"
+#include "services/result_row.h"
 
 class PlanTableModel : public QAbstractTableModel {
   Q_OBJECT
@@ -34,5 +35,5 @@ class PlanTableModel : public QAbstractTableModel {
 QString CellText(const quorvel::ResultRow& row, std::size_t column);
 
 // The Czech heading of a sweep's field, by the field's key. Throws
-// std::invalid_argument for a field that has no Czech name.
-QString ColumnTitle(const char* key);
+// std::invalid_argument for a key no figure has.
+QString ColumnTitle(std::string_view key);

@@ -19,6 +19,7 @@ using layout::PlaceNote;
 using vocabulary_text::FigureCaption;
 using vocabulary_text::Text;
 namespace words = quorvel::words;
+using quorvel::ResultRow;
 
 namespace {
 
@@ -48,32 +49,32 @@ void TForm1::BuildResultPanel() {
   Label21 = PlaceLabel(panel, 8, 24, Text(words::kHeadingBeforeLand));
   Label22 = PlaceLabel(panel, kLandInThousandsLeft, 24, QStringLiteral("50"));
   Label23 = PlaceLabel(panel, kHeadingRestLeft, 24, Text(words::kHeadingAfterLand));
-  Label24 = PlaceLabel(panel, 8, 40, FigureCaption(words::kMages));
+  Label24 = PlaceLabel(panel, 8, 40, FigureCaption(&ResultRow::Mages));
   Label2 = PlaceLabel(panel, 72, 40, QStringLiteral("Mágové ."));
-  Label25 = PlaceLabel(panel, 8, 56, FigureCaption(words::kScientists) + " ");
+  Label25 = PlaceLabel(panel, 8, 56, FigureCaption(&ResultRow::Scientists) + " ");
   Label3 = PlaceLabel(panel, 56, 56, QStringLiteral("Vědci ."));
-  Label26 = PlaceLabel(panel, 8, 72, FigureCaption(words::kLeyLines));
+  Label26 = PlaceLabel(panel, 8, 72, FigureCaption(&ResultRow::LeyLines));
   Label4 = PlaceLabel(panel, 72, 72, QStringLiteral("Čáry ."));
   CheckBox1 = layout::PlaceCheckBox(
       panel, 160, 80, 305, QStringLiteral("( zaškrtni , pokud válčíš s Quorvel valley )"), false);
-  Label27 = PlaceLabel(panel, 8, 88, FigureCaption(words::kUniversities));
+  Label27 = PlaceLabel(panel, 8, 88, FigureCaption(&ResultRow::Universities));
   Label5 = PlaceLabel(panel, 88, 88, QStringLiteral("Uni ."));
-  Label28 = PlaceLabel(panel, 8, 104, FigureCaption(words::kHouses));
+  Label28 = PlaceLabel(panel, 8, 104, FigureCaption(&ResultRow::Houses));
   Label7 = PlaceLabel(panel, 66, 104, QStringLiteral("Domy ."));
   Label49 =
       PlaceNote(panel, 128, 104,
                 QStringLiteral("Pokud je počet domků předem zadán , výpočty nejsou přesné ."));
-  Label30 = PlaceLabel(panel, 8, 120, FigureCaption(words::kLibraries) + " ");
+  Label30 = PlaceLabel(panel, 8, 120, FigureCaption(&ResultRow::Libraries) + " ");
   Label6 = PlaceLabel(panel, 83, 120, QStringLiteral("Knihovny ."));
-  Label29 = PlaceLabel(panel, 8, 136, FigureCaption(words::kTowers) + " ");
+  Label29 = PlaceLabel(panel, 8, 136, FigureCaption(&ResultRow::Towers) + " ");
   Label8 = PlaceLabel(panel, 112, 136, QStringLiteral("Věže ."));
   Label41 = PlaceNote(panel, 160, 136,
                       QStringLiteral("Věží a Laboratoří může program spočítat o jednu méně , "));
-  Label31 = PlaceLabel(panel, 8, 152, FigureCaption(words::kLabs));
+  Label31 = PlaceLabel(panel, 8, 152, FigureCaption(&ResultRow::Labs));
   Label9 = PlaceLabel(panel, 88, 152, QStringLiteral(" Laborky ."));
   Label42 = PlaceNote(panel, 160, 152,
                       QStringLiteral("než je skutečně potřeba , díky chybě při zaokrouhlování ."));
-  Label32 = PlaceLabel(panel, 8, 168, FigureCaption(words::kDragonLairs));
+  Label32 = PlaceLabel(panel, 8, 168, FigureCaption(&ResultRow::FixedBuildings));
   Label10 = PlaceLabel(panel, 112, 168, QStringLiteral("Doupata ."));
   Label33 = PlaceLabel(panel, 8, 184, Text(words::kPowerSentenceStart));
   Label34 = PlaceLabel(panel, 8, 200, Text(words::kBeforePower));

@@ -1,15 +1,17 @@
 #pragma once
 // The window's texts and limits that the vocabulary holds, as the window's
 // controls take them: the settings' captions and limits from the settings
-// table, the result panel's captions from the figures' names. The stored
-// layout keeps where each one stands, and the blanks some of them end with.
+// table, the result panel's captions from the result-figure table. The
+// stored layout keeps where each one stands, and the blanks some of them end
+// with.
 
 #include <QString>
 #include <cstdint>
 #include <string_view>
 
+#include "services/result_row.h"
 #include "settings/settings_table.h"
-#include "vocabulary/figure_names.h"
+#include "vocabulary/result_figure_table.h"
 
 namespace vocabulary_text {
 
@@ -34,9 +36,10 @@ inline std::int32_t Default(std::string_view key) {
   return static_cast<std::int32_t>(Setting(key).Default());
 }
 
-// A figure's caption on the result panel: "Siločáry :".
-inline QString FigureCaption(std::string_view name) {
-  return Text(quorvel::words::Captioned(name));
+// The caption on the result panel of the figure a row's field holds:
+// "Siločáry :".
+inline QString FigureCaption(std::int32_t quorvel::ResultRow::*field) {
+  return Text(quorvel::words::Captioned(quorvel::FigureOf(field).Name));
 }
 
 }  // namespace vocabulary_text

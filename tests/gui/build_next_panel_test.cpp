@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/planner/build_next_panel.h"
+#include "formats/build_figures.h"
 #include "planner_fixture.h"
 #include "row_names.h"
 #include "window_fixture.h"
@@ -51,7 +52,7 @@ TEST_P(BuildNext, ShowsTheSignedDifferencePerBuildingAndThePowerGained) {
   const quorvel::GrowthStep expected =
       quorvel::WhatToBuildNext(settings, settings.Acres, std::stoi(GetParam().target));
   ASSERT_TRUE(panel.Step().has_value());
-  EXPECT_EQ(panel.Step()->Build, expected.Build);
+  EXPECT_EQ(quorvel::BuildFigures(*panel.Step()), quorvel::BuildFigures(expected));
 }
 
 // Growing from 50,000 to 60,000 acres is the command line's worked example.

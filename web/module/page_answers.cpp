@@ -24,7 +24,7 @@
 #include "vocabulary/comparison_words.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
-#include "vocabulary/result_figures.h"
+#include "vocabulary/result_figure_table.h"
 #include "vocabulary/run_failure.h"
 
 namespace quorvel::web {
@@ -97,17 +97,32 @@ val RangeObject(const LandRange& range) {
 val FiguresObject(const RunOutcome& outcome) {
   val object = val::object();
   for (const ResultField& field : ResultFields(outcome)) {
-    std::visit([&](const auto& value) { object.set(field.Key, val(value)); }, field.Value);
+    std::visit([&](const auto& value) { object.set(std::string(field.Key), val(value)); },
+               field.Value);
   }
   object.set(kFoundKey, val(outcome.HasResult()));
   return object;
 }
 
+// What the result panel shows of the figures where it differs from --json:
+// the figures the hidden research answer alters, and the texts (the ratio)
+// with a decimal comma.
+val PanelObject(const ResultRow& row, ResearchMode scienceMode) {
+  val panel = val::object();
+  for (const ResultFigure& figure : ResultFigureTable()) {
+    if (figure.OnPanel == nullptr && !figure.IsText()) continue;
+    panel.set(std::string(figure.Key), figure.IsText()
+                                           ? Text(figure.Text(row, kPageDecimalSeparator))
+                                           : Number(figure.PanelNumber(row, scienceMode)));
+  }
+  return panel;
+}
+
 val BuildObject(const GrowthStep& step) {
   if (!step.From.HasResult() || !step.To.HasResult()) return val::null();
   val build = val::object();
-  for (const BuildFigure& figure : BuildFigures(step.Build)) {
-    build.set(figure.Key, Number(figure.Value));
+  for (const BuildFigure& figure : BuildJsonFigures(step)) {
+    build.set(std::string(figure.Figure->Key), Number(figure.More));
   }
   return build;
 }
@@ -195,13 +210,8 @@ val RunAnswer(const GivenValue& query) {
   return Answer([&] {
     const GubSettings settings = SettingsOf(query);
     const RunOutcome outcome = RunOptimiser(ForRun(settings));
-    const ResultRow row = RowOf(outcome);
     val answer = FiguresObject(outcome);
-    answer.set(
-        "panel",
-        Object({{"ley_lines", Number(ShownLeyLines(row.LeyLines, row.Labs, settings.ScienceMode))},
-                {"labs", Number(ShownLabs(row.Labs, settings.ScienceMode))},
-                {"ratio", Text(RatioText(row.Power, row.Acres, kPageDecimalSeparator))}}));
+    answer.set("panel", PanelObject(RowOf(outcome), settings.ScienceMode));
     return answer;
   });
 }

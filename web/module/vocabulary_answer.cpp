@@ -4,7 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "formats/comparison_cells.h"
 #include "formats/result_rows.h"
 #include "js_values.h"
 #include "settings/comparison_kinds.h"
@@ -12,10 +11,10 @@
 #include "settings/pin_text.h"
 #include "settings/settings_table.h"
 #include "vocabulary/comparison_words.h"
-#include "vocabulary/figure_names.h"
 #include "vocabulary/page_captions.h"
 #include "vocabulary/panel_sentences.h"
 #include "vocabulary/planner_words.h"
+#include "vocabulary/result_figure_table.h"
 
 namespace quorvel::web {
 namespace {
@@ -70,38 +69,32 @@ val SettingRows() {
   return Array(rows);
 }
 
-// The result panel's figures from top to bottom, as the window and the
-// command line's panel show them.
-constexpr std::array<std::string_view, 9> kPanelKeys{
-    "mages",     "scientists", "ley_lines", "universities",    "houses",
-    "libraries", "towers",     "labs",      "fixed_buildings",
-};
-
+// Every figure of a run's result by its key: its Czech name, its caption
+// on the result panel, and whether it is a text (the ratio, which a Czech
+// page writes with a decimal comma).
 val FigureNames() {
   std::vector<val> figures;
-  for (const ResultField& field : ResultFields(ResultRow{})) {
-    const std::string_view name = words::FigureName(field.Key);
-    figures.push_back(Object({{"key", Text(field.Key)},
-                              {"name", Text(name)},
-                              {"caption", Text(words::Captioned(name))}}));
+  for (const ResultFigure& figure : ResultFigureTable()) {
+    figures.push_back(Object({{"key", Text(figure.Key)},
+                              {"name", Text(figure.Name)},
+                              {"caption", Text(words::Captioned(figure.Name))},
+                              {"text", val(figure.IsText())}}));
   }
   return Array(figures);
 }
 
-// The key of a figure by its name, for the buildings of "what to build",
-// which the vocabulary lists by name.
-std::string_view KeyOfName(std::string_view name) {
-  for (const ResultField& field : ResultFields(ResultRow{})) {
-    if (words::FigureName(field.Key) == name) return field.Key;
-  }
-  return "";
+// The keys of figures, in the order given: where the page shows which.
+val Keys(std::span<const ResultFigure* const> figures) {
+  std::vector<val> keys;
+  for (const ResultFigure* figure : figures) keys.push_back(Text(figure->Key));
+  return Array(keys);
 }
 
+// The buildings of "what to build", in the result panel's order.
 val Buildings() {
   std::vector<val> buildings;
-  for (const words::BuildingToBuild& building : words::kBuildingsToBuild) {
-    buildings.push_back(
-        Object({{"key", Text(KeyOfName(building.Name))}, {"name", Text(building.Name)}}));
+  for (const ResultFigure* building : InPanelOrder(Shown::BuildNext)) {
+    buildings.push_back(Object({{"key", Text(building->Key)}, {"name", Text(building->Name)}}));
   }
   return Array(buildings);
 }
@@ -209,22 +202,28 @@ val ComparisonKinds() {
 val Comparison() {
   val comparison = Words(kComparisonWords);
   comparison.set("kinds", ComparisonKinds());
-  std::vector<val> figures;
-  for (const std::string_view key : ComparisonFigureKeys()) figures.push_back(Text(key));
-  comparison.set("figures", Array(figures));
+  comparison.set("figures", Keys(InPanelOrder(Shown::Comparison)));
   comparison.set("mostPins", Number(static_cast<std::int64_t>(settings::kMostPins)));
   return comparison;
+}
+
+// The planner's words, and the figures of its table (columns of the CSV)
+// and of its chart, in their order.
+val Planner() {
+  val planner = Words(kPlannerWords);
+  planner.set("table", Keys(InRowOrder(Shown::PlannerTable)));
+  planner.set("chart", Keys(InRowOrder(Shown::PlannerChart)));
+  return planner;
 }
 
 }  // namespace
 
 val VocabularyAnswer() {
-  std::vector<val> panel;
-  for (const std::string_view key : kPanelKeys) panel.push_back(Text(key));
   return Object({{"captions", Words(kCaptions)},
-                 {"planner", Words(kPlannerWords)},
+                 {"planner", Planner()},
                  {"figures", FigureNames()},
-                 {"panel", Array(panel)},
+                 {"panel", Keys(InPanelOrder(Shown::ResultPanel))},
+                 {"details", Keys(InRowOrder(Shown::PageDetails))},
                  {"buildings", Buildings()},
                  {"settings", SettingRows()},
                  {"limits", Figures(kLimits)},

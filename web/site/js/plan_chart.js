@@ -5,7 +5,6 @@
 // first drawn: a player who never plans never fetches it.
 import { figureName } from './vocabulary.js';
 
-export const CHART_KEYS = ['power', 'ley_lines', 'universities', 'libraries', 'houses'];
 const plainNumbers = (plot, ticks) => ticks.map((tick) => String(tick));
 const COLOURS = ['#d00000', '#0000c8', '#008000', '#a000a0', '#c08000'];
 
@@ -13,6 +12,8 @@ export class PlanChart {
   constructor(container, vocabulary) {
     this.container = container;
     this.vocabulary = vocabulary;
+    // The figures drawn, by their keys: the CSV's columns of each line.
+    this.keys = vocabulary.planner.chart;
     this.playerLand = null;
     this.plot = null;
     this.library = null;
@@ -44,7 +45,7 @@ export class PlanChart {
       ],
       series: [
         { label: figureName(vocabulary, 'acres') },
-        ...CHART_KEYS.map((key, i) => ({
+        ...this.keys.map((key, i) => ({
           label: key === 'power' ? vocabulary.captions.magesPower : figureName(vocabulary, key),
           scale: key === 'power' ? 'power' : 'count',
           stroke: COLOURS[i],
@@ -77,7 +78,7 @@ export class PlanChart {
     ctx.restore();
   }
 
-  // data: [acres, ...one array per CHART_KEYS], equally long. The chart
+  // data: [acres, ...one array per key of this.keys], equally long. The chart
   // shows the data of the last call once uPlot is there; the promise says
   // when (and rejects when uPlot could not be loaded).
   show(data, playerLand) {
@@ -92,7 +93,7 @@ export class PlanChart {
 
   // No lines: the plan they showed no longer holds.
   clear() {
-    this.data = [[], ...CHART_KEYS.map(() => [])];
+    this.data = [[], ...this.keys.map(() => [])];
     if (this.plot) this.plot.setData(this.data);
   }
 

@@ -6,8 +6,8 @@ import { element, labelled, downloadFile as download } from './dom.js';
 import { readLandField, readRange } from './link.js';
 import { PlanPool, LANDS_PER_BLOCK } from './plan_pool.js';
 import { PlanTable } from './plan_table.js';
-import { PlanChart, CHART_KEYS } from './plan_chart.js';
-import { figureName } from './vocabulary.js';
+import { PlanChart } from './plan_chart.js';
+import { figureName, figureOf } from './vocabulary.js';
 import { settingsQuery } from './link.js';
 import { grouped, signed, duration } from './numbers.js';
 import { PAGE_WORDS } from './page_words.js';
@@ -88,9 +88,11 @@ export class Planner {
           this.buildList,
           element('div', {}, this.saveTable, this.saveChart))));
     this.chart = new PlanChart(chartBox, vocabulary);
-    const columns = this.header.map((key, index) => ({ key, index }))
-      .filter((column) => column.key !== 'found')  // a mark, not a figure: the table leaves it out
-      .map((column) => ({ index: column.index, caption: figureName(vocabulary, column.key), decimalComma: column.key === 'ratio' }));
+    // The figures the table shows, each a column of the CSV; a text (the
+    // ratio) has a decimal separator, which the page writes as a comma.
+    const columns = words.table.map((key) => ({
+      index: this.header.indexOf(key), caption: figureName(vocabulary, key), decimalComma: figureOf(vocabulary, key).text,
+    }));
     this.table = new PlanTable(container, columns);
     this.table.frame.classList.add('plan-output');
 
@@ -228,8 +230,8 @@ export class Planner {
     this.cachedBlock = null;
     this.rowsDone = 0;
     this.contiguousRows = 0;
-    this.columns = CHART_KEYS.map(() => new Float64Array(count));
-    this.keyIndex = CHART_KEYS.map((name) => this.header.indexOf(name));
+    this.columns = this.chart.keys.map(() => new Float64Array(count));
+    this.keyIndex = this.chart.keys.map((name) => this.header.indexOf(name));
     this.section.dataset.plan = 'running';
     this.section.classList.add('planned');
     this.startedAt = performance.now();

@@ -11,23 +11,22 @@ import { figureCaption } from './vocabulary.js';
 import { grouped } from './numbers.js';
 import { PAGE_WORDS } from './page_words.js';
 
-// The figures the panel does not caption: shown small under it, with their
-// names, for scripts and for the curious.
-const DETAIL_KEYS = ['acres', 'level', 'evaluations'];
-
 function figure(tag, key, value, text = grouped(value)) {
   return element(tag, { 'data-field': key, 'data-value': String(value), text: String(text) });
 }
 
 export function renderResult(panel, answer, vocabulary) {
   const { captions } = vocabulary;
-  const shown = { ...answer, ley_lines: answer.panel.ley_lines, labs: answer.panel.labs };
+  // The figures as the panel shows them where it differs from the JSON.
+  const shown = { ...answer, ...answer.panel };
   const list = element('dl');
   for (const key of vocabulary.panel) {
     list.append(element('dt', { text: figureCaption(vocabulary, key) }), figure('dd', key, answer[key], grouped(shown[key])));
   }
   const details = element('p', { class: 'details' });
-  for (const key of DETAIL_KEYS) {
+  // The figures the panel does not caption: shown small under it, with
+  // their names, for scripts and for the curious.
+  for (const key of vocabulary.details) {
     details.append(element('span', {}, `${figureCaption(vocabulary, key)} `, figure('b', key, answer[key])));
   }
   details.append(element('span', { hidden: true, 'data-field': 'found', 'data-value': String(answer.found) }));
@@ -35,7 +34,7 @@ export function renderResult(panel, answer, vocabulary) {
     element('p', {}, captions.headingBeforeLand, figure('span', 'thousands', answer.thousands), captions.headingAfterLand),
     list,
     element('p', {}, captions.powerSentenceStart, captions.beforePower, figure('span', 'power', answer.power), captions.sentenceEnd),
-    element('p', {}, captions.beforeRatio, captions.ratioPrefix, figure('span', 'ratio', answer.ratio, answer.panel.ratio), captions.sentenceEnd),
+    element('p', {}, captions.beforeRatio, captions.ratioPrefix, figure('span', 'ratio', answer.ratio, shown.ratio), captions.sentenceEnd),
   ];
   if (answer.found) {
     panel.replaceChildren(...figures, details);

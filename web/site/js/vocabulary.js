@@ -8,11 +8,16 @@ export async function loadVocabulary() {
   return { vocabulary: module.vocabulary(), module };
 }
 
-// A figure's Czech name by its key ("ley_lines" -> "Siločáry").
+// A figure of a run's result by its key: { key, name, caption, text }.
+export function figureOf(vocabulary, key) {
+  return vocabulary.figures.find((figure) => figure.key === key);
+}
+
+// A figure's Czech name by its key (ley_lines -> Siločáry).
 export function figureName(vocabulary, key) {
-  return vocabulary.figures.find((figure) => figure.key === key).name;
+  return figureOf(vocabulary, key).name;
 }
 
 export function figureCaption(vocabulary, key) {
-  return vocabulary.figures.find((figure) => figure.key === key).caption;
+  return figureOf(vocabulary, key).caption;
 }
