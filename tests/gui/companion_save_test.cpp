@@ -43,7 +43,11 @@ TYPED_TEST(CompanionSave, EverySaveSuggestsANameWithTheLandAndTheRace) {
   this->PressEverySave(window);
   std::vector<std::string> expected;
   for (const auto& save : TypeParam::Saves()) {
-    expected.push_back(std::string(TypeParam::kFileName) + "20000-obr" + save.fileEnding);
+    // Appended, not added up: g++ 12 takes a sum of a literal and a short
+    // string for a copy out of bounds (-Warray-bounds).
+    std::string name(TypeParam::kFileName);
+    name.append("20000-obr").append(save.fileEnding);
+    expected.push_back(name);
   }
   EXPECT_EQ(paths.suggestedNames, expected);
 }
