@@ -134,6 +134,33 @@ TEST(Cli, DefaultOutputIsTheResultPanelWithItsCzechCaptions) {
             "Tato síla odpovídá poměru nazbrojení 1:36.917 .\n");
 }
 
+// With preset houses and many people who are no mages the power can fall
+// below a ten-thousandth of the land: the ratio keeps its exponent in every
+// form the command line writes, never "3.3333", a hundred thousand times too
+// large.
+TEST(Cli, ARatioBelowATenThousandthKeepsItsExponentInTextJsonAndCsv) {
+  const std::vector<std::string> settings{"--preset-houses", "100000", "--non-mage-people",
+                                          "1589500"};
+  std::vector<std::string> single{"--acres", "300000"};
+  single.insert(single.end(), settings.begin(), settings.end());
+  const ProcessResult text = Cli(single);
+  ASSERT_EQ(text.ExitCode, 0) << text.Stderr;
+  EXPECT_NE(text.Stdout.find("sílu 10 .\n"), std::string::npos) << text.Stdout;
+  EXPECT_NE(text.Stdout.find("poměru nazbrojení 1:3.3333E-5 .\n"), std::string::npos)
+      << text.Stdout;
+
+  single.push_back("--json");
+  const ProcessResult json = Cli(single);
+  ASSERT_EQ(json.ExitCode, 0) << json.Stderr;
+  EXPECT_EQ(nlohmann::json::parse(json.Stdout).at("ratio"), "3.3333E-5");
+
+  std::vector<std::string> sweep{"--sweep", "300000:300000:1"};
+  sweep.insert(sweep.end(), settings.begin(), settings.end());
+  const ProcessResult csv = Cli(sweep);
+  ASSERT_EQ(csv.ExitCode, 0) << csv.Stderr;
+  EXPECT_NE(csv.Stdout.find(",300,3.3333E-5,true\n"), std::string::npos) << csv.Stdout;
+}
+
 TEST(Cli, GrowToPrintsBothPanelsAndWhatToBuildMore) {
   const ProcessResult run = Cli({"--acres", "10000", "--grow-to", "50000"});
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
