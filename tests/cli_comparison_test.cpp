@@ -292,9 +292,9 @@ TEST_P(CliComparisonOwnWithoutMix, WritesEveryRowSaysSoOnOneLineAndExitsWith3) {
                                               GetParam().form));
   EXPECT_EQ(run.ExitCode, 3);
   EXPECT_EQ(run.Stderr,
-            "quorvel-magic-cli: no result at 10000 acres with the settings given: no mix of "
-            "buildings gives the mages any power with these settings; no row of the comparison "
-            "has a change against them\n");
+            "quorvel-magic-cli: no result at 10000 acres with the settings given: the search "
+            "found no mix of buildings that gives the mages any power with these settings; no "
+            "row of the comparison has a change against them\n");
   EXPECT_EQ(static_cast<std::size_t>(std::count(run.Stdout.begin(), run.Stdout.end(), '\n')),
             GetParam().stdoutLines)
       << run.Stdout;

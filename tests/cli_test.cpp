@@ -291,7 +291,8 @@ TEST(Cli, HelpAndVersionSucceed) {
                              "  0  done: the whole output was written\n"
                              "  1  a run failed, or the output could not be written\n"
                              "  2  the command line was refused\n"
-                             "  3  no result: "),
+                             "  3  no result: the search found no mix of buildings that "
+                             "gives the mages\n"),
             std::string::npos)
       << help.Stdout;
   const ProcessResult version = Cli({"--version"});
@@ -563,8 +564,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "unexpected arguments 'w1' 'w2' 'w3' 'w4' 'w5' and 19995 more:", kOnlyOptions}),
     ::testing_support::NamedAfterRow());
 
+// What the search found, not that no mix exists: its grid steps over some.
 constexpr const char* kNoMix =
-    ": no mix of buildings gives the mages any power with these settings";
+    ": the search found no mix of buildings that gives the mages any power with these settings";
 
 struct NoResultRun {
   const char* name;
@@ -649,6 +651,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NoMixAt(10000)},
         NoResultRun{"LargestPresetEconomic",
                     {"--acres", "10000", "--preset-economic", "2147483647"},
+                    NoResultLine("10000 acres"),
+                    NoMixAt(10000)},
+        // The search finds none, although 1390/890/49 gives a power of 9777.
+        NoResultRun{"NonMagePeopleWhereTheGridStepsOverAMix",
+                    {"--acres", "10000", "--non-mage-people", "71984"},
                     NoResultLine("10000 acres"),
                     NoMixAt(10000)},
         NoResultRun{"LargestNonMagePeople",

@@ -13,6 +13,7 @@
 #include "settings/settings_table.h"
 #include "vocabulary/comparison_words.h"
 #include "vocabulary/figure_names.h"
+#include "vocabulary/no_result_words.h"
 #include "vocabulary/page_captions.h"
 #include "vocabulary/panel_sentences.h"
 #include "vocabulary/planner_words.h"
@@ -128,7 +129,7 @@ val Figures(std::span<const Figure> figures) {
   return object;
 }
 
-constexpr std::array<Word, 11> kCaptions{{
+constexpr std::array<Word, 12> kCaptions{{
     {"title", words::kTitle},
     {"running", words::kRunningText},
     {"copyLink", words::kCopyLinkCaption},
@@ -140,6 +141,7 @@ constexpr std::array<Word, 11> kCaptions{{
     {"ratioPrefix", words::kRatioPrefix},
     {"sentenceEnd", words::kSentenceEnd},
     {"magesPower", words::kMagesPower},
+    {"noResult", words::kNoResult},
 }};
 
 constexpr std::array<Word, 18> kPlannerWords{{
