@@ -81,8 +81,9 @@ std::string SettingHelp(const Setting& setting) {
       help += ": " + Keys(setting, " ") + ", or the Czech name";
       break;
     case SettingKind::ListOf:
-      help += ", a comma list of " + Keys(setting, " ");
-      return help;  // none missing is the option left out
+      help += ", a comma list of " + Keys(setting, " ") + ", or nothing (" +
+              settings::OptionName(setting.Key) + "=) for none";
+      return help;  // none missing is also the option left out
     case SettingKind::YesNo:
       break;
   }

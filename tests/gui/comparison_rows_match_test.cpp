@@ -92,7 +92,9 @@ TEST_P(ComparisonWindowRows, TheTableAndTheBarsGoByPowerWithEveryRowMarked) {
       EXPECT_EQ(variant, QStringLiteral("Tvoje nastavení"));
       EXPECT_TRUE(table.data(table.index(line, 0), Qt::FontRole).value<QFont>().bold());
     } else {
-      EXPECT_EQ(variant.toStdString(), quorvel::VariantLabel(table.Own(), row.Settings));
+      // Named in Czech for a player, never in the option form.
+      EXPECT_EQ(variant.toStdString(), quorvel::VariantName(table.Own(), row.Settings));
+      EXPECT_FALSE(variant.contains(u'=')) << variant.toStdString();
       EXPECT_FALSE(table.data(table.index(line, 0), Qt::FontRole).isValid());
     }
     if (row.Found()) {
