@@ -1,11 +1,11 @@
 #include "planner_chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -62,7 +62,13 @@ qreal TopFor(std::int64_t highest, qreal share) {
 }
 
 // A value axis from 0 to the top, its ticks at a round step.
-void SetValueRange(QValueAxis& axis, qreal top) { SetTickedRange(axis, 0, top, TickStep(top)); }
+void SetValueRange(QCategoryAxis& axis, qreal top) { SetTickedRange(axis, 0, top, TickStep(top)); }
+
+// The acres axis over the lands, its ticks at round lands (55 000, 60 000)
+// rather than at quarters of the span (56 250, 62 500).
+void SetAcresRange(QCategoryAxis& axis, qreal from, qreal to) {
+  SetTickedRange(axis, from, to, TickStep(to - from));
+}
 
 // A plan of one size still gets an axis of some width, the size in its middle.
 constexpr qreal kSingleSizeHalfWidth = 500;
@@ -104,7 +110,7 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   LibrariesAxis->setLabelsColor(LibrariesColour());
   // The player's land may lie at either end of the plan, right on the line
   // of an axis: those lines are faint, so that the mark stays in view.
-  for (QValueAxis* axis : {PowerAxis, BuildingsAxis, LibrariesAxis}) {
+  for (QCategoryAxis* axis : {PowerAxis, BuildingsAxis, LibrariesAxis}) {
     axis->setLinePenColor(ChartGridColour());
   }
   scales_ = {ValueScale{PowerAxis, kPowerShare, 0}, ValueScale{BuildingsAxis, kBuildingsShare, 0},
@@ -140,7 +146,7 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
 }
 
 QLineSeries* PlannerChart::AddLine(const QString& name, const QColor& colour, int width,
-                                   QValueAxis* axis) {
+                                   QCategoryAxis* axis) {
   auto* line = new QLineSeries;
   line->setName(name);
   QPen pen(colour);
@@ -174,9 +180,9 @@ void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t curre
 
   // The acres axis spans the plan, wherever the player's land lies.
   if (range.To > range.From) {
-    AcresAxis->setRange(range.From, range.To);
+    SetAcresRange(*AcresAxis, range.From, range.To);
   } else {
-    AcresAxis->setRange(range.From - kSingleSizeHalfWidth, range.From + kSingleSizeHalfWidth);
+    SetAcresRange(*AcresAxis, range.From - kSingleSizeHalfWidth, range.From + kSingleSizeHalfWidth);
   }
   // The value axes grow again with the plan's rows.
   for (ValueScale& scale : scales_) {
@@ -289,7 +295,7 @@ void PlannerChart::CopyPlanOf(const PlannerChart& other) {
     scales_[i].highest = other.scales_[i].highest;
     SetValueRange(*scales_[i].axis, other.scales_[i].axis->max());
   }
-  AcresAxis->setRange(other.AcresAxis->min(), other.AcresAxis->max());
+  SetAcresRange(*AcresAxis, other.AcresAxis->min(), other.AcresAxis->max());
   ShowAxes();
   PlaceCurrentLand();
   ShowAllRows();

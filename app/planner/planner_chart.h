@@ -31,7 +31,7 @@
 #include "services/growth_plan.h"
 
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 class PlannerChart : public QChartView {
   Q_OBJECT
@@ -65,10 +65,11 @@ class PlannerChart : public QChartView {
   // "Tvůj gub ( 50 000 )": in the chart only while the land lies within the
   // plan.
   QLineSeries* CurrentLandLine;
-  QValueAxis* AcresAxis;
-  QValueAxis* PowerAxis;
-  QValueAxis* BuildingsAxis;
-  QValueAxis* LibrariesAxis;
+  // Value axes that name their ticks (chart_look.h).
+  QCategoryAxis* AcresAxis;
+  QCategoryAxis* PowerAxis;
+  QCategoryAxis* BuildingsAxis;
+  QCategoryAxis* LibrariesAxis;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -80,7 +81,7 @@ class PlannerChart : public QChartView {
   // A value axis, the share of the chart's height its lines may take, and
   // the highest figure of the plan's rows on it so far.
   struct ValueScale {
-    QValueAxis* axis;
+    QCategoryAxis* axis;
     qreal share;
     std::int64_t highest;
   };
@@ -91,7 +92,7 @@ class PlannerChart : public QChartView {
     ValueScale* scale;
   };
 
-  QLineSeries* AddLine(const QString& name, const QColor& colour, int width, QValueAxis* axis);
+  QLineSeries* AddLine(const QString& name, const QColor& colour, int width, QCategoryAxis* axis);
   bool IsDrawn(std::int64_t rowIndex) const;
   void FitValueAxes();
   // Each axis in view once it has a range of the plan's own.

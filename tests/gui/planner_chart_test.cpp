@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QLineSeries>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <vector>
 
 #include "app/planner/planner_chart.h"

@@ -9,7 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
