@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -134,11 +135,11 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   CurrentLandLine->setPen(dashed);
 
   using quorvel::ResultRow;
-  figures_ = {Figure{PowerLine, &ResultRow::Power, {}, power},
-              Figure{LeyLinesLine, &ResultRow::LeyLines, {}, buildings},
-              Figure{UniversitiesLine, &ResultRow::Universities, {}, buildings},
-              Figure{LibrariesLine, &ResultRow::Libraries, {}, libraries},
-              Figure{HousesLine, &ResultRow::Houses, {}, buildings}};
+  figures_ = {Figure{PowerLine, &ResultRow::Power, {}, power, {}},
+              Figure{LeyLinesLine, &ResultRow::LeyLines, {}, buildings, {}},
+              Figure{UniversitiesLine, &ResultRow::Universities, {}, buildings, {}},
+              Figure{LibrariesLine, &ResultRow::Libraries, {}, libraries, {}},
+              Figure{HousesLine, &ResultRow::Houses, {}, buildings, {}}};
   // No axes until the first plan gives them a range: an axis of made-up
   // figures tells the player nothing.
   ShowAxes();
@@ -171,10 +172,12 @@ void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t curre
   // kMostPointsPerLine points in all.
   stride_ = std::max<std::int64_t>(
       1, (rowsExpected_ - 1 + kMostPointsPerLine - 2) / (kMostPointsPerLine - 1));
+  RemoveLaterLines();
   for (Figure& figure : figures_) {
-    figure.points.clear();
+    figure.runs.clear();
     figure.line->clear();
   }
+  startsRun_ = true;
   sinceShown_.start();
   pauseMilliseconds_ = 0;
 
@@ -211,12 +214,22 @@ void PlannerChart::AddRows(const std::vector<quorvel::ResultRow>& rows) {
   if (rows.empty()) return;
   for (const quorvel::ResultRow& row : rows) {
     const bool drawn = IsDrawn(rowsAdded_++);
+    // Its zeros are no figures: the lines break there, also at a land
+    // between those drawn.
+    if (!row.HasResult()) {
+      startsRun_ = true;
+      continue;
+    }
     for (Figure& figure : figures_) {
       const std::int32_t value = row.*figure.value;
-      if (drawn) figure.points.append(QPointF(row.Acres, value));
+      if (drawn) {
+        if (startsRun_) figure.runs.append(QList<QPointF>());
+        figure.runs.back().append(QPointF(row.Acres, value));
+      }
       // Also the rows between those drawn: the axes hold every row's figures.
       figure.scale->highest = std::max<std::int64_t>(figure.scale->highest, value);
     }
+    if (drawn) startsRun_ = false;
   }
   if (sinceShown_.elapsed() >= pauseMilliseconds_) ShowAllRows();
 }
@@ -228,13 +241,43 @@ void PlannerChart::ShowAllRows() {
   // each line takes its points in one go and redraws once.
   FitValueAxes();
   for (Figure& figure : figures_) {
-    if (figure.line->count() != figure.points.size()) figure.line->replace(figure.points);
-    // A single point makes no line: it is shown as a dot.
-    figure.line->setPointsVisible(figure.points.size() == 1);
+    if (figure.runs.isEmpty()) figure.line->clear();
+    for (qsizetype run = 0; run < figure.runs.size(); ++run) {
+      const QList<QPointF>& points = figure.runs[run];
+      QLineSeries* line = LineOfRun(figure, run);
+      if (line->count() != points.size()) line->replace(points);
+      // A single point makes no line: it is shown as a dot.
+      line->setPointsVisible(points.size() == 1);
+    }
   }
   const qint64 cost = drawing.elapsed() + lastPaintMilliseconds_;
   pauseMilliseconds_ = std::max(kShortestPauseMilliseconds, kPausePerMillisecondDrawn * cost);
   sinceShown_.start();
+}
+
+QLineSeries* PlannerChart::LineOfRun(Figure& figure, qsizetype run) {
+  if (run == 0) return figure.line;
+  const auto later = static_cast<std::size_t>(run - 1);
+  if (later < figure.laterLines.size()) return figure.laterLines[later];
+  auto* line = new QLineSeries;
+  line->setPen(figure.line->pen());
+  line->setBrush(figure.line->brush());
+  chart()->addSeries(line);  // the chart owns the line
+  for (QAbstractAxis* axis : figure.line->attachedAxes()) line->attachAxis(axis);
+  // The figure is named once, by its first line.
+  for (QLegendMarker* marker : chart()->legend()->markers(line)) marker->setVisible(false);
+  figure.laterLines.push_back(line);
+  return line;
+}
+
+void PlannerChart::RemoveLaterLines() {
+  for (Figure& figure : figures_) {
+    for (QLineSeries* line : figure.laterLines) {
+      chart()->removeSeries(line);
+      delete line;
+    }
+    figure.laterLines.clear();
+  }
 }
 
 void PlannerChart::paintEvent(QPaintEvent* event) {
@@ -289,8 +332,9 @@ void PlannerChart::CopyPlanOf(const PlannerChart& other) {
   planned_ = other.planned_;
   rowsExpected_ = other.rowsExpected_;
   rowsAdded_ = other.rowsAdded_;
+  startsRun_ = other.startsRun_;
   stride_ = other.stride_;
-  for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i].points = other.figures_[i].points;
+  for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i].runs = other.figures_[i].runs;
   for (std::size_t i = 0; i < scales_.size(); ++i) {
     scales_[i].highest = other.scales_[i].highest;
     SetValueRange(*scales_[i].axis, other.scales_[i].axis->max());

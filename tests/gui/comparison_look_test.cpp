@@ -250,7 +250,9 @@ TEST_F(ComparisonUnderLocale, CzechGroupsTheDigitsOfTheChangesAxis) {
     const QList<qreal> ticks = TickValues(*comparison.Chart->ChangeAxis);
     const qreal tick = ticks[labels.indexOf(label)];
     EXPECT_EQ(QString(label).remove(kCzechGroup), QString::number(static_cast<qint64>(tick)));
-    if (std::abs(tick) >= 1000) EXPECT_TRUE(label.contains(kCzechGroup)) << label.toStdString();
+    if (std::abs(tick) >= 1000) {
+      EXPECT_TRUE(label.contains(kCzechGroup)) << label.toStdString();
+    }
     EXPECT_TRUE(drawn.contains(testing_support::AsDrawn(label))) << label.toStdString();
   }
 }

@@ -104,6 +104,10 @@ TEST_P(ComparisonWindowRows, TheTableAndTheBarsGoByPowerWithEveryRowMarked) {
       EXPECT_EQ(labels[line], variant);
     } else {
       EXPECT_EQ(power, QStringLiteral("bez výsledku")) << line;
+      // What the words mean: what the search found, not that no mix exists.
+      EXPECT_EQ(
+          table.data(table.index(line, 1), Qt::ToolTipRole).toString(),
+          QStringLiteral("Hledání nenašlo žádnou skladbu budov , která by mágům dala sílu ."));
       EXPECT_EQ(table.data(table.index(line, 2)).toString(), QStringLiteral("–"));
       EXPECT_EQ(table.data(table.index(line, 4)).toString(), QString());  // no figures
       EXPECT_EQ(labels[line], variant + QStringLiteral(" ( bez výsledku )"));

@@ -4,12 +4,12 @@
 // a plan that fails says so.
 
 #include <gtest/gtest.h>
+#include <QCategoryAxis>
 #include <QDir>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QCategoryAxis>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -143,6 +143,39 @@ TEST(PlannerPlan, TheTableShowsTheSweepsFieldsUnderCzechHeadings) {
   EXPECT_EQ(table.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Akry"));
   EXPECT_EQ(table.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Síla"));
   EXPECT_EQ(table.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Siločáry"));
+}
+
+// A land whose search found no mix (10,000 acres with 71,984 people who are
+// no mages) is no row of zeros: it says so where its power would be, keeps
+// its land and the candidates evaluated, and tells why on hovering.
+TEST(PlannerPlan, ALandWithoutAMixSaysSoInTheTable) {
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  form.CheckBox7->setChecked(true);
+  form.SpinEdit5->setText("71984");
+  PlannerWindow& planner = OpenPlanner(form);
+  RunPlan(planner, 10000, 11000, 1000);
+  const PlanTableModel& table = *planner.TableModel;
+  ASSERT_EQ(table.rowCount(), 2);
+  const ResultRow& without = planner.Rows()[0];
+  ASSERT_FALSE(without.HasResult());
+  ASSERT_TRUE(planner.Rows()[1].HasResult());
+  const std::vector<quorvel::ResultField> fields = quorvel::ResultFields(without);
+  for (int column = 0; column < table.columnCount(); ++column) {
+    const std::string key = fields[static_cast<std::size_t>(column)].Key;
+    const std::string shown = table.data(table.index(0, column)).toString().toStdString();
+    if (key == "acres" || key == "thousands" || key == "evaluations") {
+      EXPECT_EQ(shown, quorvel::FieldText(fields[static_cast<std::size_t>(column)])) << key;
+    } else if (key == "power") {
+      EXPECT_EQ(shown, "bez výsledku");
+    } else {
+      EXPECT_EQ(shown, "") << key;
+    }
+    EXPECT_EQ(table.data(table.index(0, column), Qt::ToolTipRole).toString(),
+              QStringLiteral("Hledání nenašlo žádnou skladbu budov , která by mágům dala sílu ."));
+    EXPECT_FALSE(table.data(table.index(1, column), Qt::ToolTipRole).isValid());
+  }
+  EXPECT_GT(without.Evaluations, 0);
 }
 
 TEST(PlannerPlan, CancelStopsThePlanLeavesNoThreadAndOffersNothingToSave) {
