@@ -22,9 +22,12 @@ QToolButton* MakeSpinButton(QWidget* parent, Qt::ArrowType arrow) {
   button->setAutoRepeat(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::ArrowCursor);
-  // The arrows are glyphs of the button, not text in the field's font colour.
+  // The arrows are glyphs of the button, not text in the field's font colour:
+  // the style draws them in the window-text colour, which the window's white
+  // font would make white on the button's light grey (1.4:1).
   QPalette palette;
   palette.setColor(QPalette::ButtonText, clBtnText());
+  palette.setColor(QPalette::WindowText, clBtnText());
   button->setPalette(palette);
   return button;
 }
