@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
@@ -94,6 +95,19 @@ bool TSpinEdit::IsTypeable(const QString& text) const {
   return std::all_of(text.begin(), text.end(), [](QChar c) {
     return IsEditingKey(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
   });
+}
+
+bool TSpinEdit::event(QEvent* event) {
+  // With nothing selected the field has nothing of its own to copy: Ctrl+C
+  // goes on to its window's shortcut (the main window copies its result).
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) && !hasSelectedText()) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@
 #include "app/companion/job_progress.h"
 #include "app/companion/saved_file.h"
 #include "app/companion/vocabulary_text.h"
+#include "app/companion/window_placement.h"
 #include "build_next_panel.h"
 #include "planner_chart.h"
 #include "planner_export.h"
@@ -33,7 +35,7 @@
 PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
     : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
   StyleCompanionWindow(*this, quorvel::words::kPlannerTitle);
-  resize(1000, 720);
+  OpenBesideOwner(*this, *owner, kDefaultSize);
 
   deliveryTimer_ = new QTimer(this);
   deliveryTimer_->setInterval(kDeliveryMilliseconds);
@@ -41,6 +43,7 @@ PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
 
   auto* page = new QVBoxLayout(this);  // the window owns its layout
   const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
+  fieldsLand_ = land;
   BuildRangeRow(*page, land);
   BuildBody(*page, land);
   SetTabOrder();
@@ -253,6 +256,23 @@ void PlannerWindow::SaveFinishedPlan(SaveQuestion (*question)(const QString& sug
   const QString suggested =
       QString::fromStdString(quorvel::SuggestedFileName(fileName, *planSettings_));
   SaveAskingWhere(this, question(suggested), bytes);
+}
+
+void PlannerWindow::showEvent(QShowEvent* event) {
+  // Opened again after being closed: a range of a land the player no longer
+  // has would plan beside "Tvůj gub" instead of from it.
+  if (!event->spontaneous()) FollowPlayersLand();
+  QWidget::showEvent(event);
+}
+
+void PlannerWindow::FollowPlayersLand() {
+  if (plan_) return;
+  const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
+  if (land == fieldsLand_) return;  // what the player typed stays
+  fieldsLand_ = land;
+  FromEdit->SetValue(land);
+  ToEdit->SetValue(quorvel::DefaultGrowthTarget(land));
+  BuildNext->TargetEdit->SetValue(quorvel::DefaultGrowthTarget(land));
 }
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {

@@ -44,13 +44,17 @@ class PlannerWindow : public QWidget {
   // race and facilities that name them.
   using SettingsSource = std::function<quorvel::GubSettings()>;
 
-  // The range starts at the player's land as the source gives it now.
+  // The range starts at the player's land as the source gives it now, and
+  // again each time the planner opens after the land has changed.
   PlannerWindow(QWidget* owner, SettingsSource settingsNow);
   // Stops a plan under way and waits for its thread.
   ~PlannerWindow() override;
 
   // The size of the chart's picture when saved.
   static constexpr QSize kPictureSize{1000, 600};
+  // The size it opens at where the screen has room: the table's fifteen
+  // columns whole for the largest lands, under a Czech locale's digit groups.
+  static constexpr QSize kDefaultSize{1160, 720};
 
   platform::TSpinEdit* FromEdit;  // "Od :"
   platform::TSpinEdit* ToEdit;    // "Do :"
@@ -98,11 +102,16 @@ class PlannerWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The range and the target start from the player's land.
   void BuildRangeRow(QVBoxLayout& page, std::int32_t land);
   void BuildBody(QVBoxLayout& page, std::int32_t land);
+  // "Od", "Do" and "Cílová rozloha" from the player's land as it is now, if
+  // it is another than the one they were filled from and no plan is under
+  // way.
+  void FollowPlayersLand();
   void SetTabOrder();
   std::optional<quorvel::LandRange> TypedRange() const;
   void StartPlan(const quorvel::LandRange& range);
@@ -118,5 +127,7 @@ class PlannerWindow : public QWidget {
   std::optional<quorvel::PlanState> lastEnd_;
   // The settings of the last plan, for its saves.
   std::optional<quorvel::GubSettings> planSettings_;
+  // The player's land the range and the target were last filled from.
+  std::int32_t fieldsLand_;
   QTimer* deliveryTimer_;
 };

@@ -125,6 +125,7 @@ TEST_P(BuildNextWithoutAMix, ShowsNoDifferenceAndSaysWhichLandHasNone) {
   TForm1 form;
   AttachGrowthPlanner(form);
   form.SpinEdit1->setText(GetParam().land);
+  form.SpinEdit2->setText("150");  // the lairs are drawn at start
   form.CheckBox7->setChecked(true);
   form.SpinEdit5->setText("71984");
   PlannerWindow& planner = OpenPlanner(form);

@@ -151,6 +151,7 @@ TEST(PlannerPlan, TheTableShowsTheSweepsFieldsUnderCzechHeadings) {
 TEST(PlannerPlan, ALandWithoutAMixSaysSoInTheTable) {
   TForm1 form;
   AttachGrowthPlanner(form);
+  form.SpinEdit2->setText("150");  // the lairs are drawn at start
   form.CheckBox7->setChecked(true);
   form.SpinEdit5->setText("71984");
   PlannerWindow& planner = OpenPlanner(form);

@@ -182,6 +182,19 @@ TEST_F(ResultCopyMenu, DuringARunCtrlCCopiesNothing) {
   ASSERT_EVENTUALLY(form_.RunsUnderWay() == 0);
 }
 
+// A field with nothing selected has nothing of its own to copy: Ctrl+C
+// copies the result, as everywhere else in the window.
+TEST_F(ResultCopyMenu, CtrlCInAFieldWithNothingSelectedCopiesTheResult) {
+  ASSERT_NO_FATAL_FAILURE(RunToItsResult());
+  QGuiApplication::clipboard()->clear();
+  form_.SpinEdit1->setFocus();
+  ASSERT_EVENTUALLY(form_.SpinEdit1->hasFocus());
+  form_.SpinEdit1->deselect();
+  QTest::keyClick(form_.SpinEdit1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(),
+            "Rozloha gubu 10000 akrů , Dračí Doupata 150 , Rasa Gin , Věda ne\n" + CliOutput({}));
+}
+
 // A field keeps Ctrl+C for the text selected in it.
 TEST_F(ResultCopyMenu, CtrlCInAFieldCopiesItsSelectedText) {
   ASSERT_NO_FATAL_FAILURE(RunToItsResult());
