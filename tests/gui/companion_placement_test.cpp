@@ -41,7 +41,8 @@ class WindowFit : public testing::TestWithParam<FitRow> {};
 constexpr QSize kPlacementFrame{4, 32};
 
 TEST_P(WindowFit, KeepsTheWindowAndItsFrameOnTheScreen) {
-  EXPECT_EQ(FittedToScreen(GetParam().wanted, kPlacementFrame, GetParam().available), GetParam().fitted);
+  EXPECT_EQ(FittedToScreen(GetParam().wanted, kPlacementFrame, GetParam().available),
+            GetParam().fitted);
 }
 
 INSTANTIATE_TEST_SUITE_P(

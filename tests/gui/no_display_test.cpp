@@ -43,8 +43,7 @@ void ExpectRefusedInOneLine(const std::vector<std::string>& environment) {
   ASSERT_FALSE(run.Stderr.empty());
   EXPECT_EQ(run.Stderr.find('\n'), run.Stderr.size() - 1) << run.Stderr;
   // In Czech, as every text of the window.
-  EXPECT_NE(run.Stderr.find("okno potřebuje grafické prostředí"), std::string::npos)
-      << run.Stderr;
+  EXPECT_NE(run.Stderr.find("okno potřebuje grafické prostředí"), std::string::npos) << run.Stderr;
   EXPECT_NE(run.Stderr.find("quorvel-magic-cli"), std::string::npos) << run.Stderr;
 }
 
