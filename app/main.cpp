@@ -10,10 +10,10 @@
 int main(int, char* argv[]) {
   // Asked before the application object, which would abort without one.
   if (!platform::DesktopSessionReachable()) {
+    // In Czech, as every text the player reads.
     std::fputs(
-        "quorvel-magic: the window needs a desktop session (an X11 or Wayland display) and "
-        "there is none here; quorvel-magic-cli computes the same without one "
-        "(quorvel-magic-cli --help)\n",
+        "quorvel-magic: okno potřebuje grafické prostředí ( displej X11 nebo Wayland ) a tady "
+        "žádné není ; quorvel-magic-cli spočítá totéž i bez něj ( quorvel-magic-cli --help )\n",
         stderr);
     return 1;
   }

@@ -6,7 +6,10 @@
 namespace quorvel::cli {
 namespace {
 
-constexpr const char* kWhy = "no mix of buildings gives the mages any power with these settings";
+// What the search found, not what exists: its coarse grid steps over mixes,
+// and one of those may still give the mages power.
+constexpr const char* kWhy =
+    "the search found no mix of buildings that gives the mages any power with these settings";
 
 std::string Land(std::int32_t acres) { return std::to_string(acres) + " acres"; }
 

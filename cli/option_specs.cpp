@@ -81,8 +81,9 @@ std::string SettingHelp(const Setting& setting) {
       help += ": " + Keys(setting, " ") + ", or the Czech name";
       break;
     case SettingKind::ListOf:
-      help += ", a comma list of " + Keys(setting, " ");
-      return help;  // none missing is the option left out
+      help += ", a comma list of " + Keys(setting, " ") + ", or nothing (" +
+              settings::OptionName(setting.Key) + "=) for none";
+      return help;  // none missing is also the option left out
     case SettingKind::YesNo:
       break;
   }
@@ -164,10 +165,10 @@ std::string HelpText() {
       "  0  done: the whole output was written\n"
       "  1  a run failed, or the output could not be written\n"
       "  2  the command line was refused\n"
-      "  3  no result: no mix of buildings gives the mages any power with these\n"
-      "     settings (a sweep: at one land size or more; a comparison: with the\n"
-      "     settings given, whatever its variants found; both still write every\n"
-      "     row, with found false where there was none)\n"
+      "  3  no result: the search found no mix of buildings that gives the mages\n"
+      "     any power with these settings (a sweep: at one land size or more; a\n"
+      "     comparison: with the settings given, whatever its variants found; both\n"
+      "     still write every row, with found false where none was found)\n"
       "Codes 1 to 3 come with one line on stderr saying why (none for 1 when\n"
       "the reader of a pipe went away).\n";
   return text;

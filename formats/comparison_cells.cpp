@@ -30,7 +30,7 @@ std::vector<std::string> ComparisonHeadings() {
 std::vector<std::string> ComparisonCells(const ComparisonRow& row, const GubSettings& own,
                                          std::string_view decimalSeparator) {
   std::vector<std::string> cells{row.IsOwn() ? std::string(words::kOwnSettings)
-                                             : VariantLabel(own, row.Settings)};
+                                             : VariantName(own, row.Settings)};
   const std::string noChange(words::kNoChange);
   if (!row.Found()) {
     cells.insert(cells.end(), {std::string(words::kNoMix), noChange, noChange});

@@ -31,10 +31,11 @@ std::size_t ComparisonColumnCount();
 
 std::vector<std::string> ComparisonHeadings();
 
-// The row's cells under those headings: the power and the mix's figures in
-// plain digits, the change signed ("+2589323", "-500741", "0"), the percent
-// with the decimal separator given ("+15.9", "0.0"). A row without a mix
-// has its first four cells only.
+// The row's cells under those headings: the variant named in Czech
+// (VariantName; "Tvoje nastavení" for the player's own), the power and the
+// mix's figures in plain digits, the change signed ("+2589323", "-500741",
+// "0"), the percent with the decimal separator given ("+15.9", "0.0"). A
+// row without a mix has its first four cells only.
 std::vector<std::string> ComparisonCells(const ComparisonRow& row, const GubSettings& own,
                                          std::string_view decimalSeparator);
 

@@ -44,6 +44,10 @@ std::string VariantLabel(const GubSettings& own, const GubSettings& variant) {
   return label;
 }
 
+std::string VariantName(const GubSettings& own, const GubSettings& variant) {
+  return settings::ChangesInWords(own, variant);
+}
+
 std::string PercentField(const ComparisonRow& row) {
   return row.PercentTenths ? PercentText(*row.PercentTenths, ".") : "";
 }

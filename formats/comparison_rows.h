@@ -24,6 +24,12 @@ inline constexpr const char* kPercentChangeKey = "power_change_percent";
 // the settings table's order, joined by blanks; empty for the player's own.
 std::string VariantLabel(const GubSettings& own, const GubSettings& variant);
 
+// What the variant changes as a player reads it, in Czech
+// (settings::ChangesInWords: "Rasa Obr", "Bez Kanálů a Noráku",
+// "Všechna zařízení", "Věda ano"); empty for the player's own. Every table
+// and chart shows it; the JSON and the CSV keep the option form.
+std::string VariantName(const GubSettings& own, const GubSettings& variant);
+
 // The percent as the CSV and the JSON write it ("+12.3", "-4.5", "0.0"),
 // empty where the row has no change.
 std::string PercentField(const ComparisonRow& row);

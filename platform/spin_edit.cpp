@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
@@ -22,9 +23,12 @@ QToolButton* MakeSpinButton(QWidget* parent, Qt::ArrowType arrow) {
   button->setAutoRepeat(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::ArrowCursor);
-  // The arrows are glyphs of the button, not text in the field's font colour.
+  // The arrows are glyphs of the button, not text in the field's font colour:
+  // the style draws them in the window-text colour, which the window's white
+  // font would make white on the button's light grey (1.4:1).
   QPalette palette;
   palette.setColor(QPalette::ButtonText, clBtnText());
+  palette.setColor(QPalette::WindowText, clBtnText());
   button->setPalette(palette);
   return button;
 }
@@ -91,6 +95,19 @@ bool TSpinEdit::IsTypeable(const QString& text) const {
   return std::all_of(text.begin(), text.end(), [](QChar c) {
     return IsEditingKey(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
   });
+}
+
+bool TSpinEdit::event(QEvent* event) {
+  // With nothing selected the field has nothing of its own to copy: Ctrl+C
+  // goes on to its window's shortcut (the main window copies its result).
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) && !hasSelectedText()) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

@@ -8,7 +8,8 @@
 // buttons and arrow keys only beep. When the focus leaves, the field shows
 // the value it reads as (a text that is no whole number reads as the lower
 // limit), so that what the player sees is what a run computes with; a field
-// whose owner checks what was typed instead keeps it as typed.
+// whose owner checks what was typed instead keeps it as typed. Ctrl+C copies
+// the text selected; with none, the window's own copy takes it.
 
 #include <QColor>
 #include <QLineEdit>
@@ -64,6 +65,7 @@ class TSpinEdit : public QLineEdit {
   QToolButton* DownButton() const { return downButton_; }
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -21,8 +21,10 @@ shots=(docs/screenshots/compact.png docs/screenshots/expanded.png
        docs/screenshots/running.png docs/screenshots/result.png
        docs/screenshots/planner.png docs/screenshots/result-500k.png
        docs/screenshots/planner-500k.png docs/screenshots/comparison.png)
+# A desktop's screen: the planner and the comparison open as large as the
+# screen allows, and at their own sizes on one of 1920 by 1080.
 if command -v xvfb-run > /dev/null; then
-  in_x_display 1024x768 "$build_dir/tools/quorvel-magic-screenshot" "${shots[@]}"
+  in_x_display 1920x1080 "$build_dir/tools/quorvel-magic-screenshot" "${shots[@]}"
 else
   QT_QPA_PLATFORM=offscreen "$build_dir/tools/quorvel-magic-screenshot" "${shots[@]}"
 fi

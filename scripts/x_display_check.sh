@@ -18,7 +18,8 @@ in_x_display 1280x1024 "$build_dir/tests/gui/save_dialog_x_display_check"
 
 # The window started with a stale WAYLAND_DISPLAY (no compositor behind it),
 # with the environment given: exit code 1, nothing on stdout, and one line
-# on stderr that names the desktop session and the command line.
+# on stderr that names the desktop session ("grafické prostředí") and the
+# command line.
 refused_in_one_line() {
   local window="$1" out err code=0
   shift
@@ -31,7 +32,7 @@ refused_in_one_line() {
   message="$(cat "$err")"
   rm -f "$out" "$err"
   if [[ "$code" != 1 || "$lines" != 1 || "$stdout_bytes" != 0 ||
-        "$message" != *"desktop session"*"quorvel-magic-cli"* ]]; then
+        "$message" != *"grafické prostředí"*"quorvel-magic-cli"* ]]; then
     echo "stale Wayland check ($*): exit code $code, $lines line(s) on stderr:" >&2
     echo "$message" >&2
     return 1

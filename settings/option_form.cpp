@@ -2,6 +2,8 @@
 
 #include "setting_rules.h"
 #include "settings_table.h"
+#include "vocabulary/comparison_words.h"
+#include "vocabulary/race_names.h"
 
 namespace quorvel::settings {
 namespace {
@@ -16,6 +18,47 @@ bool InUse(const Setting& setting, const GubSettings& settings) {
 bool Written(const Setting& setting, const GubSettings& settings) {
   if (!setting.OwnOption || !InUse(setting, settings)) return false;
   return setting.Kind != SettingKind::ListOf || setting.Get(settings) != 0;
+}
+
+// The facilities a gub lacks as a player names them: "Všechna zařízení"
+// for none, else "Bez" and their names after it, the last joined by "a".
+// The table's one list is of the missing facilities, its bits in the order
+// of kFacilityNames.
+std::string MissingFacilitiesInWords(std::int64_t missing) {
+  std::vector<std::string_view> names;
+  for (std::size_t i = 0; i < kFacilityNames.size(); ++i) {
+    if ((missing & (std::int64_t{1} << i)) != 0) names.push_back(kFacilityNames[i].genitive);
+  }
+  if (names.empty()) return std::string(words::kAllFacilities);
+  std::string text(words::kWithoutFacilities);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i == 0) {
+      text += " ";
+    } else {
+      text += i + 1 == names.size() ? " " + std::string(words::kAndTheLast) + " " : " , ";
+    }
+    text += names[i];
+  }
+  return text;
+}
+
+// A switch has no name of its own for a line of settings, which names its
+// counts instead; a change of it is named by its caption without the colon
+// the window puts after it ("Počítat s budovami").
+std::string_view NameOfChange(const Setting& setting) {
+  if (!setting.Name.empty()) return setting.Name;
+  std::string_view caption = setting.Caption;
+  while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':')) {
+    caption.remove_suffix(1);
+  }
+  return caption;
+}
+
+std::string ChangeInWords(const Setting& setting, std::int64_t value) {
+  if (setting.Kind == SettingKind::ListOf) return MissingFacilitiesInWords(value);
+  std::string text = std::string(NameOfChange(setting)) + " " + ValueCaption(setting, value);
+  if (!setting.Unit.empty()) text += " " + std::string(setting.Unit);
+  return text;
 }
 
 }  // namespace
@@ -47,6 +90,18 @@ std::vector<std::string> ChangedSettings(const GubSettings& from, const GubSetti
     changed.push_back(std::string(setting.Key) + "=" + ValueText(setting, value));
   }
   return changed;
+}
+
+std::string ChangesInWords(const GubSettings& from, const GubSettings& to) {
+  std::string text;
+  for (const Setting& setting : SettingsTable()) {
+    if (!InUse(setting, from) && !InUse(setting, to)) continue;
+    const std::int64_t value = setting.Get(to);
+    if (value == setting.Get(from)) continue;
+    if (!text.empty()) text += " , ";
+    text += ChangeInWords(setting, value);
+  }
+  return text;
 }
 
 std::string SettingsLine(const GubSettings& settings) {

@@ -30,6 +30,13 @@ std::string CommandLineText(const GubSettings& settings);
 // in either; a switch that changes is named as one ("use-presets=yes").
 std::vector<std::string> ChangedSettings(const GubSettings& from, const GubSettings& to);
 
+// The same differences named in Czech for a player, in the settings table's
+// words and the table's order, joined by " , ": "Rasa Brouček",
+// "Všechna zařízení" (no facility missing any more), "Bez Kanálů , Noráku a
+// Vodárny", "Věda ano", "Dračí Doupata 300", "Počítat s budovami ano".
+// Empty where nothing differs.
+std::string ChangesInWords(const GubSettings& from, const GubSettings& to);
+
 // One Czech line naming the land, the dragon lairs, the race, the missing
 // facilities, research and the counts in use, in the window's words:
 // "Rozloha gubu 50000 akrů , Dračí Doupata 150 , Rasa Gin , chybí Kanály ,

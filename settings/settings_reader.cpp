@@ -72,6 +72,14 @@ void SettingsReader::Give(std::string_view key, std::string_view text) {
 }
 
 void SettingsReader::GiveKnown(const Setting& setting, std::string_view text) {
+  // The command line's way takes an empty list as none chosen: "--without="
+  // is how a comparison's row names the variant that builds every facility,
+  // and a script that passes the row's label back gets that variant. A link
+  // and the form tell the player of an empty list, as of every empty value.
+  if (setting.Kind == SettingKind::ListOf && text.empty() && badValues_ == BadValues::Refused) {
+    setting.Set(settings_, 0);
+    return;
+  }
   // The form takes a number with its digits grouped, as the page shows them.
   const bool typed =
       setting.Kind == SettingKind::WholeNumber && badValues_ == BadValues::LowerLimit;

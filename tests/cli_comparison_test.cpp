@@ -43,18 +43,17 @@ std::vector<nlohmann::ordered_json> ComparisonLines(const std::string& text) {
   return lines;
 }
 
-// The player's options with the one a variant's label changes ("race=obr",
-// "without=" for none missing) put in its place.
+// The player's options with the one a variant's label changes put in its
+// place, the label passed as it stands: "--race=obr", and "--without=" for
+// none missing, as a script would pass a row's label back.
 std::vector<std::string> SingleRunArguments(const std::vector<std::string>& own,
                                             const std::string& label) {
-  const std::size_t equals = label.find('=');
-  const std::string option = "--" + label.substr(0, equals);
-  const std::string value = label.substr(equals + 1);
+  const std::string option = "--" + label.substr(0, label.find('='));
   std::vector<std::string> arguments;
   for (std::size_t i = 0; i + 1 < own.size(); i += 2) {
     if (own[i] != option) arguments.insert(arguments.end(), {own[i], own[i + 1]});
   }
-  if (!value.empty()) arguments.insert(arguments.end(), {option, value});
+  arguments.push_back("--" + label);
   arguments.push_back("--json");
   return arguments;
 }
@@ -236,8 +235,32 @@ TEST(CliComparison, TableIsSortedByPowerWithThePlayersRowMarked) {
             "Univerzity  Domky  Knihovny  Magický Věže  Laboratoře\n"
             "*  Tvoje nastavení  369175           0      0.0   63269   2181      2500        1574 "
             "  5075        57           628          17\n"
-            "   research=yes     357000      -12175     -3.3   61197   4253      2420        1570 "
+            "   Věda ano         357000      -12175     -3.3   61197   4253      2420        1570 "
             "  5075       141           607          38\n");
+}
+
+// The table is for a player: each variant named in Czech by what it
+// changes, in the words of the settings table; the JSON and the CSV keep
+// the option form.
+TEST(CliComparison, TableNamesEveryVariantInCzech) {
+  const ProcessResult run =
+      ComparingCli({"--acres", "500000", "--without", "kanaly,norak", "--compare", "all"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  std::istringstream in(run.Stdout);
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  std::vector<std::string> names;
+  while (std::getline(in, line)) {
+    const std::string cells = line.substr(3);
+    names.push_back(cells.substr(0, cells.find("  ")));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "Všechna zařízení", "Bez Noráku", "Bez Kanálů", "Rasa Brouček",
+                       "Tvoje nastavení", "Bez Kanálů , Noráku a Vodárny", "Věda ano", "Rasa Efl",
+                       "Bez Kanálů , Noráku a Vodotoku", "Rasa Nekro", "Rasa Liď", "Rasa Trpoš",
+                       "Rasa Hobit", "Rasa Obr", "Rasa Skřet"}))
+      << run.Stdout;
 }
 
 // Powers read back from the table's third column, "bez výsledku" last.
@@ -259,11 +282,9 @@ TEST(CliComparison, TableOfAllPutsTheGreatestPowerFirstAndRowsWithoutAMixLast) {
       continue;
     }
     EXPECT_EQ(withoutMix, 0u) << "a row with a mix after one without: " << line;
-    // The label, one word but for the player's own two, then the power.
-    std::istringstream cells(line.substr(3));
-    std::string word;
-    cells >> word;
-    if (word == "Tvoje") cells >> word;
+    // The name, its words one blank apart, then the power after two or more.
+    const std::string cellsAfterTheMark = line.substr(3);
+    std::istringstream cells(cellsAfterTheMark.substr(cellsAfterTheMark.find("  ")));
     long long power = 0;
     ASSERT_TRUE(cells >> power) << line;
     powers.push_back(power);
@@ -292,9 +313,9 @@ TEST_P(CliComparisonOwnWithoutMix, WritesEveryRowSaysSoOnOneLineAndExitsWith3) {
                                               GetParam().form));
   EXPECT_EQ(run.ExitCode, 3);
   EXPECT_EQ(run.Stderr,
-            "quorvel-magic-cli: no result at 10000 acres with the settings given: no mix of "
-            "buildings gives the mages any power with these settings; no row of the comparison "
-            "has a change against them\n");
+            "quorvel-magic-cli: no result at 10000 acres with the settings given: the search "
+            "found no mix of buildings that gives the mages any power with these settings; no "
+            "row of the comparison has a change against them\n");
   EXPECT_EQ(static_cast<std::size_t>(std::count(run.Stdout.begin(), run.Stdout.end(), '\n')),
             GetParam().stdoutLines)
       << run.Stdout;

@@ -175,6 +175,9 @@ std::vector<CrossRun> Rows() {
        Args({"--acres", "10000", "--non-mage-people", "100000000"})},
       {"PresetWithNonMagePeople", Args({"--acres", "60000", "--preset-houses", "25000",
                                         "--preset-economic", "800", "--non-mage-people", "3000"})},
+      // A power below a ten-thousandth of the land: a ratio with an exponent.
+      {"RatioWithAnExponent",
+       Args({"--acres", "300000", "--preset-houses", "100000", "--non-mage-people", "1589500"})},
       // A growth from one land to another, and a short sweep.
       {"GrowTo50k", Args({"--acres", "10000", "--grow-to", "50000"})},
       {"GrowDownToEfl", Args({"--acres", "300000", "--grow-to", "17500", "--race", "efl"})},

@@ -202,8 +202,8 @@ TEST(CommandLineNoResult, ASweepCountsEverySizeWithoutAndNamesTheFirstFive) {
   EXPECT_EQ(finished.exitCode, cli::kExitNoResult);
   EXPECT_EQ(finished.err,
             "quorvel-magic-cli: no result at 50 of 101 land sizes (10001, 10003, 10005, 10007, "
-            "10009 and 45 more): no mix of buildings gives the mages any power with these "
-            "settings; their rows have found false\n");
+            "10009 and 45 more): the search found no mix of buildings that gives the mages any "
+            "power with these settings; their rows have found false\n");
   EXPECT_EQ(std::count(finished.out.begin(), finished.out.end(), '\n'), 102);  // header, 101 rows
   EXPECT_NE(finished.out.find("\n10001,0,0,0,0,0,0,0,0,0,0,0,0,10,0,false\n"), std::string::npos);
   EXPECT_NE(finished.out.find("\n10100,373700,"), std::string::npos);

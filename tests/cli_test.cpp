@@ -134,6 +134,33 @@ TEST(Cli, DefaultOutputIsTheResultPanelWithItsCzechCaptions) {
             "Tato síla odpovídá poměru nazbrojení 1:36.917 .\n");
 }
 
+// With preset houses and many people who are no mages the power can fall
+// below a ten-thousandth of the land: the ratio keeps its exponent in every
+// form the command line writes, never "3.3333", a hundred thousand times too
+// large.
+TEST(Cli, ARatioBelowATenThousandthKeepsItsExponentInTextJsonAndCsv) {
+  const std::vector<std::string> settings{"--preset-houses", "100000", "--non-mage-people",
+                                          "1589500"};
+  std::vector<std::string> single{"--acres", "300000"};
+  single.insert(single.end(), settings.begin(), settings.end());
+  const ProcessResult text = Cli(single);
+  ASSERT_EQ(text.ExitCode, 0) << text.Stderr;
+  EXPECT_NE(text.Stdout.find("sílu 10 .\n"), std::string::npos) << text.Stdout;
+  EXPECT_NE(text.Stdout.find("poměru nazbrojení 1:3.3333E-5 .\n"), std::string::npos)
+      << text.Stdout;
+
+  single.push_back("--json");
+  const ProcessResult json = Cli(single);
+  ASSERT_EQ(json.ExitCode, 0) << json.Stderr;
+  EXPECT_EQ(nlohmann::json::parse(json.Stdout).at("ratio"), "3.3333E-5");
+
+  std::vector<std::string> sweep{"--sweep", "300000:300000:1"};
+  sweep.insert(sweep.end(), settings.begin(), settings.end());
+  const ProcessResult csv = Cli(sweep);
+  ASSERT_EQ(csv.ExitCode, 0) << csv.Stderr;
+  EXPECT_NE(csv.Stdout.find(",300,3.3333E-5,true\n"), std::string::npos) << csv.Stdout;
+}
+
 TEST(Cli, GrowToPrintsBothPanelsAndWhatToBuildMore) {
   const ProcessResult run = Cli({"--acres", "10000", "--grow-to", "50000"});
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
@@ -264,7 +291,8 @@ TEST(Cli, HelpAndVersionSucceed) {
                              "  0  done: the whole output was written\n"
                              "  1  a run failed, or the output could not be written\n"
                              "  2  the command line was refused\n"
-                             "  3  no result: "),
+                             "  3  no result: the search found no mix of buildings that "
+                             "gives the mages\n"),
             std::string::npos)
       << help.Stdout;
   const ProcessResult version = Cli({"--version"});
@@ -536,8 +564,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "unexpected arguments 'w1' 'w2' 'w3' 'w4' 'w5' and 19995 more:", kOnlyOptions}),
     ::testing_support::NamedAfterRow());
 
+// What the search found, not that no mix exists: its grid steps over some.
 constexpr const char* kNoMix =
-    ": no mix of buildings gives the mages any power with these settings";
+    ": the search found no mix of buildings that gives the mages any power with these settings";
 
 struct NoResultRun {
   const char* name;
@@ -622,6 +651,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NoMixAt(10000)},
         NoResultRun{"LargestPresetEconomic",
                     {"--acres", "10000", "--preset-economic", "2147483647"},
+                    NoResultLine("10000 acres"),
+                    NoMixAt(10000)},
+        // The search finds none, although 1390/890/49 gives a power of 9777.
+        NoResultRun{"NonMagePeopleWhereTheGridStepsOverAMix",
+                    {"--acres", "10000", "--non-mage-people", "71984"},
                     NoResultLine("10000 acres"),
                     NoMixAt(10000)},
         NoResultRun{"LargestNonMagePeople",

@@ -42,7 +42,7 @@ TEST(ComparisonCells, ARowWithAMixHasItsChangeSignedAndEveryFigure) {
   const GubSettings own;
   const std::vector<std::string> gain = ComparisonCells(RowOfPower(1, Race::Obr, 1057), own, ",");
   ASSERT_EQ(gain.size(), ComparisonColumnCount());
-  EXPECT_EQ(gain[kVariantColumn], "race=obr");
+  EXPECT_EQ(gain[kVariantColumn], "Rasa Obr");
   EXPECT_EQ(gain[kPowerColumn], "1057");
   EXPECT_EQ(gain[kPowerChangeColumn], "+57");
   EXPECT_EQ(gain[kPercentChangeColumn], "+5,7");
@@ -63,7 +63,7 @@ TEST(ComparisonCells, ThePlayersOwnRowIsNamedAndHasNoChange) {
 TEST(ComparisonCells, ARowWithoutAMixSaysSoAndShowsNoFigures) {
   const std::vector<std::string> cells =
       ComparisonCells(RowOfPower(3, Race::Obr, 0), GubSettings{}, ".");
-  EXPECT_EQ(cells, (std::vector<std::string>{"race=obr", "bez výsledku", "–", "–"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"Rasa Obr", "bez výsledku", "–", "–"}));
 }
 
 TEST(ComparisonCells, RowsGoByPowerTheGreatestFirstTiesAndNoMixInTheVariantsOrder) {

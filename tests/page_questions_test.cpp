@@ -73,14 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"LairsInWords", "lairs", "many"}, BadValue{"RaceUnknown", "race", "elf"},
         BadValue{"RaceEmpty", "race", ""}, BadValue{"FacilityUnknown", "without", "most"},
         BadValue{"FacilityListWithATrailingComma", "without", "kanaly,"},
-        BadValue{"FacilitiesEmpty", "without", ""}, BadValue{"ResearchInCzech", "research", "ano"},
-        BadValue{"ResearchEmpty", "research", ""},
+        BadValue{"ResearchInCzech", "research", "ano"}, BadValue{"ResearchEmpty", "research", ""},
         BadValue{"PresetHousesNegative", "preset-houses", "-1"},
         BadValue{"PresetHousesBeyond32Bits", "preset-houses", "2147483648"},
         BadValue{"PresetEconomicWithAComma", "preset-economic", "1,5"},
         BadValue{"NonMagePeopleNegative", "non-mage-people", "-1"},
         BadValue{"NonMagePeopleBelow32Bits", "non-mage-people", "-2147483649"}),
     ::testing_support::NamedAfterRow());
+
+// An empty list of missing facilities is none missing, as a comparison's
+// row that builds every facility names it ("without="): taken alike.
+TEST(TakenAlike, AnEmptyFacilityListIsNoneMissing) {
+  const ProcessResult cli =
+      RunProcess(QUORVEL_CLI_PATH, {"--acres", "10000", "--race", "obr", "--without=", "--json"});
+  ASSERT_EQ(cli.ExitCode, 0) << cli.Stderr;
+  const ProcessResult none =
+      RunProcess(QUORVEL_CLI_PATH, {"--acres", "10000", "--race", "obr", "--json"});
+  EXPECT_EQ(cli.Stdout, none.Stdout);
+  const GubSettings settings = web::SettingsOf(Text("acres=10000&race=obr&without="));
+  EXPECT_EQ(settings.Facilities, Facilities{});
+}
 
 TEST(RefusedAlike, AComparisonThatIsNoKindWithTheCommandLinesLine) {
   const ProcessResult cli = RunProcess(QUORVEL_CLI_PATH, {"--acres", "10000", "--compare", "rasy"});

@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RatioCase{"FourthDecimalPlace", 10, 100000, "0,0001", "0.0001"},
                     // Below a ten-thousandth the general format turns to an exponent.
                     RatioCase{"Exponent", 1, 100000, "1E-5", "1E-5"},
-                    RatioCase{"ExponentWithDecimals", 3, 200000, "1,5E-5", "1.5E-5"}),
+                    RatioCase{"ExponentWithDecimals", 3, 200000, "1,5E-5", "1.5E-5"},
+                    // The digits before the exponent are cut, the exponent kept.
+                    RatioCase{"CutExponent", 10, 300000, "3,3333E-5", "3.3333E-5"},
+                    RatioCase{"SmallestOfALand", 1, 500000, "2E-6", "2E-6"},
+                    RatioCase{"CutLongExponent", 7, 499999, "1,4000E-5", "1.4000E-5"}),
     testing_support::NamedAfterRow());
 
 TEST(Ratio, AMultiByteSeparatorCountsAsOneCharacter) {

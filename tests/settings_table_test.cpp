@@ -346,6 +346,76 @@ TEST(ChangedSetting, NamesAFacilityListEmptiedAsEmpty) {
   EXPECT_EQ(ChangedSettings(without, DefaultSettings()), std::vector<std::string>{"without="});
 }
 
+struct ChangeInWordsRow {
+  const char* name;
+  std::function<void(GubSettings&)> from;
+  std::function<void(GubSettings&)> to;
+  const char* named;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(ChangeInWordsRow)
+
+class ChangedSettingInWords : public testing::TestWithParam<ChangeInWordsRow> {};
+
+// What a comparison's row and a pin's "Co je jinak" show: Czech for a
+// player, never the option form.
+TEST_P(ChangedSettingInWords, IsNamedInTheSettingsTablesCzech) {
+  EXPECT_EQ(ChangesInWords(Changed(GetParam().from), Changed(GetParam().to)), GetParam().named);
+}
+
+void AsDefault(GubSettings&) {}
+void WithoutCanalsAndNorak(GubSettings& s) { s.Facilities.Canals = s.Facilities.Norak = false; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedSettingInWords,
+    testing::Values(
+        ChangeInWordsRow{"Nothing", AsDefault, AsDefault, ""},
+        ChangeInWordsRow{"Race", AsDefault, [](GubSettings& s) { s.Race = Race::Broucek; },
+                         "Rasa Brouček"},
+        ChangeInWordsRow{"OneFacilityLost", AsDefault,
+                         [](GubSettings& s) { s.Facilities.Norak = false; }, "Bez Noráku"},
+        ChangeInWordsRow{"TwoFacilitiesLost", AsDefault, WithoutCanalsAndNorak,
+                         "Bez Kanálů a Noráku"},
+        ChangeInWordsRow{"ThreeFacilitiesLost", WithoutCanalsAndNorak,
+                         [](GubSettings& s) {
+                           WithoutCanalsAndNorak(s);
+                           s.Facilities.Waterworks = false;
+                         },
+                         "Bez Kanálů , Noráku a Vodárny"},
+        ChangeInWordsRow{"EveryFacilityLost", AsDefault,
+                         [](GubSettings& s) {
+                           WithoutCanalsAndNorak(s);
+                           s.Facilities.Waterworks = s.Facilities.Watercourse = false;
+                         },
+                         "Bez Kanálů , Noráku , Vodárny a Vodotoku"},
+        ChangeInWordsRow{"EveryFacilityBuilt", WithoutCanalsAndNorak, AsDefault,
+                         "Všechna zařízení"},
+        ChangeInWordsRow{"ResearchAndLand", AsDefault,
+                         [](GubSettings& s) {
+                           s.ScienceMode = ResearchMode::ProducePoints;
+                           s.Acres = 70000;
+                         },
+                         "Rozloha gubu 70000 akrů , Věda ano"},
+        ChangeInWordsRow{"LairsAndRace", [](GubSettings& s) { s.DragonLairs = 420; },
+                         [](GubSettings& s) { s.Race = Race::Efl; },
+                         "Dračí Doupata 150 , Rasa Efl"},
+        ChangeInWordsRow{"BothSwitchesOn", AsDefault,
+                         [](GubSettings& s) {
+                           s.UsePresetBuildings = true;
+                           s.PresetHouses = 3000;
+                           s.UseNonMagePeople = true;
+                           s.NonMagePeople = 500;
+                         },
+                         "Počítat s budovami ano , Domy 3000 , Počítat s lidmi ano , Lidi mimo "
+                         "mágy 500"},
+        ChangeInWordsRow{"PresetsSwitchedOff",
+                         [](GubSettings& s) {
+                           s.UsePresetBuildings = true;
+                           s.PresetHouses = 3000;
+                         },
+                         AsDefault, "Počítat s budovami ne , Domy 0"}),
+    ::testing_support::NamedAfterRow());
+
 TEST(SettingsLine, NamesTheSettingsInTheWindowsWords) {
   EXPECT_EQ(SettingsLine(DefaultSettings()),
             "Rozloha gubu 50000 akrů , Dračí Doupata 150 , Rasa Gin , Věda ne");

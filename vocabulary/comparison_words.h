@@ -24,6 +24,13 @@ inline constexpr std::string_view kNoMix = "bez výsledku";
 // A change that is none: the row or the player's own found no mix.
 inline constexpr std::string_view kNoChange = "–";
 
+// A variant named by what it changes (settings/option_form.h): the
+// facilities built where the gub lacks one, "Všechna zařízení", or those it
+// lacks, "Bez Kanálů , Noráku a Vodárny".
+inline constexpr std::string_view kAllFacilities = "Všechna zařízení";
+inline constexpr std::string_view kWithoutFacilities = "Bez";
+inline constexpr std::string_view kAndTheLast = "a";
+
 // The chart's bars of a variant with more power than the player's own, and
 // with less.
 inline constexpr std::string_view kGain = "Zisk";

@@ -16,6 +16,14 @@ inline constexpr std::string_view kCancel = "Zrušit";
 inline constexpr std::string_view kBuildNextTitle = "Co postavit";
 inline constexpr std::string_view kYourLandCaption = "Tvůj gub :";
 inline constexpr std::string_view kTargetLandCaption = "Cílová rozloha :";
+// Why "Co postavit" shows "–" instead of its differences: no plan yet, a
+// target that is no land (%1 and %2 the smallest and the largest), or a
+// land of the two whose search found no mix (%1 the land, or both; the
+// sentence of no_result_words.h follows).
+inline constexpr std::string_view kBuildNextAfterCompute = "Spočítá se po stisku „Spočítat“ .";
+inline constexpr std::string_view kTargetIsNoLand = "Cílová rozloha musí být od %1 do %2 akrů .";
+inline constexpr std::string_view kNoMixAtLand = "Pro %1 akrů :";
+inline constexpr std::string_view kAndLand = "a";
 inline constexpr std::string_view kYourLandLine = "Tvůj gub";
 inline constexpr std::string_view kBuildingsAxis = "Budovy";
 inline constexpr std::string_view kSaveTable = "Uložit tabulku…";

@@ -15,10 +15,10 @@ const std::array<RaceName, kRaceCount> kRaceNames{{
 }};
 
 const std::array<FacilityName, kFacilitiesInOrder.size()> kFacilityNames{{
-    {kFacilitiesInOrder[0], "kanaly", "Kanály"},
-    {kFacilitiesInOrder[1], "norak", "Norák"},
-    {kFacilitiesInOrder[2], "vodarna", "Vodárna"},
-    {kFacilitiesInOrder[3], "vodotok", "Vodotok"},
+    {kFacilitiesInOrder[0], "kanaly", "Kanály", "Kanálů"},
+    {kFacilitiesInOrder[1], "norak", "Norák", "Noráku"},
+    {kFacilitiesInOrder[2], "vodarna", "Vodárna", "Vodárny"},
+    {kFacilitiesInOrder[3], "vodotok", "Vodotok", "Vodotoku"},
 }};
 
 std::optional<Race> RaceByName(std::string_view name) {

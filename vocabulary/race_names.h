@@ -26,6 +26,8 @@ struct FacilityName {
   bool Facilities::*present;
   std::string_view key;      // "kanaly", "norak", "vodarna", "vodotok"
   std::string_view caption;  // "Kanály", ...
+  // The caption after "Bez" (without): "Kanálů", "Noráku", ...
+  std::string_view genitive;
 };
 // In the order of the window's facility boxes (kFacilitiesInOrder).
 extern const std::array<FacilityName, kFacilitiesInOrder.size()> kFacilityNames;

@@ -39,7 +39,11 @@ constexpr Shown kRowFigure = JsonAndCsv | PlannerTable;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 constexpr auto kTable = std::to_array<ResultFigure>({
-    {.Key = "acres", .Name = "Akry", .Where = kRowFigure | PageDetails, .Field = &ResultRow::Acres},
+    {.Key = "acres",
+     .Name = "Akry",
+     .Where = kRowFigure | PageDetails,
+     .Field = &ResultRow::Acres,
+     .WithoutAMix = true},
     {.Key = "power",
      .Name = "Síla",
      .Where = kRowFigure | PlannerChart,
@@ -98,8 +102,13 @@ constexpr auto kTable = std::to_array<ResultFigure>({
     {.Key = "evaluations",
      .Name = "Kombinace",
      .Where = kRowFigure | PageDetails,
-     .Field = &ResultRow::Evaluations},
-    {.Key = "thousands", .Name = "Tisíce akrů", .Where = kRowFigure, .Made = ThousandsOf},
+     .Field = &ResultRow::Evaluations,
+     .WithoutAMix = true},
+    {.Key = "thousands",
+     .Name = "Tisíce akrů",
+     .Where = kRowFigure,
+     .Made = ThousandsOf,
+     .WithoutAMix = true},
     {.Key = "ratio", .Name = "Poměr", .Where = kRowFigure, .Text = RatioOf},
 });
 #pragma GCC diagnostic pop

@@ -72,6 +72,10 @@ struct ResultFigure {
   // The whole number the result panel shows where it differs from the
   // value: the hidden research answer alters two figures.
   std::int32_t (*OnPanel)(const ResultRow&, ResearchMode) = nullptr;
+  // Still a figure of a land whose search found no mix (its land, the
+  // candidates evaluated there); every other figure is a zero of no result
+  // there, which a table must not show as if it were a mix's.
+  bool WithoutAMix = false;
 
   constexpr bool IsShownIn(Shown where) const {
     return (static_cast<std::uint32_t>(Where) & static_cast<std::uint32_t>(where)) != 0;

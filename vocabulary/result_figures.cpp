@@ -11,16 +11,22 @@ constexpr int kSignificantDigits = 15;
 constexpr std::size_t kRatioCharacters = 6;
 constexpr char kSeparatorMark = '\x01';  // stands for the separator until the cut
 
-// Characters of the text, counting the separator mark as one.
+// Characters of the text, counting the separator mark as one. The cut
+// applies to the digits before an exponent; the exponent itself is kept,
+// since without it a ratio of 3.3333E-5 would read as 3.3333, a hundred
+// thousand times too large.
 std::string CutAndPlaceSeparator(const std::string& marked, std::string_view separator) {
+  const std::size_t exponent = marked.find('E');
+  const std::string_view digits = std::string_view(marked).substr(0, exponent);
   std::string result;
-  for (std::size_t i = 0; i < marked.size() && i < kRatioCharacters; ++i) {
-    if (marked[i] == kSeparatorMark) {
+  for (std::size_t i = 0; i < digits.size() && i < kRatioCharacters; ++i) {
+    if (digits[i] == kSeparatorMark) {
       result.append(separator);
     } else {
-      result.push_back(marked[i]);
+      result.push_back(digits[i]);
     }
   }
+  if (exponent != std::string::npos) result.append(marked, exponent);
   return result;
 }
 

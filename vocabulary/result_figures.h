@@ -18,7 +18,8 @@ std::int32_t ThousandsOfAcres(std::int32_t acres);
 
 // power / acres written in general number format with at most 15 significant
 // digits and the given decimal separator, then cut (not rounded) to its first
-// 6 characters.
+// 6 characters; a ratio below a ten-thousandth keeps its exponent after the
+// cut digits ("3,3333E-5").
 std::string RatioText(std::int32_t power, std::int32_t acres, std::string_view decimalSeparator);
 
 // Ley lines and labs as shown: the hidden answer shows the ley lines less

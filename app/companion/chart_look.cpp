@@ -1,15 +1,27 @@
 #include "chart_look.h"
 
 #include <QAbstractAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
-#include <QValueAxis>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "companion_style.h"
+#include "platform/digit_grouping.h"
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
+
+namespace {
+
+QString CountLabel(qint64 value) {
+  return QString::fromStdString(
+      platform::GroupDigits(std::to_string(value), platform::CurrentDigitGrouping()));
+}
+
+}  // namespace
 
 QChart* NewCompanionChart() {
   auto* chart = new QChart;
@@ -34,19 +46,38 @@ void StyleChartAxis(QAbstractAxis& axis, const QString& title) {
   axis.setGridLineColor(ChartGridColour());
 }
 
-QValueAxis* NewCountAxis(const QString& title) {
-  auto* axis = new QValueAxis;
+QCategoryAxis* NewCountAxis(const QString& title) {
+  auto* axis = new QCategoryAxis;
   StyleChartAxis(*axis, title);
-  axis->setLabelFormat(QStringLiteral("%d"));
+  // Each label at its value, as a value axis writes it, not between two.
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   return axis;
 }
 
-void SetTickedRange(QValueAxis& axis, qreal min, qreal max, qreal interval) {
-  axis.setTickType(QValueAxis::TicksDynamic);
-  axis.setTickAnchor(0);
-  axis.setTickInterval(std::max({interval, max - min, axis.max() - axis.min()}));
+void SetTickedRange(QCategoryAxis& axis, qreal min, qreal max, qreal interval) {
   axis.setRange(min, max);
-  axis.setTickInterval(interval);
+  const auto step = static_cast<qint64>(interval);
+  QList<qreal> ticks;
+  QStringList labels;
+  for (auto tick = static_cast<qint64>(std::ceil(min / interval)) * step; tick <= max;
+       tick += step) {
+    ticks.append(static_cast<qreal>(tick));
+    labels.append(CountLabel(tick));
+  }
+  // Labelled anew only when the ticks change: each change lays the axis out
+  // again, and a plan widens its axes many times over the same ticks.
+  if (ticks == TickValues(axis) && labels == axis.categoriesLabels() && axis.startValue() == min) {
+    return;
+  }
+  for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+  axis.setStartValue(min);
+  for (qsizetype i = 0; i < ticks.size(); ++i) axis.append(labels[i], ticks[i]);
+}
+
+QList<qreal> TickValues(QCategoryAxis& axis) {
+  QList<qreal> ticks;
+  for (const QString& label : axis.categoriesLabels()) ticks.append(axis.endValue(label));
+  return ticks;
 }
 
 qreal TickStep(qreal span) {

@@ -19,7 +19,7 @@ class QBarCategoryAxis;
 class QGraphicsSimpleTextItem;
 class QBarSet;
 class QHorizontalStackedBarSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 // The bars of a gain and of a loss, on the window's blue.
 QColor GainBarColour();
@@ -46,7 +46,7 @@ class ComparisonChart : public QChartView {
   QBarSet* Gains;   // one value a row: its gain, 0 for a loss
   QBarSet* Losses;  // one value a row: its loss, 0 for a gain
   QBarCategoryAxis* VariantsAxis;
-  QValueAxis* ChangeAxis;
+  QCategoryAxis* ChangeAxis;  // a value axis that names its ticks (chart_look.h)
 
  private:
   // The bars' names, from the top, beside the axis of the variants.

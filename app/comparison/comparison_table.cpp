@@ -6,6 +6,7 @@
 #include "formats/comparison_cells.h"
 #include "platform/decimal_separator.h"
 #include "platform/digit_grouping.h"
+#include "vocabulary/no_result_words.h"
 
 QColor GainColour() { return QColor(0, 110, 0); }  // 6.5:1 on white
 QColor LossColour() { return QColor(180, 0, 0); }  // 7.1:1 on white
@@ -77,6 +78,12 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
                                                : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ForegroundRole:
       return ChangeColour(row, column);
+    case Qt::ToolTipRole:
+      // What "bez výsledku" means: what the search found, not that no mix
+      // exists.
+      if (row.Found()) return {};
+      return QString::fromUtf8(quorvel::words::kSearchFoundNoMix.data(),
+                               static_cast<qsizetype>(quorvel::words::kSearchFoundNoMix.size()));
     case Qt::FontRole: {
       if (!row.IsOwn()) return {};
       QFont bold;  // the view's font, in bold

@@ -18,6 +18,7 @@
 #include "app/companion/job_progress.h"
 #include "app/companion/saved_file.h"
 #include "app/companion/vocabulary_text.h"
+#include "app/companion/window_placement.h"
 #include "comparison_chart.h"
 #include "comparison_table.h"
 #include "formats/comparison_rows.h"
@@ -65,7 +66,8 @@ void FitTableToItsLongestComparison(QTableView& table) {
 ComparisonWindow::ComparisonWindow(QWidget* owner, SettingsSource settingsNow)
     : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
   StyleCompanionWindow(*this, words::kComparisonTitle);
-  resize(1180, 830);
+  // Within the screen, so that the chart's axis at the foot stays in view.
+  FitToOwnersScreen(*this, *owner, kDefaultSize);
 
   auto* page = new QVBoxLayout(this);  // the window owns its layout
   BuildControlRow(*page);

@@ -7,6 +7,7 @@
 // rows as a table sorted by power and a bar chart of the power's change, and
 // saves the table as the command line's --compare --csv writes it.
 
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -39,6 +40,9 @@ class ComparisonWindow : public QWidget {
   ComparisonWindow(QWidget* owner, SettingsSource settingsNow);
   // Stops a comparison under way and waits for its thread.
   ~ComparisonWindow() override;
+
+  // The size it opens at where the screen has room for it.
+  static constexpr QSize kDefaultSize{1180, 830};
 
   // "Srovnat :" and its choices, in the order of
   // quorvel::words::kComparisonKindCaptions; "Všechno" is chosen first.

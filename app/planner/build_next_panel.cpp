@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QStringList>
 #include <exception>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/digit_grouping.h"
 #include "platform/spin_edit.h"
 #include "settings/land_limits.h"
+#include "vocabulary/no_result_words.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/result_figure_table.h"
 #include "vocabulary/run_failure.h"
@@ -52,11 +54,15 @@ BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
     Differences.push_back(new QLabel(kNothingYet, this));
     grid->addWidget(Differences.back(), line, 1, Qt::AlignRight);
   }
-  grid->setRowStretch(static_cast<int>(Differences.size()) + 2, 1);
+  Reason = new QLabel(this);
+  Reason->setWordWrap(true);
+  grid->addWidget(Reason, static_cast<int>(Differences.size()) + 2, 0, 1, 2);
+  grid->setRowStretch(static_cast<int>(Differences.size()) + 3, 1);
 
   // Each whole number the player types is compared at once: a pair of runs
   // takes milliseconds.
   connect(TargetEdit, &QLineEdit::textChanged, this, [this] { Compare(); });
+  Show();
 }
 
 void BuildNextPanel::SetSettings(const quorvel::OptimiserSettings& settings) {
@@ -81,8 +87,32 @@ void BuildNextPanel::Compare() {
   Show();
 }
 
+QString BuildNextPanel::NoDifferencesReason() const {
+  namespace words = quorvel::words;
+  if (!settings_) return VocabularyText(words::kBuildNextAfterCompute);
+  const auto target = TargetEdit->TypedNumber();
+  if (!target || !quorvel::IsLand(*target)) {
+    return VocabularyText(words::kTargetIsNoLand)
+        .arg(Grouped(std::to_string(quorvel::kSmallestLand)),
+             Grouped(std::to_string(quorvel::kLargestLand)));
+  }
+  if (!step_) return {};  // the run failed, which its message tells
+  // Differences taken from the zeros of no result would be no figures.
+  QStringList lands;
+  for (const quorvel::RunOutcome* end : {&step_->From, &step_->To}) {
+    const QString land = Grouped(std::to_string(end->Acres));
+    if (!end->HasResult() && !lands.contains(land)) lands.append(land);
+  }
+  if (lands.isEmpty()) return {};
+  return VocabularyText(words::kNoMixAtLand)
+             .arg(lands.join(u' ' + VocabularyText(words::kAndLand) + u' ')) +
+         u' ' + VocabularyText(words::kSearchFoundNoMix);
+}
+
 void BuildNextPanel::Show() {
-  if (!step_) {
+  const QString reason = NoDifferencesReason();
+  Reason->setText(reason);
+  if (!step_ || !reason.isEmpty()) {
     for (QLabel* label : Differences) label->setText(kNothingYet);
     return;
   }

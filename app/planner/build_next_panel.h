@@ -1,7 +1,8 @@
 #pragma once
 // "Co postavit": what to build to grow from the player's land to a land the
 // player types, with the settings of the planner's last "Spočítat". Each
-// building's difference is shown with its sign, and the power gained.
+// building's difference is shown with its sign, and the power gained; where
+// there is none to show, each is "–" and a line says why.
 
 #include <QGroupBox>
 #include <cstdint>
@@ -38,10 +39,14 @@ class BuildNextPanel : public QGroupBox {
   // ley lines, universities, houses, libraries, magic towers, laboratories,
   // then power.
   std::vector<QLabel*> Differences;
+  // Why the differences show "–"; empty while they show figures.
+  QLabel* Reason;
 
  private:
   void Compare();
   void Show();
+  // Why there are no differences to show, or nothing when there are.
+  QString NoDifferencesReason() const;
 
   std::optional<quorvel::OptimiserSettings> settings_;
   // The best mix at the player's land: the same for every target, made

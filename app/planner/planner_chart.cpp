@@ -1,11 +1,12 @@
 #include "planner_chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -109,7 +110,13 @@ qreal TopFor(std::int64_t highest, qreal share) {
 }
 
 // A value axis from 0 to the top, its ticks at a round step.
-void SetValueRange(QValueAxis& axis, qreal top) { SetTickedRange(axis, 0, top, TickStep(top)); }
+void SetValueRange(QCategoryAxis& axis, qreal top) { SetTickedRange(axis, 0, top, TickStep(top)); }
+
+// The acres axis over the lands, its ticks at round lands (55 000, 60 000)
+// rather than at quarters of the span (56 250, 62 500).
+void SetAcresRange(QCategoryAxis& axis, qreal from, qreal to) {
+  SetTickedRange(axis, from, to, TickStep(to - from));
+}
 
 // A plan of one size still gets an axis of some width, the size in its middle.
 constexpr qreal kSingleSizeHalfWidth = 500;
@@ -151,7 +158,7 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
   LibrariesAxis->setLabelsColor(LibrariesColour());
   // The player's land may lie at either end of the plan, right on the line
   // of an axis: those lines are faint, so that the mark stays in view.
-  for (QValueAxis* axis : {PowerAxis, BuildingsAxis, LibrariesAxis}) {
+  for (QCategoryAxis* axis : {PowerAxis, BuildingsAxis, LibrariesAxis}) {
     axis->setLinePenColor(ChartGridColour());
   }
   scales_ = {ValueScale{PowerAxis, kPowerShare, 0}, ValueScale{BuildingsAxis, kBuildingsShare, 0},
@@ -169,7 +176,8 @@ PlannerChart::PlannerChart(QWidget* parent) : QChartView(NewCompanionChart(), pa
         Figure{AddLine(Name(LineName(*drawn[i])), look.colour, look.width, scale.axis),
                drawn[i],
                {},
-               &scale});
+               &scale,
+               {}});
   }
   PowerLine = LineOf(&ResultRow::Power);
   LeyLinesLine = LineOf(&ResultRow::LeyLines);
@@ -197,7 +205,7 @@ QLineSeries* PlannerChart::LineOf(std::int32_t quorvel::ResultRow::*field) const
 }
 
 QLineSeries* PlannerChart::AddLine(const QString& name, const QColor& colour, int width,
-                                   QValueAxis* axis) {
+                                   QCategoryAxis* axis) {
   auto* line = new QLineSeries;
   line->setName(name);
   QPen pen(colour);
@@ -222,18 +230,20 @@ void PlannerChart::StartPlan(const quorvel::LandRange& range, std::int32_t curre
   // kMostPointsPerLine points in all.
   stride_ = std::max<std::int64_t>(
       1, (rowsExpected_ - 1 + kMostPointsPerLine - 2) / (kMostPointsPerLine - 1));
+  RemoveLaterLines();
   for (Figure& figure : figures_) {
-    figure.points.clear();
+    figure.runs.clear();
     figure.line->clear();
   }
+  startsRun_ = true;
   sinceShown_.start();
   pauseMilliseconds_ = 0;
 
   // The acres axis spans the plan, wherever the player's land lies.
   if (range.To > range.From) {
-    AcresAxis->setRange(range.From, range.To);
+    SetAcresRange(*AcresAxis, range.From, range.To);
   } else {
-    AcresAxis->setRange(range.From - kSingleSizeHalfWidth, range.From + kSingleSizeHalfWidth);
+    SetAcresRange(*AcresAxis, range.From - kSingleSizeHalfWidth, range.From + kSingleSizeHalfWidth);
   }
   // The value axes grow again with the plan's rows.
   for (ValueScale& scale : scales_) {
@@ -262,12 +272,22 @@ void PlannerChart::AddRows(const std::vector<quorvel::ResultRow>& rows) {
   if (rows.empty()) return;
   for (const quorvel::ResultRow& row : rows) {
     const bool drawn = IsDrawn(rowsAdded_++);
+    // Its zeros are no figures: the lines break there, also at a land
+    // between those drawn.
+    if (!row.HasResult()) {
+      startsRun_ = true;
+      continue;
+    }
     for (Figure& figure : figures_) {
       const std::int32_t value = figure.figure->NumberOf(row);
-      if (drawn) figure.points.append(QPointF(row.Acres, value));
+      if (drawn) {
+        if (startsRun_) figure.runs.append(QList<QPointF>());
+        figure.runs.back().append(QPointF(row.Acres, value));
+      }
       // Also the rows between those drawn: the axes hold every row's figures.
       figure.scale->highest = std::max<std::int64_t>(figure.scale->highest, value);
     }
+    if (drawn) startsRun_ = false;
   }
   if (sinceShown_.elapsed() >= pauseMilliseconds_) ShowAllRows();
 }
@@ -279,13 +299,43 @@ void PlannerChart::ShowAllRows() {
   // each line takes its points in one go and redraws once.
   FitValueAxes();
   for (Figure& figure : figures_) {
-    if (figure.line->count() != figure.points.size()) figure.line->replace(figure.points);
-    // A single point makes no line: it is shown as a dot.
-    figure.line->setPointsVisible(figure.points.size() == 1);
+    if (figure.runs.isEmpty()) figure.line->clear();
+    for (qsizetype run = 0; run < figure.runs.size(); ++run) {
+      const QList<QPointF>& points = figure.runs[run];
+      QLineSeries* line = LineOfRun(figure, run);
+      if (line->count() != points.size()) line->replace(points);
+      // A single point makes no line: it is shown as a dot.
+      line->setPointsVisible(points.size() == 1);
+    }
   }
   const qint64 cost = drawing.elapsed() + lastPaintMilliseconds_;
   pauseMilliseconds_ = std::max(kShortestPauseMilliseconds, kPausePerMillisecondDrawn * cost);
   sinceShown_.start();
+}
+
+QLineSeries* PlannerChart::LineOfRun(Figure& figure, qsizetype run) {
+  if (run == 0) return figure.line;
+  const auto later = static_cast<std::size_t>(run - 1);
+  if (later < figure.laterLines.size()) return figure.laterLines[later];
+  auto* line = new QLineSeries;
+  line->setPen(figure.line->pen());
+  line->setBrush(figure.line->brush());
+  chart()->addSeries(line);  // the chart owns the line
+  for (QAbstractAxis* axis : figure.line->attachedAxes()) line->attachAxis(axis);
+  // The figure is named once, by its first line.
+  for (QLegendMarker* marker : chart()->legend()->markers(line)) marker->setVisible(false);
+  figure.laterLines.push_back(line);
+  return line;
+}
+
+void PlannerChart::RemoveLaterLines() {
+  for (Figure& figure : figures_) {
+    for (QLineSeries* line : figure.laterLines) {
+      chart()->removeSeries(line);
+      delete line;
+    }
+    figure.laterLines.clear();
+  }
 }
 
 void PlannerChart::paintEvent(QPaintEvent* event) {
@@ -340,13 +390,14 @@ void PlannerChart::CopyPlanOf(const PlannerChart& other) {
   planned_ = other.planned_;
   rowsExpected_ = other.rowsExpected_;
   rowsAdded_ = other.rowsAdded_;
+  startsRun_ = other.startsRun_;
   stride_ = other.stride_;
-  for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i].points = other.figures_[i].points;
+  for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i].runs = other.figures_[i].runs;
   for (std::size_t i = 0; i < scales_.size(); ++i) {
     scales_[i].highest = other.scales_[i].highest;
     SetValueRange(*scales_[i].axis, other.scales_[i].axis->max());
   }
-  AcresAxis->setRange(other.AcresAxis->min(), other.AcresAxis->max());
+  SetAcresRange(*AcresAxis, other.AcresAxis->min(), other.AcresAxis->max());
   ShowAxes();
   PlaceCurrentLand();
   ShowAllRows();

@@ -7,7 +7,9 @@
 // plan. The acres axis spans the plan; the power fills the height, the
 // buildings its lower half and the libraries three quarters, so that lines
 // of different axes are told apart. A plan of one size shows its points as
-// dots. Before the first plan the chart shows no axes.
+// dots. A land whose search found no mix is a gap in every line, not a
+// point at zero, which would pass for a mix. Before the first plan the chart
+// shows no axes.
 //
 // Every row is a point of each line for plans of up to kMostPointsPerLine
 // sizes. A longer plan (every acre from 10,000 to 500,000 is 490,001 sizes)
@@ -31,7 +33,7 @@
 #include "services/result_row.h"
 
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 namespace quorvel {
 struct ResultFigure;
@@ -70,36 +72,43 @@ class PlannerChart : public QChartView {
   // "Tvůj gub ( 50 000 )": in the chart only while the land lies within the
   // plan.
   QLineSeries* CurrentLandLine;
-  QValueAxis* AcresAxis;
-  QValueAxis* PowerAxis;
-  QValueAxis* BuildingsAxis;
-  QValueAxis* LibrariesAxis;
+  // Value axes that name their ticks (chart_look.h).
+  QCategoryAxis* AcresAxis;
+  QCategoryAxis* PowerAxis;
+  QCategoryAxis* BuildingsAxis;
+  QCategoryAxis* LibrariesAxis;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // A figure's line and the points it shows: the points are kept here and
-  // handed to the line whole, which redraws it once per batch of rows
-  // instead of once per point.
+  // A figure's lines and the points they show: the points are kept here and
+  // handed to the lines whole, which redraws each once per batch of rows
+  // instead of once per point. Each run of lands with a mix is a line of its
+  // own: the first is the named one, the later ones (after a land without a
+  // mix) share its look and have no entry in the legend.
   // A value axis, the share of the chart's height its lines may take, and
   // the highest figure of the plan's rows on it so far.
   struct ValueScale {
-    QValueAxis* axis;
+    QCategoryAxis* axis;
     qreal share;
     std::int64_t highest;
   };
   struct Figure {
     QLineSeries* line;
     const quorvel::ResultFigure* figure;
-    QList<QPointF> points;
+    QList<QList<QPointF>> runs;
     ValueScale* scale;
+    std::vector<QLineSeries*> laterLines;  // the chart owns them
   };
 
   // The line of the figure a row's field holds.
   QLineSeries* LineOf(std::int32_t quorvel::ResultRow::*field) const;
-  QLineSeries* AddLine(const QString& name, const QColor& colour, int width, QValueAxis* axis);
+  QLineSeries* AddLine(const QString& name, const QColor& colour, int width, QCategoryAxis* axis);
   bool IsDrawn(std::int64_t rowIndex) const;
+  // The line of a figure's run: the named one for the first run.
+  QLineSeries* LineOfRun(Figure& figure, qsizetype run);
+  void RemoveLaterLines();
   void FitValueAxes();
   // Each axis in view once it has a range of the plan's own.
   void ShowAxes();
@@ -116,6 +125,7 @@ class PlannerChart : public QChartView {
   std::int64_t rowsExpected_ = 0;
   std::int64_t rowsAdded_ = 0;
   std::int64_t stride_ = 1;  // every stride_-th row is drawn
+  bool startsRun_ = true;    // the next row drawn begins a run: none before, or a gap
 
   // When the lines were last redrawn, and how long the next redraw waits.
   QElapsedTimer sinceShown_;

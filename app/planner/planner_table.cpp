@@ -5,6 +5,8 @@
 
 #include "platform/decimal_separator.h"
 #include "platform/digit_grouping.h"
+#include "vocabulary/comparison_words.h"
+#include "vocabulary/no_result_words.h"
 #include "vocabulary/result_figure_table.h"
 
 namespace {
@@ -18,10 +20,20 @@ const quorvel::ResultFigure& ColumnAt(std::size_t column) {
   return *Columns()[column];
 }
 
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 QString CellText(const quorvel::ResultRow& row, std::size_t column) {
   const quorvel::ResultFigure& figure = ColumnAt(column);
+  // A land whose search found no mix says so where its power would be and
+  // shows no figures of a mix: zeros would pass for one.
+  if (!row.HasResult() && !figure.WithoutAMix) {
+    return &figure == &quorvel::FigureOf(&quorvel::ResultRow::Power) ? Text(quorvel::words::kNoMix)
+                                                                     : QString();
+  }
   // A text (the ratio) as the main window's result panel writes it.
   if (figure.IsText()) {
     return QString::fromStdString(figure.Text(row, platform::DecimalSeparator()));
@@ -65,9 +77,13 @@ int PlanTableModel::columnCount(const QModelIndex& parent) const {
 QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size()) return {};
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  const quorvel::ResultRow& row = rows_[static_cast<std::size_t>(index.row())];
+  // Why a land shows no figures: what the search found, not that no mix exists.
+  if (role == Qt::ToolTipRole && !row.HasResult()) {
+    return Text(quorvel::words::kSearchFoundNoMix);
+  }
   if (role != Qt::DisplayRole) return {};
-  return CellText(rows_[static_cast<std::size_t>(index.row())],
-                  static_cast<std::size_t>(index.column()));
+  return CellText(row, static_cast<std::size_t>(index.column()));
 }
 
 QVariant PlanTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

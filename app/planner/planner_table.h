@@ -3,7 +3,10 @@
 // figure the result-figure table shows there (fields of the command line's
 // sweep), each cell the figure the CSV writes as the player's locale writes
 // numbers (its digit groups, and the ratio with its decimal separator as the
-// main window shows it). The CSV itself keeps the machine form.
+// main window shows it). A land whose search found no mix says "bez
+// výsledku" where its power would be, and keeps only the figures it still
+// has (its land and the candidates evaluated). The CSV itself keeps the
+// machine form.
 
 #include <QAbstractTableModel>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "app/companion/job_progress.h"
 #include "app/companion/saved_file.h"
 #include "app/companion/vocabulary_text.h"
+#include "app/companion/window_placement.h"
 #include "build_next_panel.h"
 #include "job/plan_thread.h"
 #include "planner_chart.h"
@@ -30,10 +32,11 @@
 PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
     : QWidget(owner, Qt::Window), settingsNow_(std::move(settingsNow)) {
   StyleCompanionWindow(*this, quorvel::words::kPlannerTitle);
-  resize(1000, 720);
+  OpenBesideOwner(*this, *owner, kDefaultSize);
 
   auto* page = new QVBoxLayout(this);  // the window owns its layout
   const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
+  fieldsLand_ = land;
   BuildRangeRow(*page, land);
   BuildBody(*page, land);
   SetTabOrder();
@@ -197,4 +200,21 @@ void PlannerWindow::SaveFinishedPlan(SaveQuestion (*question)(const QString& sug
   const QString suggested =
       QString::fromStdString(quorvel::SuggestedFileName(fileName, *planSettings_));
   SaveAskingWhere(this, question(suggested), bytes);
+}
+
+void PlannerWindow::showEvent(QShowEvent* event) {
+  // Opened again after being closed: a range of a land the player no longer
+  // has would plan beside "Tvůj gub" instead of from it.
+  if (!event->spontaneous()) FollowPlayersLand();
+  QWidget::showEvent(event);
+}
+
+void PlannerWindow::FollowPlayersLand() {
+  if (runs_->UnderWay()) return;
+  const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
+  if (land == fieldsLand_) return;  // what the player typed stays
+  fieldsLand_ = land;
+  FromEdit->SetValue(land);
+  ToEdit->SetValue(quorvel::DefaultGrowthTarget(land));
+  BuildNext->TargetEdit->SetValue(quorvel::DefaultGrowthTarget(land));
 }

@@ -40,13 +40,17 @@ class PlannerWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The range starts at the player's land as the source gives it now.
+  // The range starts at the player's land as the source gives it now, and
+  // again each time the planner opens after the land has changed.
   PlannerWindow(QWidget* owner, SettingsSource settingsNow);
   // Stops a plan under way and waits for its thread.
   ~PlannerWindow() override;
 
   // The size of the chart's picture when saved.
   static constexpr QSize kPictureSize{1000, 600};
+  // The size it opens at where the screen has room: the table's fifteen
+  // columns whole for the largest lands, under a Czech locale's digit groups.
+  static constexpr QSize kDefaultSize{1160, 720};
 
   platform::TSpinEdit* FromEdit;  // "Od :"
   platform::TSpinEdit* ToEdit;    // "Do :"
@@ -80,10 +84,17 @@ class PlannerWindow : public QWidget {
   std::string PlanSettingsLine() const;
   const std::vector<quorvel::ResultRow>& Rows() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   // The range and the target start from the player's land.
   void BuildRangeRow(QVBoxLayout& page, std::int32_t land);
   void BuildBody(QVBoxLayout& page, std::int32_t land);
+  // "Od", "Do" and "Cílová rozloha" from the player's land as it is now, if
+  // it is another than the one they were filled from and no plan is under
+  // way.
+  void FollowPlayersLand();
   void SetTabOrder();
   std::optional<quorvel::LandRange> TypedRange() const;
   // Takes the main window's settings for a plan over the range, empties the
@@ -95,4 +106,6 @@ class PlannerWindow : public QWidget {
   // The settings of the last plan, for its saves.
   std::optional<quorvel::GubSettings> planSettings_;
   std::unique_ptr<CompanionRunsOf<quorvel::ResultRow>> runs_;
+  // The player's land the range and the target were last filled from.
+  std::int32_t fieldsLand_;
 };

@@ -17,13 +17,9 @@ constexpr int kButtonHeight = 25;
 constexpr int kBoxHeight = 17;
 constexpr int kSpinEditHeight = 28;
 
-// The buttons write their captions in the window's white; on the system's
-// light grey face that reads at about 1.3:1, paler than a disabled button.
-// On dark grey it reads at about 10:1, and the face stands out from the
-// window's blue by its hue.
-QColor ButtonFace() { return QColor(64, 64, 64); }
-
 }  // namespace
+
+QColor DarkFace() { return QColor(64, 64, 64); }
 
 platform::TLabel* PlaceLabel(QWidget* parent, int left, int top, const QString& caption) {
   auto* label = new platform::TLabel(parent);
@@ -41,7 +37,7 @@ platform::TLabel* PlaceNote(QWidget* parent, int left, int top, const QString& c
 QPushButton* PlaceButton(QWidget* parent, int left, int top, int width, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setGeometry(left, top, width, kButtonHeight);
-  platform::SetFaceColor(button, ButtonFace());
+  platform::SetFaceColor(button, DarkFace());
   return button;
 }
 

@@ -2,6 +2,7 @@
 // Places one control of the window's layout on its parent: its position, size
 // and text as given, everything else as the control kind has it by default.
 
+#include <QColor>
 #include <QString>
 #include <cstdint>
 
@@ -16,6 +17,13 @@ class TSpinEdit;
 }  // namespace platform
 
 namespace layout {
+
+// The face that the window's white text is written on, on its buttons and
+// its lower panels: dark grey. On the system's light grey face white reads
+// at about 1.8:1 (a button's caption at 1.3:1, paler than a disabled one);
+// on dark grey at about 10:1, and the face stands out from the window's blue
+// by its hue.
+QColor DarkFace();
 
 // Labels size themselves to their text; notes use the small type.
 platform::TLabel* PlaceLabel(QWidget* parent, int left, int top, const QString& caption);

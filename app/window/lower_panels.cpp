@@ -6,6 +6,7 @@
 
 #include "control_builders.h"
 #include "main_window.h"
+#include "platform/control_colours.h"
 #include "platform/gauge.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -30,6 +31,8 @@ constexpr int kHeadingRestLeft = 232;
 
 platform::TPanel* PlaceHiddenPanel(QWidget* parent) {
   auto* panel = new platform::TPanel(parent);
+  // The results, the running text and the notice are in the window's white.
+  platform::SetColor(panel, layout::DarkFace());
   panel->setGeometry(8, 180, 484, 301);
   panel->hide();
   return panel;

@@ -84,13 +84,69 @@ TEST(BuildNextPanel, ANewTargetIsComparedAsItIsTyped) {
   EXPECT_EQ(panel.Differences[0]->text(), QStringLiteral("–"));
 }
 
-TEST(BuildNextPanel, ShowsNothingBeforeTheFirstPlan) {
+TEST(BuildNextPanel, ShowsNothingBeforeTheFirstPlanAndSaysWhy) {
   TForm1 form;
   AttachGrowthPlanner(form);
   PlannerWindow& planner = OpenPlanner(form);
   planner.BuildNext->TargetEdit->setText("60000");
   EXPECT_FALSE(planner.BuildNext->Step().has_value());
   EXPECT_EQ(planner.BuildNext->title(), QStringLiteral("Co postavit"));
+  EXPECT_EQ(planner.BuildNext->Differences[0]->text(), QStringLiteral("–"));
+  EXPECT_EQ(planner.BuildNext->Reason->text(), QStringLiteral("Spočítá se po stisku „Spočítat“ ."));
 }
+
+TEST(BuildNextPanel, SaysWhyATargetThatIsNoLandShowsNothing) {
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  PlannerWindow& planner = OpenPlanner(form);
+  testing_support::RunPlan(planner, 10000, 10000, 1000);
+  BuildNextPanel& panel = *planner.BuildNext;
+  panel.TargetEdit->setText("60000");
+  EXPECT_EQ(panel.Reason->text(), QString());
+  panel.TargetEdit->setText("6000");
+  EXPECT_EQ(panel.Differences[0]->text(), QStringLiteral("–"));
+  EXPECT_EQ(panel.Reason->text(),
+            QStringLiteral("Cílová rozloha musí být od 10000 do 500000 akrů ."));
+}
+
+struct WithoutMixRow {
+  const char* name;
+  const char* land;
+  const char* target;
+  const char* reason;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(WithoutMixRow)
+
+class BuildNextWithoutAMix : public testing::TestWithParam<WithoutMixRow> {};
+
+// Differences from the zeros of no result would pass for figures: each is
+// "–", and the panel names the land whose search found no mix.
+TEST_P(BuildNextWithoutAMix, ShowsNoDifferenceAndSaysWhichLandHasNone) {
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  form.SpinEdit1->setText(GetParam().land);
+  form.SpinEdit2->setText("150");  // the lairs are drawn at start
+  form.CheckBox7->setChecked(true);
+  form.SpinEdit5->setText("71984");
+  PlannerWindow& planner = OpenPlanner(form);
+  BuildNextPanel& panel = *planner.BuildNext;
+  panel.TargetEdit->setText(GetParam().target);
+  testing_support::RunPlan(planner, 10000, 10000, 1000);
+  ASSERT_TRUE(panel.Step().has_value());
+  for (const QLabel* difference : panel.Differences) {
+    EXPECT_EQ(difference->text(), QStringLiteral("–"));
+  }
+  EXPECT_EQ(panel.Reason->text().toStdString(),
+            std::string(GetParam().reason) +
+                " Hledání nenašlo žádnou skladbu budov , která by mágům dala sílu .");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lands, BuildNextWithoutAMix,
+    testing::Values(WithoutMixRow{"FromALandWithout", "10000", "50000", "Pro 10000 akrů :"},
+                    WithoutMixRow{"ToALandWithout", "50000", "10000", "Pro 10000 akrů :"},
+                    WithoutMixRow{"BothTheSameLand", "10000", "10000", "Pro 10000 akrů :"}),
+    testing_support::NamedAfterRow());
 
 }  // namespace

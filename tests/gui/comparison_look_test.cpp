@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
@@ -16,8 +17,10 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/companion/chart_look.h"
 #include "app/comparison/comparison_chart.h"
 #include "app/comparison/comparison_table.h"
+#include "chart_texts.h"
 #include "comparison_fixture.h"
 #include "contrast_ratio.h"
 #include "formats/comparison_rows.h"
@@ -187,7 +190,9 @@ TEST(ComparisonChartAxis, AWideChangeAfterTheOwnRowAloneIsTickedAtItsOwnStep) {
   // millions of ticks.
   chart.ShowRows({&rows[0], &rows[1]}, rows[0].Settings);
   QCoreApplication::processEvents();
-  EXPECT_EQ(chart.ChangeAxis->tickInterval(), 2000000);
+  const QList<qreal> ticks = TickValues(*chart.ChangeAxis);
+  EXPECT_EQ(std::vector<qreal>(ticks.begin(), ticks.end()),
+            (std::vector<qreal>{-4000000, -2000000, 0}));
   EXPECT_LT(chart.ChangeAxis->min(), -5376208);
   EXPECT_GT(chart.ChangeAxis->max(), 0);
   EXPECT_EQ(chart.Changes(), (std::vector<qreal>{0, -5376208}));
@@ -230,6 +235,26 @@ TEST_F(ComparisonUnderLocale, CzechGroupsDigitsAndWritesThePercentWithAComma) {
   std::string withAComma = quorvel::PercentField(row);
   std::replace(withAComma.begin(), withAComma.end(), '.', ',');
   EXPECT_EQ(percent.toStdString(), withAComma);
+}
+
+// The axis of changes counts as the table does.
+TEST_F(ComparisonUnderLocale, CzechGroupsTheDigitsOfTheChangesAxis) {
+  ASSERT_EQ(quorvel::testing_support::CzechLocaleMissing(), "");
+  SwitchTo(quorvel::testing_support::kCzechLocale);
+  ComparisonWindow& comparison = ComparedAt500000();
+  QCoreApplication::processEvents();
+  const QStringList labels = comparison.Chart->ChangeAxis->categoriesLabels();
+  ASSERT_GE(labels.size(), 2);
+  const QStringList drawn = testing_support::DrawnTexts(*comparison.Chart);
+  for (const QString& label : labels) {
+    const QList<qreal> ticks = TickValues(*comparison.Chart->ChangeAxis);
+    const qreal tick = ticks[labels.indexOf(label)];
+    EXPECT_EQ(QString(label).remove(kCzechGroup), QString::number(static_cast<qint64>(tick)));
+    if (std::abs(tick) >= 1000) {
+      EXPECT_TRUE(label.contains(kCzechGroup)) << label.toStdString();
+    }
+    EXPECT_TRUE(drawn.contains(testing_support::AsDrawn(label))) << label.toStdString();
+  }
 }
 
 TEST_F(ComparisonUnderLocale, CzechSavesTheTableInTheCommandLinesForm) {

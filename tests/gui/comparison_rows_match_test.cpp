@@ -93,7 +93,9 @@ TEST_P(ComparisonWindowRows, TheTableAndTheBarsGoByPowerWithEveryRowMarked) {
       EXPECT_EQ(variant, QStringLiteral("Tvoje nastavení"));
       EXPECT_TRUE(table.data(table.index(line, 0), Qt::FontRole).value<QFont>().bold());
     } else {
-      EXPECT_EQ(variant.toStdString(), quorvel::VariantLabel(table.Own(), row.Settings));
+      // Named in Czech for a player, never in the option form.
+      EXPECT_EQ(variant.toStdString(), quorvel::VariantName(table.Own(), row.Settings));
+      EXPECT_FALSE(variant.contains(u'=')) << variant.toStdString();
       EXPECT_FALSE(table.data(table.index(line, 0), Qt::FontRole).isValid());
     }
     if (row.Found()) {
@@ -103,6 +105,10 @@ TEST_P(ComparisonWindowRows, TheTableAndTheBarsGoByPowerWithEveryRowMarked) {
       EXPECT_EQ(labels[line], variant);
     } else {
       EXPECT_EQ(power, QStringLiteral("bez výsledku")) << line;
+      // What the words mean: what the search found, not that no mix exists.
+      EXPECT_EQ(
+          table.data(table.index(line, 1), Qt::ToolTipRole).toString(),
+          QStringLiteral("Hledání nenašlo žádnou skladbu budov , která by mágům dala sílu ."));
       EXPECT_EQ(table.data(table.index(line, 2)).toString(), QStringLiteral("–"));
       EXPECT_EQ(table.data(table.index(line, 4)).toString(), QString());  // no figures
       EXPECT_EQ(labels[line], variant + QStringLiteral(" ( bez výsledku )"));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "platform_state.h"
@@ -10,7 +12,18 @@
 int main(int argc, char* argv[]) {
   // Also when the test list is read at build time, outside ctest.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  // Off screen the windows open on a desktop's screen, 1920 by 1080, rather
+  // than the platform's own 800 by 800, which is smaller than the windows
+  // beside the main window are made for.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string platform = std::string("offscreen:configfile=") + QUORVEL_OFFSCREEN_SCREENS;
+  std::string platformOption = "-platform";
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    arguments.insert(arguments.begin() + 1, {platformOption.data(), platform.data()});
+  }
+  int applicationArgc = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  QApplication application(applicationArgc, arguments.data());
   PrepareApplication(application);
   testing::InitGoogleTest(&argc, argv);
   auto* restorer = new testing_support::PlatformStateRestorer;  // the listener list owns it

@@ -42,7 +42,8 @@ void ExpectRefusedInOneLine(const std::vector<std::string>& environment) {
   EXPECT_EQ(run.Stdout, "");
   ASSERT_FALSE(run.Stderr.empty());
   EXPECT_EQ(run.Stderr.find('\n'), run.Stderr.size() - 1) << run.Stderr;
-  EXPECT_NE(run.Stderr.find("desktop session"), std::string::npos) << run.Stderr;
+  // In Czech, as every text of the window.
+  EXPECT_NE(run.Stderr.find("okno potřebuje grafické prostředí"), std::string::npos) << run.Stderr;
   EXPECT_NE(run.Stderr.find("quorvel-magic-cli"), std::string::npos) << run.Stderr;
 }
 

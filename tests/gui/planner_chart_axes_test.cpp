@@ -5,15 +5,16 @@
 // and in a colour that stands out, and a plan of one size drawn as points.
 
 #include <gtest/gtest.h>
+#include <QCategoryAxis>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <cmath>
 #include <vector>
 
+#include "app/companion/chart_look.h"
 #include "app/planner/planner_chart.h"
 #include "chart_rows.h"
 #include "contrast_ratio.h"
@@ -216,7 +217,7 @@ TEST(PlannerChartHeights, EveryLineRisesClearOfTheAcresAxis) {
 }
 
 // The labels write counts: a tick between two whole numbers would be
-// labelled with one of them.
+// labelled with one of them. The ticks run from 0 at one step.
 TEST(PlannerChartHeights, EveryValueAxisTicksAtAWholeStep) {
   const LandRange range{10000, 12000, 1000};
   std::vector<quorvel::ResultRow> rows = GrowingRows(range);
@@ -226,14 +227,48 @@ TEST(PlannerChartHeights, EveryValueAxisTicksAtAWholeStep) {
   chart.StartPlan(range, 50000);
   chart.AddRows(rows);
   chart.ShowAllRows();
-  for (QValueAxis* axis : {chart.PowerAxis, chart.BuildingsAxis, chart.LibrariesAxis}) {
-    EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic) << axis->titleText().toStdString();
-    EXPECT_EQ(axis->tickAnchor(), 0) << axis->titleText().toStdString();
-    EXPECT_EQ(axis->tickInterval(), std::floor(axis->tickInterval()))
-        << axis->titleText().toStdString() << " steps by " << axis->tickInterval();
-    EXPECT_GE(axis->max() / axis->tickInterval(), 2) << axis->titleText().toStdString();
+  for (QCategoryAxis* axis : {chart.PowerAxis, chart.BuildingsAxis, chart.LibrariesAxis}) {
+    const std::string name = axis->titleText().toStdString();
+    const QList<qreal> ticks = TickValues(*axis);
+    ASSERT_GE(ticks.size(), 3) << name;
+    EXPECT_EQ(ticks.front(), 0) << name;
+    const qreal step = ticks[1] - ticks[0];
+    EXPECT_EQ(step, std::floor(step)) << name << " steps by " << step;
+    for (qsizetype i = 1; i < ticks.size(); ++i) EXPECT_EQ(ticks[i] - ticks[i - 1], step) << name;
+    EXPECT_LE(ticks.back(), axis->max()) << name;
   }
 }
+
+struct AcresTicksRow {
+  const char* name;
+  LandRange range;
+  std::vector<qreal> ticks;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(AcresTicksRow)
+
+class PlannerChartAcresTicks : public testing::TestWithParam<AcresTicksRow> {};
+
+// At round lands, as a player counts them, not at quarters of the plan's
+// span (56 250, 62 500, 68 750).
+TEST_P(PlannerChartAcresTicks, StandAtRoundLands) {
+  PlannerChart chart;
+  Plan(chart, GetParam().range, 50000);
+  const QList<qreal> ticks = TickValues(*chart.AcresAxis);
+  EXPECT_EQ(std::vector<qreal>(ticks.begin(), ticks.end()), GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, PlannerChartAcresTicks,
+    testing::Values(
+        AcresTicksRow{"TheDefaultRangeOf50k",
+                      LandRange{50000, 75000, 1000},
+                      {50000, 55000, 60000, 65000, 70000, 75000}},
+        AcresTicksRow{"AnOddStart", LandRange{13700, 21900, 100}, {15000, 17500, 20000}},
+        AcresTicksRow{"EveryLand", LandRange{10000, 500000, 1000}, {200000, 400000}},
+        AcresTicksRow{
+            "OneSize", LandRange{20000, 20000, 1000}, {19500, 19750, 20000, 20250, 20500}}),
+    testing_support::NamedAfterRow());
 
 TEST(PlannerChartHeights, TheLibrariesAxisIsNamedInTheirColour) {
   PlannerChart chart;

@@ -3,8 +3,11 @@
 // and last among them, on axes that hold every row.
 
 #include <gtest/gtest.h>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <vector>
 
 #include "app/planner/planner_chart.h"
@@ -80,6 +83,86 @@ TEST(PlannerChart, EveryLineHoldsTheSameRowsAndTheMarkIsThePlayersLand) {
   EXPECT_EQ(chart.PowerLine->at(3), QPointF(rows[3].Acres, rows[3].Power));
   EXPECT_EQ(chart.CurrentLandLine->at(0).x(), 42000);
   EXPECT_EQ(chart.CurrentLandLine->at(1).y(), chart.PowerAxis->max());
+}
+
+// Every line of the chart drawn in the colour of the named one: the named
+// line and those that go on after a gap.
+std::vector<QLineSeries*> LinesDrawnAs(PlannerChart& chart, QLineSeries* named) {
+  std::vector<QLineSeries*> lines;
+  for (QAbstractSeries* series : chart.chart()->series()) {
+    auto* line = qobject_cast<QLineSeries*>(series);
+    if (line != nullptr && line->pen() == named->pen()) lines.push_back(line);
+  }
+  return lines;
+}
+
+struct GapRow {
+  const char* name;
+  std::vector<std::size_t> withoutAMix;  // the rows whose lands have none
+  std::size_t lines;                     // the runs of rows with one
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(GapRow)
+
+class PlannerChartGaps : public testing::TestWithParam<GapRow> {};
+
+// A land without a mix is no point at zero, which would pass for a mix:
+// each line breaks there and goes on after it, with one name in the legend.
+TEST_P(PlannerChartGaps, LeaveTheLandsWithoutAMixOutOfEveryLine) {
+  const LandRange range{10000, 20000, 1000};
+  std::vector<ResultRow> rows = GrowingRows(range);
+  std::vector<double> gaps;
+  for (const std::size_t row : GetParam().withoutAMix) {
+    rows[row] = ResultRow{.Acres = rows[row].Acres, .Evaluations = 1155};
+    gaps.push_back(rows[row].Acres);
+  }
+  PlannerChart chart;
+  chart.StartPlan(range, 50000);
+  AddInBatches(chart, rows);
+  for (QLineSeries* named : {chart.PowerLine, chart.LeyLinesLine, chart.UniversitiesLine,
+                             chart.LibrariesLine, chart.HousesLine}) {
+    const std::string name = named->name().toStdString();
+    const std::vector<QLineSeries*> lines = LinesDrawnAs(chart, named);
+    EXPECT_EQ(lines.size(), GetParam().lines) << name;
+    std::size_t points = 0;
+    for (QLineSeries* line : lines) {
+      ASSERT_GT(line->count(), 0) << name;
+      points += static_cast<std::size_t>(line->count());
+      // No line runs across a land without a mix.
+      for (const double gap : gaps) {
+        EXPECT_FALSE(line->at(0).x() <= gap && gap <= line->at(line->count() - 1).x())
+            << name << " across " << gap;
+      }
+      if (line != named) {
+        for (QLegendMarker* marker : chart.chart()->legend()->markers(line)) {
+          EXPECT_FALSE(marker->isVisible()) << name;
+        }
+      }
+    }
+    EXPECT_EQ(points, rows.size() - gaps.size()) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lands, PlannerChartGaps,
+                         testing::Values(GapRow{"None", {}, 1},
+                                         GapRow{"TheFirstLands", {0, 1, 2}, 1},
+                                         GapRow{"OneInTheMiddle", {5}, 2},
+                                         GapRow{"TwoApart", {2, 7}, 3},
+                                         GapRow{"TheLastLand", {10}, 1}),
+                         testing_support::NamedAfterRow());
+
+TEST(PlannerChartGaps, ANewPlanTakesTheLinesAfterAGapAway) {
+  const LandRange range{10000, 20000, 1000};
+  std::vector<ResultRow> rows = GrowingRows(range);
+  rows[5] = ResultRow{.Acres = rows[5].Acres};
+  PlannerChart chart;
+  chart.StartPlan(range, 50000);
+  AddInBatches(chart, rows);
+  ASSERT_EQ(LinesDrawnAs(chart, chart.PowerLine).size(), 2u);
+  chart.StartPlan(range, 50000);
+  AddInBatches(chart, GrowingRows(range));
+  EXPECT_EQ(LinesDrawnAs(chart, chart.PowerLine).size(), 1u);
+  EXPECT_EQ(chart.PowerLine->count(), static_cast<int>(range.Count()));
 }
 
 }  // namespace

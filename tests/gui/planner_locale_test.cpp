@@ -11,8 +11,12 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include <QCategoryAxis>
+
 #include "app/planner/build_next_panel.h"
+#include "app/planner/planner_chart.h"
 #include "app/planner/planner_table.h"
+#include "chart_texts.h"
 #include "locale_environment.h"
 #include "planner_fixture.h"
 #include "session_locale.h"
@@ -76,6 +80,39 @@ TEST_F(PlannerUnderLocale, CzechGroupsDigitsAndWritesTheRatioWithAComma) {
             QStringLiteral("+2") + kGroup + QStringLiteral("622"));
   EXPECT_EQ(planner.BuildNext->Differences.back()->text(),
             QStringLiteral("+376") + kGroup + QStringLiteral("708"));
+}
+
+// The chart's axes count as the table does: in the locale's digit groups.
+TEST_F(PlannerUnderLocale, CzechGroupsTheDigitsOfTheChartsAxes) {
+  ASSERT_EQ(CzechLocaleMissing(), "");
+  SwitchTo(quorvel::testing_support::kCzechLocale);
+  AttachGrowthPlanner(form_);
+  form_.SpinEdit1->SetValue(50000);
+  PlannerWindow& planner = OpenPlanner(form_);
+  testing_support::RunPlan(planner, 50000, 75000, 5000);
+  QCoreApplication::processEvents();
+  const QStringList acres = planner.Chart->AcresAxis->categoriesLabels();
+  EXPECT_EQ(acres,
+            (QStringList{"50" + kGroup + "000", "55" + kGroup + "000", "60" + kGroup + "000",
+                         "65" + kGroup + "000", "70" + kGroup + "000", "75" + kGroup + "000"}));
+  const QStringList drawn = testing_support::DrawnTexts(*planner.Chart);
+  for (const QString& label : acres) {
+    EXPECT_TRUE(drawn.contains(testing_support::AsDrawn(label))) << label.toStdString();
+  }
+  const QStringList power = planner.Chart->PowerAxis->categoriesLabels();
+  ASSERT_GE(power.size(), 3);
+  EXPECT_GE(power.back().count(kGroup), 1) << power.back().toStdString();
+  EXPECT_TRUE(drawn.contains(testing_support::AsDrawn(power.back()))) << power.back().toStdString();
+}
+
+TEST_F(PlannerUnderLocale, CUtf8WritesTheChartsAxesInPlainDigits) {
+  SwitchTo("C.UTF-8");
+  AttachGrowthPlanner(form_);
+  form_.SpinEdit1->SetValue(50000);
+  PlannerWindow& planner = OpenPlanner(form_);
+  testing_support::RunPlan(planner, 50000, 75000, 5000);
+  EXPECT_EQ(planner.Chart->AcresAxis->categoriesLabels(),
+            (QStringList{"50000", "55000", "60000", "65000", "70000", "75000"}));
 }
 
 TEST_F(PlannerUnderLocale, CzechSavesTheTableInTheCommandLinesForm) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "app/planner/build_next_panel.h"
 #include "planner_fixture.h"
 #include "platform/label.h"
 #include "polling.h"
@@ -68,5 +69,35 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultRangeRow{"BelowTheSmallestStartsThere", "5000", "10000", "15000"},
                     DefaultRangeRow{"NoNumberStartsAtTheSmallest", "abc", "10000", "15000"}),
     testing_support::NamedAfterRow());
+
+// Closed and opened again for another land: the range and the target start
+// from the land the player has now, as "Tvůj gub" will.
+TEST(PlannerOpening, OpenedAgainItsRangeAndTargetFollowTheLand) {
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  form.SpinEdit1->setText(QStringLiteral("50000"));
+  PlannerWindow& planner = OpenPlanner(form);
+  planner.close();
+  form.SpinEdit1->setText(QStringLiteral("80000"));
+  ASSERT_EQ(&OpenPlanner(form), &planner);
+  EXPECT_EQ(planner.FromEdit->text(), QStringLiteral("80000"));
+  EXPECT_EQ(planner.ToEdit->text(), QStringLiteral("120000"));
+  EXPECT_EQ(planner.BuildNext->TargetEdit->text(), QStringLiteral("120000"));
+}
+
+// For the same land what the player typed stays, as typed.
+TEST(PlannerOpening, OpenedAgainForTheSameLandItKeepsWhatWasTyped) {
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  form.SpinEdit1->setText(QStringLiteral("50000"));
+  PlannerWindow& planner = OpenPlanner(form);
+  testing_support::TypeRange(planner, QStringLiteral("20000"), QStringLiteral("30000"),
+                             QStringLiteral("500"));
+  planner.close();
+  OpenPlanner(form);
+  EXPECT_EQ(planner.FromEdit->text(), QStringLiteral("20000"));
+  EXPECT_EQ(planner.ToEdit->text(), QStringLiteral("30000"));
+  EXPECT_EQ(planner.StepEdit->text(), QStringLiteral("500"));
+}
 
 }  // namespace

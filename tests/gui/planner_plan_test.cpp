@@ -4,15 +4,17 @@
 // one do: companion_run_test.cpp.
 
 #include <gtest/gtest.h>
+#include <QCategoryAxis>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QValueAxis>
+#include <string>
 
 #include "app/planner/planner_chart.h"
 #include "app/planner/planner_table.h"
 #include "optimiser/run_optimiser.h"
 #include "planner_fixture.h"
 #include "row_names.h"
+#include "vocabulary/result_figure_table.h"
 #include "window_fixture.h"
 
 namespace {
@@ -109,6 +111,41 @@ TEST(PlannerPlan, TheTableShowsTheSweepsFieldsUnderCzechHeadings) {
   EXPECT_EQ(table.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Akry"));
   EXPECT_EQ(table.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Síla"));
   EXPECT_EQ(table.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Siločáry"));
+}
+
+// A land whose search found no mix (10,000 acres with 71,984 people who are
+// no mages) is no row of zeros: it says so where its power would be, keeps
+// its land and the candidates evaluated, and tells why on hovering.
+TEST(PlannerPlan, ALandWithoutAMixSaysSoInTheTable) {
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  form.SpinEdit2->setText("150");  // the lairs are drawn at start
+  form.CheckBox7->setChecked(true);
+  form.SpinEdit5->setText("71984");
+  PlannerWindow& planner = OpenPlanner(form);
+  RunPlan(planner, 10000, 11000, 1000);
+  const PlanTableModel& table = *planner.TableModel;
+  ASSERT_EQ(table.rowCount(), 2);
+  const ResultRow& without = planner.Rows()[0];
+  ASSERT_FALSE(without.HasResult());
+  ASSERT_TRUE(planner.Rows()[1].HasResult());
+  const auto columns = quorvel::InRowOrder(quorvel::Shown::PlannerTable);
+  ASSERT_EQ(table.columnCount(), static_cast<int>(columns.size()));
+  for (int column = 0; column < table.columnCount(); ++column) {
+    const quorvel::ResultFigure& figure = *columns[static_cast<std::size_t>(column)];
+    const std::string shown = table.data(table.index(0, column)).toString().toStdString();
+    if (figure.Key == "acres" || figure.Key == "thousands" || figure.Key == "evaluations") {
+      EXPECT_EQ(shown, std::to_string(figure.NumberOf(without))) << figure.Key;
+    } else if (figure.Key == "power") {
+      EXPECT_EQ(shown, "bez výsledku");
+    } else {
+      EXPECT_EQ(shown, "") << figure.Key;
+    }
+    EXPECT_EQ(table.data(table.index(0, column), Qt::ToolTipRole).toString(),
+              QStringLiteral("Hledání nenašlo žádnou skladbu budov , která by mágům dala sílu ."));
+    EXPECT_FALSE(table.data(table.index(1, column), Qt::ToolTipRole).isValid());
+  }
+  EXPECT_GT(without.Evaluations, 0);
 }
 
 struct BadRangeRow {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/spin_edit.h"
 #include "polling.h"
@@ -114,6 +115,35 @@ INSTANTIATE_TEST_SUITE_P(
                 "Ekonomické budovy 20 , Lidi mimo mágy 500"}),
     testing_support::NamedAfterRow());
 
+// The command line's text with a figure's line written as the window shows it.
+std::string WithLine(std::string text, const std::string& caption, const QString& shown) {
+  const std::size_t start = text.find("\n" + caption + " : ") + 1;
+  const std::size_t end = text.find('\n', start);
+  return text.replace(start, end - start, caption + " : " + shown.toStdString());
+}
+
+class ResultCopyHidden : public ResultCopy {};
+
+// Under the hidden research answer the panel alters the ley lines and the
+// laboratories: the copy holds the figures in view and says that they are
+// no figures of the command line's.
+TEST_F(ResultCopyHidden, SaysThatTheTwoFiguresInViewAreAltered) {
+  dialogs_.Answer(QStringLiteral("Vrok"));
+  form_.BitBtn3->click();
+  ASSERT_NO_FATAL_FAILURE(RunToItsResult());
+  QGuiApplication::clipboard()->clear();
+  form_.CopyResultAction->trigger();
+  std::string panel = CliOutput({});
+  panel = WithLine(panel, "Siločáry", form_.Label4->Caption());
+  panel = WithLine(panel, "Laboratoře", form_.Label9->Caption());
+  ASSERT_NE(panel, CliOutput({}));  // the hidden answer altered them
+  EXPECT_EQ(Clipboard(),
+            "Rozloha gubu 10000 akrů , Dračí Doupata 150 , Rasa Gin , Věda ne\n"
+            "Skrytá odpověď na Vědu : Siločáry a Laboratoře jsou pozměněné , quorvel-magic-cli "
+            "je vypíše nepozměněné .\n" +
+                panel);
+}
+
 class ResultCopyMenu : public ResultCopy {};
 
 TEST_F(ResultCopyMenu, TheResultPanelsMenuCopiesTheSameAndLeadsToThePlanner) {
@@ -150,6 +180,19 @@ TEST_F(ResultCopyMenu, DuringARunCtrlCCopiesNothing) {
   QTest::keyClick(form_.BitBtn1, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), "what the player copied before");
   ASSERT_EVENTUALLY(form_.RunsUnderWay() == 0);
+}
+
+// A field with nothing selected has nothing of its own to copy: Ctrl+C
+// copies the result, as everywhere else in the window.
+TEST_F(ResultCopyMenu, CtrlCInAFieldWithNothingSelectedCopiesTheResult) {
+  ASSERT_NO_FATAL_FAILURE(RunToItsResult());
+  QGuiApplication::clipboard()->clear();
+  form_.SpinEdit1->setFocus();
+  ASSERT_EVENTUALLY(form_.SpinEdit1->hasFocus());
+  form_.SpinEdit1->deselect();
+  QTest::keyClick(form_.SpinEdit1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(),
+            "Rozloha gubu 10000 akrů , Dračí Doupata 150 , Rasa Gin , Věda ne\n" + CliOutput({}));
 }
 
 // A field keeps Ctrl+C for the text selected in it.

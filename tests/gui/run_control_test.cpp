@@ -129,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, RatioLabel,
                                          RatioRow{"Czech125", 5000000, 40000, ",", "1:125 ."},
                                          RatioRow{"CzechZero", 0, 10000, ",", "1:0 ."},
                                          RatioRow{"FullStop39", 1968900, 50000, ".", "1:39.378 ."},
-                                         RatioRow{"FullStop9", 493827, 50000, ".", "1:9.8765 ."}),
+                                         RatioRow{"FullStop9", 493827, 50000, ".", "1:9.8765 ."},
+                                         // Below a ten-thousandth: the exponent stays.
+                                         RatioRow{"CzechExponent", 10, 300000, ",",
+                                                  "1:3,3333E-5 ."}),
                          testing_support::NamedAfterRow());
 
 TEST(RunControl, APowerOfZeroShowsZeroAndARatioOfZero) {

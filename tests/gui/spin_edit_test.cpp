@@ -13,6 +13,7 @@
 #include <ostream>
 #include "row_names.h"
 
+#include "contrast_ratio.h"
 #include "platform/beep.h"
 #include "platform/decimal_separator.h"
 #include "platform/spin_edit.h"
@@ -306,6 +307,49 @@ TEST(WindowSpinEdits, GreyPresetArrowsBeepAndKeepTheValue) {
   form.SpinEdit5->DownButton()->click();
   EXPECT_EQ(platform::BeepCount(), beeps + 3);
   EXPECT_EQ(form.SpinEdit5->Value(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+// The arrow of a spin button as drawn: the pixel furthest in lightness from
+// the button's face, which is the colour of the corner inside the frame.
+struct ArrowColours {
+  QColor face;
+  QColor arrow;
+};
+
+ArrowColours ArrowOf(QToolButton& button) {
+  const QImage picture = button.grab().toImage();
+  ArrowColours colours{picture.pixelColor(picture.width() / 2, 2), {}};
+  double furthest = 0;
+  for (int y = 2; y < picture.height() - 2; ++y) {
+    for (int x = 2; x < picture.width() - 2; ++x) {
+      const double ratio = testing_support::ContrastRatio(colours.face, picture.pixelColor(x, y));
+      if (ratio > furthest) {
+        furthest = ratio;
+        colours.arrow = picture.pixelColor(x, y);
+      }
+    }
+  }
+  return colours;
+}
+
+TEST(WindowSpinEdits, ArrowsStandOutFromTheirButtonsAtLeast3To1) {
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.BitBtn2->click();  // the preset fields in view, greyed out
+  for (TSpinEdit* field :
+       {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3, form.SpinEdit4, form.SpinEdit5}) {
+    for (QToolButton* button : {field->UpButton(), field->DownButton()}) {
+      const ArrowColours colours = ArrowOf(*button);
+      EXPECT_GE(testing_support::ContrastRatio(colours.arrow, colours.face),
+                testing_support::kGraphicsContrast)
+          << colours.arrow.name().toStdString() << " on " << colours.face.name().toStdString();
+    }
+  }
 }
 
 }  // namespace

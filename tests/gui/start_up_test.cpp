@@ -163,7 +163,7 @@ TEST(StartUp, LandAndLairFieldsAreEditableOnTheFieldColour) {
 TEST(StartUp, FooterAndPanelsTakeTheirColours) {
   TForm1 form;
   EXPECT_EQ(platform::FontColor(form.Label43), kWhite);
-  EXPECT_EQ(form.Panel1->palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_EQ(form.Panel1->palette().color(QPalette::Window), QColor(64, 64, 64));
   EXPECT_EQ(platform::FontColor(form.Panel1), kWhite);
   EXPECT_EQ(platform::FontColor(form.GroupBox1), kWhite);
 }

@@ -127,16 +127,23 @@ val BuildObject(const GrowthStep& step) {
   return build;
 }
 
-// {csv, order}: the rows of settings values, the player's own first, each
-// the single run of its settings, as a comparison's CSV in their order, and
-// their places in the order of the command line's table.
+// {csv, order, names}: the rows of settings values, the player's own first,
+// each the single run of its settings, as a comparison's CSV in their order,
+// their places in the order of the command line's table, and what each
+// changes named in Czech for the page to show (the CSV keeps the option
+// form), "" for the player's own.
 val ComparisonObject(const std::vector<GubSettings>& variants) {
   const std::vector<ComparisonRow> rows = RowsInTurn(variants);
   std::vector<val> order;
   for (const ComparisonRow* row : ComparisonRowsByPower(rows)) {
     order.push_back(Number(static_cast<std::int64_t>(row->Variant)));
   }
-  return Object({{"csv", Text(ComparisonCsv(rows))}, {"order", Array(order)}});
+  std::vector<val> names;
+  for (const GubSettings& variant : variants) {
+    names.push_back(Text(VariantName(variants[0], variant)));
+  }
+  return Object(
+      {{"csv", Text(ComparisonCsv(rows))}, {"order", Array(order)}, {"names", Array(names)}});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "settings/pin_text.h"
 #include "settings/settings_table.h"
 #include "vocabulary/comparison_words.h"
+#include "vocabulary/no_result_words.h"
 #include "vocabulary/page_captions.h"
 #include "vocabulary/panel_sentences.h"
 #include "vocabulary/planner_words.h"
@@ -121,7 +122,7 @@ val Figures(std::span<const Figure> figures) {
   return object;
 }
 
-constexpr std::array<Word, 11> kCaptions{{
+constexpr std::array<Word, 12> kCaptions{{
     {"title", words::kTitle},
     {"running", words::kRunningText},
     {"copyLink", words::kCopyLinkCaption},
@@ -133,6 +134,7 @@ constexpr std::array<Word, 11> kCaptions{{
     {"ratioPrefix", words::kRatioPrefix},
     {"sentenceEnd", words::kSentenceEnd},
     {"magesPower", words::kMagesPower},
+    {"noResult", words::kNoResult},
 }};
 
 constexpr std::array<Word, 18> kPlannerWords{{

@@ -27,10 +27,10 @@ const COMPARISONS = [
   ['every variant of a gub without a mix of its own', '#acres=10000&non-mage-people=2147483647&compare=all'],
 ];
 
-// The labels in the order of the command line's text table: the player's
-// own row (marked "*") has the empty label.
+// The Czech names in the order of the command line's text table, the
+// player's own row (marked "*") "Tvoje nastavení".
 function textOrder(table) {
-  return table.trimEnd().split('\n').slice(2).map((line) => (line.startsWith('*') ? '' : line.slice(3).split(/\s{2,}/)[0]));
+  return table.trimEnd().split('\n').slice(2).map((line) => line.slice(3).split(/\s{2,}/)[0]);
 }
 
 // The rows shown, each with its fields as its line of the comparison's CSV
@@ -55,7 +55,7 @@ COMPARISONS.forEach(([name, fragment], i) => {
     const [header, ...lines] = csv.stdout.trimEnd().split('\n');
     const rows = await shownRows(page, header);
     assert.deepEqual(rows.map((row) => row.line).sort(), lines.sort(), 'the lines of --compare KIND --csv');
-    assert.deepEqual(rows.map((row) => row.label), textOrder(table.stdout), 'the order of the command line\'s table');
+    assert.deepEqual(rows.map((row) => row.text[0].replace(/^\* /, '')), textOrder(table.stdout), 'the names and the order of the command line\'s table');
     const byLabel = new Map(expected.map((row) => [row.variant, row]));
     assert.equal(rows.length, expected.length);
     for (const row of rows) assert.deepEqual(row.fields, asCsvFields(byLabel.get(row.label)), row.label);

@@ -46,7 +46,7 @@ test('a gub without a mix is told so in Czech, with no panel of zeros, as the co
   const cli = await runCli(['--acres', '10000', '--non-mage-people', '2147483647', '--json']);
   assert.equal(cli.code, 3);
   await openLink(browser, page, fragment);
-  assert.equal(await visibleText('#panel .no-result'), 'Žádný výsledek : s tímhle nastavením nedá mágům sílu žádná skladba budov .');
+  assert.equal(await visibleText('#panel .no-result'), 'Žádný výsledek : hledání nenašlo žádnou skladbu budov , která by mágům dala sílu .');
   assert.equal(await page.isVisible('#panel dl'), false);
   assert.equal(await page.isVisible('#panel [data-field=power]'), false);
   const figures = await figuresOf(page);

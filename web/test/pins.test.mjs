@@ -94,7 +94,7 @@ test('"Připnout" keeps the settings now, the link carries the pins, and a fresh
   assert.equal(fragment, '#acres=60000&lairs=420&race=efl&research=no'
     + '&pin=acres:60000;lairs:150;race:gin;research:no&pin=acres:60000;lairs:420;race:efl;research:no');
   const columns = await columnsOf(page);
-  assert.deepEqual(columns.map((column) => column.cells.variant.text), ['Tvoje nastavení', 'lairs=150 race=gin', 'Tvoje nastavení']);
+  assert.deepEqual(columns.map((column) => column.cells.variant.text), ['Tvoje nastavení', 'Dračí Doupata 150 , Rasa Gin', 'Tvoje nastavení']);
   // The same settings again: said why not.
   await page.click('button[name=pin]');
   assert.equal(await page.textContent('.pin-status'), 'Tohle nastavení už je připnuté .');

@@ -8,7 +8,8 @@
 // again, and until its rows come the table is dimmed and the save waits.
 //
 // Every row carries data-variant (its place in the variants' order, 0 the
-// player's own), data-label (what it changes, "" for the player's own) and
+// player's own), data-label (what it changes in the command line's option
+// form, "" for the player's own; the row shows it in Czech) and
 // data-csv (its line of --compare KIND --csv); its cells data-field and
 // data-value, the figure as that CSV writes it.
 import { element, labelled, downloadFile } from './dom.js';
@@ -90,7 +91,7 @@ export class Comparison {
     }
     if (asked !== this.asked) return;
     this.answer = answer;
-    const rows = comparisonRows(answer.csv);
+    const rows = comparisonRows(answer.csv, answer.names);
     const shown = answer.order.map((variant) => rows[variant]);
     this.body.replaceChildren(...shown.map((row) => this.rowOf(row)));
     this.bars.show(shown);
@@ -115,7 +116,7 @@ export class Comparison {
     const cell = (key) => element('td', { 'data-field': key, 'data-value': cells[key], text: shownField(row, key, words) });
     const label = own
       ? element('th', { scope: 'row' }, element('span', { class: 'own-mark', text: `${words.ownMark} ` }), words.own)
-      : element('th', { scope: 'row', text: cells.variant });
+      : element('th', { scope: 'row', text: row.name });
     return element('tr', {
       'data-variant': row.variant, 'data-label': cells.variant, 'data-csv': row.line,
       class: [own ? 'own' : '', found ? '' : 'no-mix'].join(' ').trim() || null,

@@ -31,7 +31,7 @@ export class ComparisonBars {
     let said = words.noMix;
     if (row.found) said = percent === '' ? words.noChange : `${decimalComma(percent)} %`;
     return element('li', { 'data-variant': row.variant, class: own ? 'own' : null },
-      element('span', { class: 'bar-label', text: own ? `${words.ownMark} ${words.own}` : row.cells.variant }),
+      element('span', { class: 'bar-label', text: own ? `${words.ownMark} ${words.own}` : row.name }),
       element('span', { class: 'bar-track', 'aria-hidden': 'true' }, half('loss', change < 0), half('gain', change > 0)),
       element('span', { class: 'bar-value', 'data-field': 'power_change_percent', 'data-value': percent, text: said }));
   }

@@ -12,14 +12,16 @@ function fields(line) {
   return quoted ? [quoted[1].replaceAll('""', '"'), ...quoted[2].split(',')] : line.split(',');
 }
 
-// [{ line, variant, found, cells: { key: text } }] in the variants' order:
-// every figure as the CSV writes it (a change that is none is empty).
-export function comparisonRows(csv) {
+// [{ line, variant, found, name, cells: { key: text } }] in the variants'
+// order: every figure as the CSV writes it (a change that is none is
+// empty), and what the variant changes as the module names it in Czech for
+// a player (the CSV's own label is the command line's option form).
+export function comparisonRows(csv, names) {
   const [header, ...lines] = csv.trimEnd().split('\n');
   const keys = header.split(',');
   return lines.map((line, variant) => {
     const cells = Object.fromEntries(fields(line).map((text, i) => [keys[i], text]));
-    return { line, variant, found: cells.found === 'true', cells };
+    return { line, variant, found: cells.found === 'true', name: names[variant], cells };
   });
 }
 

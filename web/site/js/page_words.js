@@ -10,9 +10,6 @@ export const PAGE_WORDS = {
   facilities: 'Zařízení gubu ( zaškrtnuté gub má )',
   linkCopied: 'Odkaz zkopírován .',
   linkNotCopied: (why) => `Odkaz se nezkopíroval , vezmi ho z adresy stránky . ( ${why} )`,
-  // The command line's "no mix of buildings gives the mages any power with
-  // these settings", in Czech.
-  noResult: 'Žádný výsledek : s tímhle nastavením nedá mágům sílu žádná skladba budov .',
   noResultSummary: 'Žádný výsledek',
   moreCorrections: (count) => `… a ${count} dalších .`,
   timeLeft: (text) => `zbývá asi ${text}`,

@@ -112,7 +112,7 @@ export class Pins {
 
   draw(answer) {
     const { words } = this;
-    const columns = comparisonRows(answer.csv);
+    const columns = comparisonRows(answer.csv, answer.names);
     this.columns = columns;
     const own = columns[0];
     const heading = (row, i) => {
@@ -126,7 +126,7 @@ export class Pins {
     this.head.replaceChildren(element('tr', {}, element('td'), ...columns.map(heading)));
     const line = (caption, key) => element('tr', {}, element('th', { scope: 'row', text: caption }),
       ...columns.map((row, i) => this.cell(row, i, key, key === 'variant' ? changes(row) : shownField(row, key, words), own)));
-    const changes = (row) => (row.cells.variant === '' ? words.own : row.cells.variant);
+    const changes = (row) => (row.cells.variant === '' ? words.own : row.name);
     this.body.replaceChildren(
       line(words.pinChanges, 'variant'),
       line(figureName(this.vocabulary, 'power'), 'power'),

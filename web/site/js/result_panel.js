@@ -39,7 +39,7 @@ export function renderResult(panel, answer, vocabulary) {
   if (answer.found) {
     panel.replaceChildren(...figures, details);
   } else {
-    panel.replaceChildren(element('p', { class: 'no-result', text: PAGE_WORDS.noResult }),
+    panel.replaceChildren(element('p', { class: 'no-result', text: captions.noResult }),
       element('div', { hidden: true }, ...figures), details);
   }
   panel.querySelectorAll('[data-field]').forEach((node) => {
