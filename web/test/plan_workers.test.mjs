@@ -2,7 +2,8 @@
 // for the page's life, so that a player who changes a setting with a plan
 // shown, each change running the plan again, makes no new instance of the
 // module; and a plan whose workers fail ends with the Czech failure line,
-// as a failed run does, never at "0 %" for good.
+// as a failed run does, never at "0 %" for good, as a chart whose library
+// cannot be fetched is told in Czech too.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, newPage, openLink, SITE } from './harness.mjs';
@@ -46,6 +47,17 @@ for (const [name, file] of FAILURES) {
     await page.close();
   });
 }
+
+test('a chart whose library cannot be fetched is told in Czech', async () => {
+  const page = await newPage(browser);
+  await page.route(/\/uPlot[^/]*\.js$/, (route) => route.fulfill({ status: 404, body: '' }));
+  await openLink(browser, page, '#acres=50000&lairs=150&race=gin&research=no&sweep=10000:12000:1000');
+  await planState(page, 'done');
+  await page.waitForFunction(() => document.querySelector('.planner-message').textContent !== '');
+  assert.equal(await page.textContent('.planner-message'), 'Nepovedlo se ( graf se nepodařilo nakreslit )');
+  assert.ok(page.errors.length > 0 && page.errors.every((error) => /the chart failed|404/.test(error)), page.errors.join('\n'));
+  await page.close();
+});
 
 // A block for every worker, of lands without a mix (a moment's work each):
 // every plan keeps every worker busy, and 200 of them take seconds.

@@ -28,6 +28,7 @@ export const PAGE_WORDS = {
   // A worker of the module that did not start or broke down; the reason in
   // a failure's brackets, as the module's own are.
   workerFailed: 'výpočet na pozadí selhal',
+  chartFailed: 'graf se nepodařilo nakreslit',
   runFailed: (why) => `Výpočet se nepovedl , zkus to znova . ( ${why} )`,
   // Why "what to build" shows "–": an end of the step has no mix.
   noMixToBuild: (from, to) => {

@@ -156,7 +156,6 @@ export class PlanChart {
   // picture's width.
   async png(settingsLine) {
     await this.drawn;
-    if (!this.plot) return null;
     const { plot, frame } = await this.drawnAt(PICTURE);
     try {
       return await this.picture(plot, settingsLine);
@@ -213,6 +212,9 @@ export class PlanChart {
         x += entryWidth + 16 * scale;
       }
     });
-    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    return new Promise((resolve, reject) => canvas.toBlob((png) => {
+      if (png) resolve(png);
+      else reject(new Error('the browser made no PNG of the chart'));
+    }, 'image/png'));
   }
 }

@@ -377,7 +377,7 @@ export class Planner {
     const acres = new Float64Array(rows);
     for (let i = 0; i < rows; i++) acres[i] = this.range.from + i * this.range.step;
     this.chart.show([acres, ...this.columns.map((column) => column.slice(0, rows))], this.hooks.settings().acres)
-      .catch((error) => { this.message.textContent = `${this.vocabulary.planner.failed} ( ${error.message} )`; });
+      .catch((error) => this.chartFailed(error));
   }
 
   cancel() {
@@ -419,8 +419,21 @@ export class Planner {
 
   async downloadPng() {
     const names = this.planNames();
-    const png = await this.chart.png(groupedWithin(names.line));
-    if (png) download(png, names.chart);
+    let png;
+    try {
+      png = await this.chart.png(groupedWithin(names.line));
+    } catch (error) {
+      this.chartFailed(error);
+      return;
+    }
+    download(png, names.chart);
+  }
+
+  // The chart library not fetched, or its picture not made: said in Czech,
+  // the browser's reason in the console.
+  chartFailed(error) {
+    console.error('the chart failed:', error);
+    this.message.textContent = `${this.vocabulary.planner.failed} ( ${PAGE_WORDS.chartFailed} )`;
   }
 
   growToEdited() {
