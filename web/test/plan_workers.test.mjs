@@ -65,6 +65,7 @@ const PLANS = 200;
 
 test(`${PLANS} plans in a row, each run again by a change of setting, run on the workers of the first`, async () => {
   const page = await newPage(browser);
+  // The workers made and the plans begun.
   await page.addInitScript(() => {
     window.workersMade = 0;
     const Made = window.Worker;
@@ -74,6 +75,13 @@ test(`${PLANS} plans in a row, each run again by a change of setting, run on the
         window.workersMade += 1;
       }
     };
+    window.plansBegun = 0;
+    addEventListener('DOMContentLoaded', () => {
+      const planner = document.querySelector('#planner');
+      new MutationObserver((changes) => {
+        for (const { oldValue } of changes) if (oldValue !== 'running' && planner.dataset.plan === 'running') window.plansBegun += 1;
+      }).observe(planner, { attributes: true, attributeFilter: ['data-plan'], attributeOldValue: true });
+    });
   });
   // The page's pauses (a run 150 ms after a change, a plan 400 ms after) are
   // skipped, not waited for.
@@ -89,12 +97,19 @@ test(`${PLANS} plans in a row, each run again by a change of setting, run on the
   const made = await page.evaluate(() => window.workersMade);
   assert.ok(made <= cores + 1, `${made} workers for ${cores} cores`);
   for (let i = 1; i <= PLANS; i++) {
-    await page.fill('input[name=lairs]', String(150 + (i % 2)));
+    const lairs = String(150 + (i % 2));
+    // The player's edit, as a key typed into the field gives it.
+    await page.evaluate((value) => {
+      const field = document.querySelector('input[name=lairs]');
+      field.value = value;
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    }, lairs);
     await page.clock.runFor(500);
-    await page.waitForFunction((lairs) => document.querySelector('#planner').dataset.plan === 'done'
-      && document.body.dataset.state === 'done' && new URLSearchParams(location.hash.slice(1)).get('lairs') === lairs, String(150 + (i % 2)));
+    await page.waitForFunction((value) => document.querySelector('#planner').dataset.plan === 'done'
+      && document.body.dataset.state === 'done' && new URLSearchParams(location.hash.slice(1)).get('lairs') === value, lairs);
   }
   console.log(`${PLANS} plans of ${lands} lands on ${cores} cores took ${((performance.now() - started) / 1000).toFixed(1)} s`);
+  assert.equal(await page.evaluate(() => window.plansBegun), PLANS + 1);
   assert.equal(await page.evaluate(() => window.workersMade), made, 'workers made after the first plan');
   assert.deepEqual(page.errors, []);
   await page.close();
