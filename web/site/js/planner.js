@@ -289,7 +289,7 @@ export class Planner {
 
   // An empty plan of `range` under way: no rows, no chart, no downloads.
   begin(range, key) {
-    const count = Math.floor((range.to - range.from) / range.step) + 1;
+    const count = landsOf(range);
     this.range = range;
     this.plannedKey = key;
     this.count = count;
