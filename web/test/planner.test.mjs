@@ -121,8 +121,8 @@ test('the chart\'s axes write their figures in digit groups', async () => {
   for (const text of figures) assert.equal(text, grouped(text.replaceAll('\u202f', '')), ticks.join(' | '));
 });
 
-// A land of 10,000 acres has no mix for 100,000 people who are no mages;
-// from 15,000 acres on there is one.
+// Lands of 10,000 to 13,000 acres have no mix for 100,000 people who are
+// no mages; from 14,000 acres on there is one.
 const WITHOUT_MIX = '#acres=40000&lairs=150&race=gin&research=no&non-mage-people=100000';
 
 test('a land without a mix shows its land and "bez výsledku" in the plan\'s table, with no figures', async () => {

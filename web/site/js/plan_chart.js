@@ -165,7 +165,24 @@ export class PlanChart {
     }
   }
 
-  async picture(plot, settingsLine) {
+  // The legend's entries in rows no wider than `width`: [[{ label, colour,
+  // dashed, width }]], each entry a line's sample and its label.
+  legendRows(ctx, width, scale) {
+    const rows = [[]];
+    let used = 0;
+    for (const [label, colour, dashed] of this.legendEntries()) {
+      const entry = { label, colour, dashed, width: 26 * scale + ctx.measureText(label).width };
+      if (rows.at(-1).length && used + entry.width > width) {
+        rows.push([]);
+        used = 0;
+      }
+      rows.at(-1).push(entry);
+      used += entry.width + 16 * scale;
+    }
+    return rows;
+  }
+
+  picture(plot, settingsLine) {
     const source = plot.ctx.canvas;
     const scale = source.width / PICTURE.width;
     const line = 20 * scale;
@@ -179,42 +196,35 @@ export class PlanChart {
       ctx.textBaseline = 'middle';
     };
     writing();
-    const width = canvas.width - 2 * pad;
-    const heading = wrapped(ctx, settingsLine, width);
-    // The legend's entries, each a line's sample and its label, in rows.
-    const entries = this.legendEntries().map(([label, colour, dashed]) => ({ label, colour, dashed, width: 26 * scale + ctx.measureText(label).width }));
-    const rows = [[]];
-    let used = 0;
-    for (const entry of entries) {
-      if (rows.at(-1).length && used + entry.width > width) { rows.push([]); used = 0; }
-      rows.at(-1).push(entry);
-      used += entry.width + 16 * scale;
-    }
-    canvas.height = source.height + (heading.length + rows.length) * line + 2 * pad;
+    const heading = wrapped(ctx, settingsLine, canvas.width - 2 * pad);
+    const legend = this.legendRows(ctx, canvas.width - 2 * pad, scale);
+    canvas.height = source.height + (heading.length + legend.length) * line + 2 * pad;  // which resets ctx
     ctx.fillStyle = '#ffffff';
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     writing();
     heading.forEach((text, i) => ctx.fillText(text, pad, pad + (i + 0.5) * line));
     const top = pad + heading.length * line;
     ctx.drawImage(source, 0, top);
-    rows.forEach((row, i) => {
-      const y = top + source.height + (i + 0.5) * line;
-      let x = pad;
-      for (const { label, colour, dashed, width: entryWidth } of row) {
-        ctx.strokeStyle = colour;
-        ctx.lineWidth = 3 * scale;
-        ctx.setLineDash(dashed ? [4 * scale, 3 * scale] : []);
-        ctx.beginPath();
-        ctx.moveTo(x, y);
-        ctx.lineTo(x + 20 * scale, y);
-        ctx.stroke();
-        ctx.fillText(label, x + 26 * scale, y);
-        x += entryWidth + 16 * scale;
-      }
-    });
+    legend.forEach((row, i) => drawLegendRow(ctx, row, pad, top + source.height + (i + 0.5) * line, scale));
     return new Promise((resolve, reject) => canvas.toBlob((png) => {
       if (png) resolve(png);
       else reject(new Error('the browser made no PNG of the chart'));
     }, 'image/png'));
+  }
+}
+
+// One row of the legend from x, its middle at y.
+function drawLegendRow(ctx, row, x, y, scale) {
+  let left = x;
+  for (const { label, colour, dashed, width } of row) {
+    ctx.strokeStyle = colour;
+    ctx.lineWidth = 3 * scale;
+    ctx.setLineDash(dashed ? [4 * scale, 3 * scale] : []);
+    ctx.beginPath();
+    ctx.moveTo(left, y);
+    ctx.lineTo(left + 20 * scale, y);
+    ctx.stroke();
+    ctx.fillText(label, left + 26 * scale, y);
+    left += width + 16 * scale;
   }
 }
