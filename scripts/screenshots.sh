@@ -3,7 +3,8 @@
 # there: the window's compact and expanded layouts, a run in progress and its
 # result, the growth planner after a plan, a gub of 500,000 acres with its
 # result, a plan far below it and its comparison, and the web page at a
-# desktop's and a phone's size, with a comparison and with pinned settings.
+# desktop's and a phone's size, with a comparison and with pinned settings
+# (on a phone too).
 # Runs the window in a virtual X display (Xvfb) where xvfb-run is installed,
 # off screen otherwise. The tool is built in build/ with the "screenshots"
 # preset; the page is built into build-web/ and pictured by its screenshots
@@ -31,4 +32,4 @@ fi
 bash scripts/web.sh build
 (cd web && QUORVEL_SCREENSHOTS="$PWD/../docs/screenshots" node --test test/screenshots.test.mjs)
 echo "${shots[@]}" docs/screenshots/web-desktop.png docs/screenshots/web-phone.png \
-  docs/screenshots/web-comparison.png docs/screenshots/web-pins.png
+  docs/screenshots/web-comparison.png docs/screenshots/web-pins.png docs/screenshots/web-phone-pins.png

@@ -80,11 +80,11 @@ void SettingsReader::GiveKnown(const Setting& setting, std::string_view text) {
     setting.Set(settings_, 0);
     return;
   }
-  // The form takes a number with its digits grouped, as the page shows them.
-  const bool typed =
-      setting.Kind == SettingKind::WholeNumber && badValues_ == BadValues::LowerLimit;
+  // The page's form and link take a number with its digits grouped, as the
+  // page shows them; the command line keeps its one form.
+  const bool grouped = setting.Kind == SettingKind::WholeNumber && badValues_ != BadValues::Refused;
   const Reading reading =
-      ReadSetting(setting, typed ? WithoutDigitGroups(text) : std::string(text));
+      ReadSetting(setting, grouped ? WithoutDigitGroups(text) : std::string(text));
   std::int64_t used = reading.Value;
   if (reading.Fault != Fault::None) {
     const bool noNumber = reading.Fault == Fault::Empty || reading.Fault == Fault::NotWhole;

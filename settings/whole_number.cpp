@@ -5,8 +5,28 @@
 #include "vocabulary/printable_text.h"
 
 namespace quorvel {
+namespace {
 
-WholeNumber ReadWholeNumber(std::string_view text, std::int64_t min, std::int64_t max) {
+// " 60000 " is the number a player meant, typed, pasted into a link or
+// quoted on the command line: the blanks around a number (a tab, a blank,
+// a no-break or a narrow no-break space) are no part of it.
+std::string_view WithoutBlanksAround(std::string_view text) {
+  constexpr std::string_view kBlanks[] = {"\t", " ", "\u00a0", "\u202f"};
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      if (text.starts_with(blank) || text.ends_with(blank)) trimmed = true;
+      if (text.starts_with(blank)) text.remove_prefix(blank.size());
+      if (text.ends_with(blank)) text.remove_suffix(blank.size());
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+WholeNumber ReadWholeNumber(std::string_view typed, std::int64_t min, std::int64_t max) {
+  const std::string_view text = WithoutBlanksAround(typed);
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   std::int64_t read = 0;
@@ -39,7 +59,8 @@ std::size_t GroupBlankAt(std::string_view text) {
 
 }  // namespace
 
-std::string WithoutDigitGroups(std::string_view text) {
+std::string WithoutDigitGroups(std::string_view typed) {
+  const std::string_view text = WithoutBlanksAround(typed);
   std::string_view rest = text;
   std::string digits;
   if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {

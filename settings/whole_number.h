@@ -1,8 +1,9 @@
 #pragma once
 // The command line's rule for a number, which the web page's link and form
 // follow too: decimal digits with an optional sign and nothing else (no
-// blanks, no exponent, no hexadecimal), within limits. A number beyond the
-// limits is told apart from no number at all.
+// blanks within, no exponent, no hexadecimal), within limits; blanks around
+// the number are no part of it. A number beyond the limits is told apart
+// from no number at all.
 
 #include <cstdint>
 #include <string>
@@ -23,8 +24,9 @@ WholeNumber ReadWholeNumber(std::string_view text, std::int64_t min, std::int64_
 // A number typed with its digits in groups of three, as a Czech player
 // writes it and as the page shows its figures ("50 000", "1 492 154", with a
 // blank, a no-break space or a narrow no-break space between the groups),
-// without the blanks; any other text as it is. Only the page's form reads
-// so: the command line and the link keep their one form of a number.
+// without the blanks; any other text as it is, less the blanks around it.
+// Only the page reads so, its form and its link (where a blank is "%20"):
+// the command line keeps its one form of a number.
 std::string WithoutDigitGroups(std::string_view text);
 
 // "a whole number from MIN to MAX", as messages say what a number takes.

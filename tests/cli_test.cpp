@@ -161,6 +161,14 @@ TEST(Cli, ARatioBelowATenThousandthKeepsItsExponentInTextJsonAndCsv) {
   EXPECT_NE(csv.Stdout.find(",300,3.3333E-5,true\n"), std::string::npos) << csv.Stdout;
 }
 
+// A number quoted with blanks around it, as a script may pass it, is that
+// number.
+TEST(Cli, ANumberWithBlanksAroundItIsThatNumber) {
+  const ProcessResult quoted = Cli({"--acres", " 60000 ", "--lairs", "\t300", "--json"});
+  ASSERT_EQ(quoted.ExitCode, 0) << quoted.Stderr;
+  EXPECT_EQ(quoted.Stdout, Cli({"--acres", "60000", "--lairs", "300", "--json"}).Stdout);
+}
+
 TEST(Cli, GrowToPrintsBothPanelsAndWhatToBuildMore) {
   const ProcessResult run = Cli({"--acres", "10000", "--grow-to", "50000"});
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
@@ -489,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "FROM is not a whole number from 10000 to 500000"},
         BadInput{"SweepMalformed", {"--sweep", "10000-20000"}, "--sweep", kSweepForm},
         BadInput{"SweepWithFourParts", {"--sweep", "10000:20000:1:1"}, "--sweep", kSweepForm},
-        BadInput{"AcresLeadingBlank", {"--acres", " 10000"}, "--acres", kAcresRange},
+        BadInput{"AcresWithABlankWithin", {"--acres", "10 000"}, "--acres", kAcresRange},
         BadInput{"AcresHexadecimal", {"--acres", "0x2710"}, "--acres", kAcresRange},
         BadInput{"LairsLetters",
                  {"--acres", "10000", "--lairs", "many"},

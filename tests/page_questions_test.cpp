@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"LandBeyondAnyNumber", "acres", "99999999999999999999"},
         BadValue{"LandInWords", "acres", "fifty"}, BadValue{"LandWithAnExponent", "acres", "1e5"},
         BadValue{"LandAFraction", "acres", "10000.5"},
-        BadValue{"LandWithABlank", "acres", " 10000"}, BadValue{"LandEmpty", "acres", ""},
+        BadValue{"LandWithABlankWithin", "acres", "10 000"}, BadValue{"LandEmpty", "acres", ""},
         BadValue{"LandNaN", "acres", "NaN"}, BadValue{"LandInfinity", "acres", "Infinity"},
         BadValue{"LairsNegative", "lairs", "-1"}, BadValue{"LairsTooMany", "lairs", "1001"},
         BadValue{"LairsInWords", "lairs", "many"}, BadValue{"RaceUnknown", "race", "elf"},
@@ -300,6 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ComparedGub{"AllWithoutAMixOfTheirOwn",
                                 "acres=10000&non-mage-people=2147483647", ComparisonKind::All}),
     ::testing_support::NamedAfterRow());
+
+TEST(PageQuestions, ARangeTypedMayHaveItsDigitsGroupedAndBlanksAround) {
+  const LandRange range = web::RangeOf(Text(" 10 000 "), Text("20\u202f000"), Text("1000 "));
+  EXPECT_EQ(range.From, 10000);
+  EXPECT_EQ(range.To, 20000);
+  EXPECT_EQ(range.Step, 1000);
+}
 
 TEST(PageQuestions, ATypedLandReadsAsTheWindowsFieldReadsIt) {
   EXPECT_EQ(web::LandFieldOf(Text("123456")).Value, 123456);

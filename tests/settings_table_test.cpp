@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Fault::OutOfRange, 500000},
         ReadRow{"LandFarBelowAnyNumberIsTheSmallest", "acres", "-99999999999999999999",
                 Fault::OutOfRange, 10000},
-        ReadRow{"LandWithABlankIsNoNumber", "acres", " 10000", Fault::NotWhole, 50000},
+        ReadRow{"LandWithBlanksAroundIt", "acres", " 10000\t", Fault::None, 10000},
+        ReadRow{"LandWithABlankWithinIsNoNumber", "acres", "10 000", Fault::NotWhole, 50000},
         ReadRow{"LandWithAnExponentIsNoNumber", "acres", "1e5", Fault::NotWhole, 50000},
         ReadRow{"NoLandAtAll", "acres", "", Fault::Empty, 50000},
         ReadRow{"MostLairs", "lairs", "1000", Fault::None, 1000},
@@ -165,7 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "#race=Brou%C4%8Dek",
                 "#acres=50000&lairs=150&race=broucek&research=no",
                 {}},
-        LinkRow{"APlusIsABlank", "#acres=+50000", kDefaultLink, {"acres| 50000|50000|not-whole"}},
+        LinkRow{"APlusIsABlankAroundTheNumber",
+                "#acres=+60000",
+                "#acres=60000&lairs=150&race=gin&research=no",
+                {}},
+        LinkRow{"ALandWithItsDigitsGrouped",
+                "#acres=60%20000&lairs=%20300%20",
+                "#acres=60000&lairs=300&race=gin&research=no",
+                {}},
+        LinkRow{"ALandWithABlankWithinIsNoNumber",
+                "#acres=6%200000",
+                kDefaultLink,
+                {"acres|6 0000|50000|not-whole"}},
         LinkRow{"RangeBackwards",
                 "#acres=50000&sweep=20000:10000:1000",
                 "#acres=50000&lairs=150&race=gin&research=no&sweep=50000:75000:1000",
@@ -541,11 +553,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedLand{"GroupOfFour", "5%200000", 10000, true},
                     TypedLand{"LeadOfFour", "5000%20000", 10000, true},
                     TypedLand{"TwoBlanks", "50%20%20000", 10000, true},
-                    TypedLand{"TrailingBlank", "50000%20", 10000, true}),
+                    TypedLand{"BlanksAround", "%2050000%C2%A0", 50000, false},
+                    TypedLand{"GroupedWithBlanksAround", "%2050%20000%20", 50000, false}),
     ::testing_support::NamedAfterRow());
 
-TEST(SettingsQuery, TheCommandLinesReadingTakesNoDigitGroups) {
+TEST(SettingsQuery, TheCommandLinesReadingTakesNoDigitGroupsButBlanksAround) {
   EXPECT_THROW(ReadSettingsQuery("acres=50%20000", BadValues::Refused), SettingRefused);
+  EXPECT_EQ(ReadSettingsQuery("acres=%2060000%20", BadValues::Refused).Settings.Acres, 60000);
 }
 
 }  // namespace

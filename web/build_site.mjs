@@ -168,9 +168,10 @@ export async function buildSite({ source = join(WEB, 'site'), moduleDir, out, ic
     ['href="manifest.webmanifest"', `href="${manifestName}"`, 1],
     ['href="icon.svg"', `href="${iconName}"`, 1],
     ['href="style.css"', `href="${style.style}"`, 1],
-    ['<script type="module" src="js/main.js">', `${moduleEarly(module)}<script type="module" src="${page.main}">`, 1],
+    ['<script type="module" src="js/main.js"', `${moduleEarly(module)}<script type="module" src="${page.main}"`, 1],
   ], 'index.html');
-  await writeFile(join(out, 'index.html'), html);
+  // Its comments are for the sources' readers, not worth a player's bytes.
+  await writeFile(join(out, 'index.html'), html.replace(/<!--[\s\S]*?-->\n?/g, ''));
   return writeServiceWorker(source, out);
 }
 

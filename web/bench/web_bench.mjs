@@ -2,7 +2,9 @@
 // page's worker makes it, beside the same run in-process in the native
 // benchmark; a plan of 10,001 lands in the page beside the command line's
 // sweep of the same lands; --compare all at 500,000 acres (15 runs) in the
-// page beside the command line's; the site's size as transferred (gzip, as
+// page beside the command line's; the memory of one instance of the module
+// (the page keeps one on its thread and one in each worker) when it starts
+// and after its heaviest questions; the site's size as transferred (gzip, as
 // the page's server and any common static host send it), what a first visit
 // costs and how soon the first figures show. Prints them all, with the
 // ratios measured in this one run.
@@ -154,6 +156,25 @@ async function comparisonTimes(browser) {
   return { inModule, shown: shown.sort((a, b) => a - b) };
 }
 
+// The bytes of an instance's memory when it starts, and after a
+// 500,000-acre run, --compare all there and a plan's block of 32 of the
+// largest lands.
+async function moduleMemory(browser) {
+  const page = await newPage(browser);
+  await page.goto(browser.base);
+  const memory = await page.evaluate(async (glue) => {
+    const { default: create } = await import(`./${glue}`);
+    const module = await create();
+    const start = module.HEAP8.buffer.byteLength;
+    module.run('acres=500000&without=kanaly,norak');
+    module.compare('acres=500000&without=kanaly,norak', 'all');
+    module.planRows('acres=500000', 500000 - 31 * 1000, 1000, 32);
+    return { start, after: module.HEAP8.buffer.byteLength };
+  }, await moduleGlueName(site));
+  await page.close();
+  return memory;
+}
+
 async function cliComparisonTimes() {
   const times = [];
   for (let i = 0; i < COMPARISONS; i++) {
@@ -187,6 +208,9 @@ try {
     + `from the choice of the kind to the rows shown ${mid(comparison.shown).toFixed(1)} ms; `
     + `quorvel-magic-cli, start to end: ${mid(cliComparison).toFixed(1)} ms (fastest ${cliComparison[0].toFixed(1)} ms); `
     + `${(mid(comparison.inModule) / mid(cliComparison)).toFixed(2)} times`);
+  const memory = await moduleMemory(browser);
+  const mib = (bytes) => `${(bytes / 1024 / 1024).toFixed(1)} MiB`;
+  console.log(`an instance of the module: ${mib(memory.start)} of memory at its start, ${mib(memory.after)} after a 500,000-acre run, --compare all there and a plan's block of 32 lands`);
   const size = await siteSize(site);
   console.log(`the site (${relative(process.cwd(), site) || site}): ${(size.gzipped / 1024).toFixed(1)} kB as transferred (gzip), ${(size.plain / 1024).toFixed(1)} kB on disk; goal 400 kB`);
 } finally {

@@ -52,8 +52,10 @@ std::string PlanRowsCsv(const GubSettings& settings, const PlanBlock& block) {
 }
 
 LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue& step) {
+  // Typed into the planner's fields, a part may have its digits grouped.
   const auto part = [](const GivenValue& value) {
-    return value.Kind == GivenValue::Type::Number ? NumberText(value.Number) : value.Text;
+    return value.Kind == GivenValue::Type::Number ? NumberText(value.Number)
+                                                  : WithoutDigitGroups(value.Text);
   };
   const LandRangeReading reading = ReadLandRange(part(from) + ":" + part(to) + ":" + part(step));
   if (!reading.Range) throw settings::SettingRefused(std::string(options::kSweep), reading.Refusal);

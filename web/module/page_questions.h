@@ -47,7 +47,8 @@ PlanBlock PlanBlockOf(const GivenValue& first, const GivenValue& step, const Giv
 // settings as given.
 std::string PlanRowsCsv(const GubSettings& settings, const PlanBlock& block);
 
-// The planner's range of a link the page writes, as --sweep takes it.
+// The planner's range of a link the page writes or as typed into its
+// fields, as --sweep takes it (a part typed may have its digits grouped).
 LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue& step);
 
 // A comparison's kind by its key, as --compare takes it.

@@ -71,15 +71,17 @@ val SettingRows() {
 }
 
 // Every figure of a run's result by its key: its Czech name, its caption
-// on the result panel, and whether it is a text (the ratio, which a Czech
-// page writes with a decimal comma).
+// on the result panel, whether it is a text (the ratio, which a Czech page
+// writes with a decimal comma), and whether a land without a mix still has
+// it.
 val FigureNames() {
   std::vector<val> figures;
   for (const ResultFigure& figure : ResultFigureTable()) {
     figures.push_back(Object({{"key", Text(figure.Key)},
                               {"name", Text(figure.Name)},
                               {"caption", Text(words::Captioned(figure.Name))},
-                              {"text", val(figure.IsText())}}));
+                              {"text", val(figure.IsText())},
+                              {"withoutAMix", val(figure.WithoutAMix)}}));
   }
   return Array(figures);
 }

@@ -22,8 +22,11 @@ const CHROMIUM_ARGS = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// A served site and a browser with a fresh profile, for one test file.
-export async function openBrowser(site = SITE) {
+// A served site and a browser with a fresh profile, for one test file;
+// options go to the browser's context (serviceWorkers: 'block' for a test
+// that routes the site's files: a service worker would answer from its
+// copy instead).
+export async function openBrowser(site = SITE, options = {}) {
   const server = await serveSite(site, 0);
   const base = `http://127.0.0.1:${server.address().port}/`;
   const profile = await mkdtemp(join(tmpdir(), 'quorvel-web-'));
@@ -33,6 +36,7 @@ export async function openBrowser(site = SITE) {
     args: CHROMIUM_ARGS,
     viewport: { width: 1280, height: 800 },
     acceptDownloads: true,
+    ...options,
   });
   const port = server.address().port;
   return {

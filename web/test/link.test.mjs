@@ -84,13 +84,25 @@ test('"Kopírovat odkaz" copies the address with the settings', async () => {
   assert.equal(await page.textContent('#copy-status'), '');
 });
 
+test('a copy the browser refuses is told in Czech, with why', async () => {
+  await openLink(browser, page, '#acres=77000&lairs=150&race=efl&research=no');
+  // The player, or the browser's settings, refused the page the clipboard.
+  const devtools = await browser.context.newCDPSession(page);
+  await devtools.send('Browser.setPermission', { permission: { name: 'clipboard-write' }, setting: 'denied', origin: new URL(browser.base).origin });
+  await page.click('#copy-link');
+  await page.waitForFunction(() => document.querySelector('#copy-link').dataset.copied === 'false');
+  assert.equal(await page.textContent('#copy-status'),
+    'Odkaz se nezkopíroval , vezmi ho z adresy stránky . ( prohlížeč stránce zápis do schránky nedovolil )');
+  await browser.context.clearPermissions();
+});
+
 // [name, the link, the field, the value it shows, what the message says]
 const BAD_LINKS = [
-  ['a land that is no number', '#acres=abc', 'acres', '50000', 'V odkazu bylo „acres=abc“ , to nejde – použito 50000 .'],
-  ['a land above the largest', '#acres=999999&race=gin', 'acres', '500000', 'V odkazu bylo „acres=999999“ , to nejde – použito 500000 .'],
-  ['a land below the smallest', '#acres=5', 'acres', '10000', 'V odkazu bylo „acres=5“ , to nejde – použito 10000 .'],
+  ['a land that is no number', '#acres=abc', 'acres', '50000', 'V odkazu bylo „acres=abc“ , to nejde – použito 50\u202f000 .'],
+  ['a land above the largest', '#acres=999999&race=gin', 'acres', '500000', 'V odkazu bylo „acres=999999“ , to nejde – použito 500\u202f000 .'],
+  ['a land below the smallest', '#acres=5', 'acres', '10000', 'V odkazu bylo „acres=5“ , to nejde – použito 10\u202f000 .'],
   ['negative dragon lairs', '#acres=50000&lairs=-5', 'lairs', '0', 'V odkazu bylo „lairs=-5“ , to nejde – použito 0 .'],
-  ['a number with a fraction', '#acres=50000.5', 'acres', '50000', 'V odkazu bylo „acres=50000.5“ , to nejde – použito 50000 .'],
+  ['a number with a fraction', '#acres=50000.5', 'acres', '50000', 'V odkazu bylo „acres=50000.5“ , to nejde – použito 50\u202f000 .'],
   ['a race that is none', '#acres=50000&race=elf', 'race', 'gin', 'V odkazu bylo „race=elf“ , to nejde – použito gin .'],
   ['a facility that is none', '#acres=50000&without=kanaly,bazen', 'without', 'kanaly', 'V odkazu bylo „without=kanaly,bazen“ , to nejde – použito kanaly .'],
   ['research neither yes nor no', '#acres=50000&research=maybe', 'research', 'no', 'V odkazu bylo „research=maybe“ , to nejde – použito no .'],
@@ -98,7 +110,7 @@ const BAD_LINKS = [
   ['a range with To below From', '#acres=50000&sweep=20000:10000:1000', 'sweep-to', '75000', 'V odkazu bylo „sweep=20000:10000:1000“ , to nejde – použito 50000:75000:1000 .'],
   ['a key the page does not know', '#acres=50000&colour=blue', 'acres', '50000', 'V odkazu bylo „colour=blue“ , to stránka nezná – vynecháno .'],
   ['no facilities at all, which is no unknown key', '#acres=50000&without=', 'without', '', 'V odkazu bylo „without=“ , to nejde – vynecháno .'],
-  ['a land given twice', '#acres=60000&acres=70000', 'acres', '60000', 'V odkazu bylo „acres“ dvakrát , to nejde – použito 60000 .'],
+  ['a land given twice', '#acres=60000&acres=70000', 'acres', '60000', 'V odkazu bylo „acres“ dvakrát , to nejde – použito 60\u202f000 .'],
 ];
 
 // What a field shows: a text field its text, the races the ticked one, the

@@ -118,6 +118,16 @@ test('"Připnout" keeps the settings now, the link carries the pins, and a fresh
   assert.deepEqual(page.errors, []);
 });
 
+test('a double click on "Připnout" pins the settings once and says why not twice', async () => {
+  await switchLink(page, '#acres=70000&lairs=150&race=obr&research=no');
+  await page.dblclick('button[name=pin]');
+  await waitForPins(page);
+  assert.deepEqual(await pinsOfLink(page), ['acres:70000;lairs:150;race:obr;research:no']);
+  assert.equal((await columnsOf(page)).length, 2);
+  assert.equal(await page.textContent('.pin-status'), 'Tohle nastavení už je připnuté .');
+  assert.deepEqual(page.errors, []);
+});
+
 test('no more than four pins: a fifth is refused with a word why', async () => {
   const four = ['10000', '20000', '30000', '40000'].map((acres) => `&pin=acres:${acres}`).join('');
   await switchLink(page, `#acres=50000${four}`);

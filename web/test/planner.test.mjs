@@ -1,7 +1,10 @@
 // The growth planner in the page: its CSV download is byte for byte the
-// command line's --sweep, its chart downloads as a PNG, "what to build"
-// gives --grow-to's differences, a bad range is refused with the window's
-// message, and a plan can be cancelled.
+// command line's --sweep, its chart downloads as a PNG (the same picture on
+// a phone as on a desktop), its axes write their figures in digit groups,
+// "what to build" gives --grow-to's differences, a land without a mix is
+// told so in the table, a gap in the chart and a word in "what to build",
+// a bad range is refused with the window's message, and a plan can be
+// cancelled.
 import { test, before, after, beforeEach, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -52,29 +55,134 @@ for (const [name, settings, sweep, fileName] of PLANS) {
   });
 }
 
-test('the chart downloads as a PNG picture with the line naming its settings and its legend', async () => {
-  await openLink(browser, page, '#acres=15000&lairs=150&race=obr&without=norak&research=no&sweep=10000:30000:2000');
-  await planState('done');
-  // What the picture is drawn with, besides the chart itself.
-  await page.evaluate(() => {
+// Every text drawn on a canvas of the page about to be opened: [{ text,
+// x, width (as drawn, after a squeeze to maxWidth), canvas }], and the
+// canvas saved last.
+function recordDrawnTexts(p) {
+  return p.addInitScript(() => {
     window.drawnTexts = [];
     const fillText = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function drawn(text, ...rest) {
-      window.drawnTexts.push(String(text));
-      return fillText.call(this, text, ...rest);
+    CanvasRenderingContext2D.prototype.fillText = function drawn(text, x, y, maxWidth) {
+      const width = Math.min(this.measureText(String(text)).width, maxWidth ?? Infinity);
+      window.drawnTexts.push({ text: String(text), x, width, canvas: this.canvas });
+      return fillText.call(this, text, x, y, ...(maxWidth === undefined ? [] : [maxWidth]));
+    };
+    const toBlob = HTMLCanvasElement.prototype.toBlob;
+    HTMLCanvasElement.prototype.toBlob = function saved(...args) {
+      window.savedCanvas = this;
+      return toBlob.apply(this, args);
     };
   });
-  const png = await downloaded('save-chart');
-  assert.equal(png.name, 'plan-rustu-15000-obr.png');
-  assert.deepEqual([...png.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-  const texts = await page.evaluate(() => window.drawnTexts);
-  assert.ok(texts.includes('Rozloha gubu 15000 akrů , Dračí Doupata 150 , Rasa Obr , chybí Norák , Věda ne'), texts.join(' | '));
-  for (const entry of ['Síla mágů', 'Siločáry', 'Univerzity', 'Knihovny', 'Domky', 'Tvůj gub']) assert.ok(texts.includes(entry), `${entry} in ${texts.join(' | ')}`);
-  // The picture is the chart with a line above it and the legend below.
-  const pictureHeight = png.bytes.readUInt32BE(20);
-  const chartHeight = await page.$eval('#chart canvas', (canvas) => canvas.height);
-  assert.ok(pictureHeight > chartHeight, `${pictureHeight} against the chart's ${chartHeight}`);
+}
+
+// The texts drawn on the picture saved, each with whether it lies whole
+// within the picture and was drawn unsqueezed.
+function savedTexts(p) {
+  return p.evaluate(() => window.drawnTexts.filter((drawn) => drawn.canvas === window.savedCanvas).map(({ text, x, width, canvas }) => ({
+    text,
+    whole: x >= 0 && x + width <= canvas.width && Math.abs(width - canvas.getContext('2d').measureText(text).width) < 1,
+  })));
+}
+
+const LEGEND = ['Síla mágů', 'Siločáry', 'Univerzity', 'Knihovny', 'Domky', 'Tvůj gub'];
+
+for (const [screen, width, height] of [['desktop', 1280, 800], ['phone', 360, 740]]) {
+  test(`the chart downloads as a PNG picture with the line naming its settings and its legend, the same on a ${screen}`, async () => {
+    await page.setViewportSize({ width, height });
+    await recordDrawnTexts(page);
+    await openLink(browser, page, '#acres=15000&lairs=150&race=obr&without=norak&research=no&sweep=10000:30000:2000');
+    await planState('done');
+    const png = await downloaded('save-chart');
+    assert.equal(png.name, 'plan-rustu-15000-obr.png');
+    assert.deepEqual([...png.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    const texts = await savedTexts(page);
+    const line = 'Rozloha gubu 15\u202f000 akrů , Dračí Doupata 150 , Rasa Obr , chybí Norák , Věda ne';
+    for (const entry of [line, ...LEGEND]) {
+      const drawn = texts.find(({ text }) => text === entry);
+      assert.ok(drawn, `${entry} in ${texts.map(({ text }) => text).join(' | ')}`);
+      assert.ok(drawn.whole, `${entry} is cut or squeezed`);
+    }
+    // The picture is its own size, whatever the screen: a chart with a line
+    // above it and the legend below.
+    assert.equal(png.bytes.readUInt32BE(16), 960);
+    assert.ok(png.bytes.readUInt32BE(20) > 360, `a picture ${png.bytes.readUInt32BE(20)} high`);
+    assert.deepEqual(page.errors, []);
+  });
+}
+
+test('the chart\'s axes write their figures in digit groups', async () => {
+  await recordDrawnTexts(page);
+  await openLink(browser, page, '#acres=150000&lairs=150&race=gin&research=no&sweep=100000:200000:5000');
+  await planState('done');
+  await page.waitForSelector('#chart canvas');
+  const ticks = await page.evaluate(() => window.drawnTexts.filter((drawn) => drawn.canvas === document.querySelector('#chart canvas')).map(({ text }) => text));
+  const figures = ticks.filter((text) => /^[\d\u202f]+$/.test(text));
+  assert.ok(figures.some((text) => text.includes('\u202f')), ticks.join(' | '));
+  for (const text of figures) assert.equal(text, grouped(text.replaceAll('\u202f', '')), ticks.join(' | '));
 });
+
+// Lands of 10,000 to 13,000 acres have no mix for 100,000 people who are
+// no mages; from 14,000 acres on there is one.
+const WITHOUT_MIX = '#acres=40000&lairs=150&race=gin&research=no&non-mage-people=100000';
+
+test('a land without a mix shows its land and "bez výsledku" in the plan\'s table, with no figures of a mix', async () => {
+  await openLink(browser, page, `${WITHOUT_MIX}&sweep=10000:20000:5000`);
+  await planState('done');
+  const rows = await page.$$eval('.table-frame tbody tr', (nodes) => nodes.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  assert.deepEqual(rows[0].slice(0, 2), ['10\u202f000', 'bez výsledku']);
+  // Beyond them only what a land without a mix still has, as the window's
+  // table keeps it: its thousands and the candidates evaluated there.
+  const none = JSON.parse((await runCli([...cliArguments(WITHOUT_MIX.replace('acres=40000', 'acres=10000')), '--json'])).stdout);
+  const kept = rows[0].slice(2).filter((text) => text !== '').sort();
+  assert.deepEqual(kept, [grouped(none.evaluations), grouped(none.thousands)].sort());
+  const next = JSON.parse((await runCli([...cliArguments(WITHOUT_MIX.replace('acres=40000', 'acres=15000')), '--json'])).stdout);
+  assert.equal(rows[1][1], grouped(next.power));
+});
+
+test('lands without a mix are a gap in the chart, no line along zero', async () => {
+  await openLink(browser, page, `${WITHOUT_MIX}&sweep=10000:40000:1000`);
+  await planState('done');
+  await page.waitForSelector('#chart canvas');
+  // The chart's pixels of a line's colour in the column over each land.
+  const coloured = await page.evaluate(() => {
+    const canvas = document.querySelector('#chart canvas');
+    const area = document.querySelector('#chart .u-over').getBoundingClientRect();
+    const box = canvas.getBoundingClientRect();
+    const scale = canvas.width / box.width;
+    const ctx = canvas.getContext('2d');
+    const column = (land) => {
+      const x = Math.round((area.left - box.left + ((land - 10000) / 30000) * area.width) * scale);
+      const { data } = ctx.getImageData(x, Math.round((area.top - box.top) * scale), 1, Math.round(area.height * scale));
+      let count = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (Math.max(data[i], data[i + 1], data[i + 2]) - Math.min(data[i], data[i + 1], data[i + 2]) > 80) count += 1;
+      }
+      return count;
+    };
+    return { withoutMix: column(12500), withMix: column(30000) };
+  });
+  assert.equal(coloured.withoutMix, 0, 'a line drawn over lands without a mix');
+  assert.ok(coloured.withMix >= 5, `only ${coloured.withMix} pixels of lines over lands with a mix`);
+});
+
+// [which has no mix, the link, what the page says of the dash]
+const NO_MIX_TO_BUILD = [
+  ['the player\'s land', `${WITHOUT_MIX.replace('acres=40000', 'acres=10000')}&grow-to=40000`, 'pro tvůj gub ( 10\u202f000 akrů )'],
+  ['the target', `${WITHOUT_MIX}&grow-to=10000`, 'pro cílovou rozlohu ( 10\u202f000 akrů )'],
+  ['either', '#acres=10000&non-mage-people=2147483647&grow-to=20000', 'pro tvůj gub ( 10\u202f000 akrů ) ani pro cílovou rozlohu ( 20\u202f000 akrů )'],
+];
+
+for (const [name, fragment, ends] of NO_MIX_TO_BUILD) {
+  test(`"what to build" says why it shows "–" when ${name} has no mix`, async () => {
+    await openLink(browser, page, fragment);
+    await page.waitForFunction(() => document.querySelector('#build-next ul').dataset.state === 'done');
+    const dashes = await page.$$eval('#build-next [data-build]', (nodes) => nodes.map((node) => node.textContent));
+    assert.deepEqual([...new Set(dashes)], ['–']);
+    assert.equal(await page.textContent('#build-next .build-why'),
+      `„–“ znamená , že ${ends} s tímhle nastavením nedá mágům sílu žádná skladba budov .`);
+    assert.equal(await page.isVisible('#build-next .build-why'), true);
+  });
+}
 
 test("what to build for a target land gives --grow-to's differences", async () => {
   const settings = '#acres=50000&lairs=150&race=broucek&without=norak&research=yes';

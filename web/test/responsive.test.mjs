@@ -15,6 +15,8 @@ before(async () => {
 after(async () => { await browser.close(); });
 
 test('the page answers input while a plan of 490,001 lands runs', async () => {
+  // A plan of minutes is asked for first, from a link too.
+  page.once('dialog', (dialog) => dialog.accept());
   await openLink(browser, page, '#acres=50000&lairs=150&race=gin&research=no&sweep=10000:500000:1');
   await page.waitForFunction(() => Number(document.querySelector('#planner').dataset.rowsDone) > 0);
   // When the page handled the key, and whether the plan was still running then.
@@ -24,16 +26,16 @@ test('the page answers input while a plan of 490,001 lands runs', async () => {
     }, { once: true });
   });
   await page.focus('input[name=acres]');
-  await page.press('input[name=acres]', 'End');
-  await page.press('input[name=acres]', 'Backspace');
+  await page.press('input[name=acres]', 'Home');
+  await page.press('input[name=acres]', '1');
   await waitForState(page);
   const handled = await page.evaluate(() => window.keyHandled);
   const plan = await page.$eval('#planner', (node) => ({ state: node.dataset.plan, rows: Number(node.dataset.rowsDone) }));
   console.log(`a key during the plan waited ${handled.waitedMs.toFixed(1)} ms; ${plan.rows} of 490001 lands were done`);
   assert.equal(handled.plan, 'running');
   assert.equal(plan.state, 'running', 'the run after the key ended before the plan');
-  // "5000" is below the smallest land, which the run takes instead.
-  const expected = await cliJson('#acres=10000&lairs=150&race=gin&research=no');
+  // "150000": a key before the land's "50000".
+  const expected = await cliJson('#acres=150000&lairs=150&race=gin&research=no');
   const shown = await figuresOf(page);
   for (const [key, value] of Object.entries(expected)) assert.equal(shown[key], String(value), key);
   await page.click('button[name=cancel]');

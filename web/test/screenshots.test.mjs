@@ -1,6 +1,7 @@
 // The page at a desktop's 1280 × 800 and a phone's 360 × 740: usable at both
 // (nothing wider than the phone's screen), and pictured; and on the desktop
-// its comparison and its pinned settings. The pictures go to
+// its comparison and its pinned settings, the pins on a phone too (their
+// table wider than the screen, with its cue). The pictures go to
 // the build folder (build-web/screenshots/), so that a test run leaves the
 // checkout as it was; scripts/screenshots.sh points QUORVEL_SCREENSHOTS at
 // docs/screenshots/ to renew the ones the README shows.
@@ -34,18 +35,21 @@ for (const [name, width, height] of SIZES) {
   });
 }
 
-// [picture, link, what it shows at the top of the screen]
+const PINNED = '#acres=500000&lairs=150&race=gin&without=kanaly,norak&research=no'
+  + '&pin=acres:500000;race:nekro;without:kanaly,norak&pin=acres:500000;without:kanaly,norak;research:yes'
+  + '&pin=acres:450000;race:obr;without:kanaly';
+
+// [picture, link, what it shows at the top of the screen, the screen]
 const SECTIONS = [
-  ['web-comparison', '#acres=500000&lairs=150&race=gin&without=kanaly,norak&research=no&compare=all', '#comparison'],
-  ['web-pins', '#acres=500000&lairs=150&race=gin&without=kanaly,norak&research=no'
-    + '&pin=acres:500000;race:nekro;without:kanaly,norak&pin=acres:500000;without:kanaly,norak;research:yes'
-    + '&pin=acres:450000;race:obr;without:kanaly', '[data-pins]'],
+  ['web-comparison', '#acres=500000&lairs=150&race=gin&without=kanaly,norak&research=no&compare=all', '#comparison', SIZES[0]],
+  ['web-pins', PINNED, '[data-pins]', SIZES[0]],
+  ['web-phone-pins', PINNED, '[data-pins]', SIZES[1]],
 ];
 
-for (const [name, fragment, top] of SECTIONS) {
-  test(`the ${name.replace('web-', '')} on a desktop is pictured`, async () => {
+for (const [name, fragment, top, [screen, width, height]] of SECTIONS) {
+  test(`the ${name.replace(/web-(phone-)?/, '')} on a ${screen} is pictured`, async () => {
     const page = await newPage(browser);
-    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.setViewportSize({ width, height });
     await openLink(browser, page, fragment);
     await (fragment.includes('compare=') ? waitForComparison(page) : waitForPins(page));
     await page.$eval(top, (node) => node.scrollIntoView());

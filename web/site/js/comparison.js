@@ -16,6 +16,8 @@ import { element, labelled, downloadFile } from './dom.js';
 import { figureName } from './vocabulary.js';
 import { ComparisonBars } from './comparison_bars.js';
 import { comparisonRows, shownField } from './comparison_csv.js';
+import { cueSideways } from './scroll_cue.js';
+import { PAGE_WORDS } from './page_words.js';
 
 export class Comparison {
   // hooks: { settings(): the settings now, compare(settings, kind): the module's
@@ -36,9 +38,10 @@ export class Comparison {
     this.body = element('tbody');
     const headings = [words.variant, figureName(vocabulary, 'power'), words.powerChange, words.percentChange,
       ...words.figures.map((key) => figureName(vocabulary, key))];
-    const output = element('div', { class: 'comparison-output' },
-      element('div', { class: 'compared-table', tabindex: 0, role: 'region', 'aria-label': words.table },
-        element('table', {}, element('thead', {}, element('tr', {}, ...headings.map((text) => element('th', { scope: 'col', text })))), this.body)));
+    const frame = element('div', { class: 'compared-table', tabindex: 0, role: 'region', 'aria-label': words.table },
+      element('table', {}, element('thead', {}, element('tr', {}, ...headings.map((text) => element('th', { scope: 'col', text })))), this.body));
+    const output = element('div', { class: 'comparison-output' }, frame);
+    cueSideways(frame, PAGE_WORDS.scrollTable);
     this.bars = new ComparisonBars(output, words);
     container.append(element('div', { class: 'row' }, labelled(words.compareCaption, this.select), this.save), this.message, output);
     container.dataset.comparison = 'idle';

@@ -2,7 +2,9 @@
 // pinned settings, and the link, wired together. The address's fragment
 // always holds the settings; a change replaces it (no history entry per
 // keystroke), and a link opened shows its figures at once, then its
-// comparison and its pins beside them.
+// comparison and its pins beside them. Until the module is there the page
+// shows its heading and a loading line (index.html); a module that cannot
+// be loaded is told in Czech with a button that loads the page again.
 import { loadVocabulary } from './vocabulary.js';
 import { readLink, writeLink, readForm, defaultGrowthTarget } from './link.js';
 import { SettingsForm } from './settings_form.js';
@@ -17,18 +19,31 @@ import { keepOfflineCopy } from './new_version.js';
 
 const $ = (id) => document.getElementById(id);
 
+// Why a copy failed, in Czech: the browser's reason (a DOMException's
+// English message) goes to the console.
+function copyFailure(error) {
+  console.warn('the link was not copied:', error);
+  if (error?.name === 'NotAllowedError') return PAGE_WORDS.clipboardRefused;
+  if (!navigator.clipboard) return PAGE_WORDS.noClipboard;
+  return PAGE_WORDS.clipboardFailed;
+}
+
 async function start() {
   let loaded;
   try {
     loaded = await loadVocabulary();
   } catch (error) {
+    // What failed is for whoever looks into the console; the player gets
+    // the page's Czech line (index.html) and its button.
+    console.error('the module did not start:', error);
     document.body.dataset.state = 'error';
-    $('corrections').textContent = `Výpočet se nepovedl , zkus to znova . ( ${error.message} )`;
-    $('corrections').hidden = false;
+    $('loading').hidden = true;
+    $('start-failed').hidden = false;
     // A newer version may be the mend: the page still offers it.
     keepOfflineCopy($('new-version'));
     return;
   }
+  $('loading').remove();
   const { vocabulary, module } = loaded;
   document.title = vocabulary.captions.title;
   $('title').textContent = vocabulary.captions.title;
@@ -65,6 +80,7 @@ async function start() {
     onError: (message) => {
       $('panel').hidden = false;
       $('panel').textContent = message;
+      $('summary').hidden = true;
       comparison.fail(message);
       pins.fail(message);
     },
@@ -95,8 +111,12 @@ async function start() {
     pinned: (settings, pinned) => runs.pinned(settings, pinned),
     onPins: (pinned) => { link.pins = pinned; writeAddress(); },
   });
-  const form = new SettingsForm($('settings'), vocabulary, (typed) => {
+  const form = new SettingsForm($('settings'), vocabulary, (typed, typing) => {
     const read = readForm(module, typed);
+    // A number typed digit by digit ("1", "15", "150", … for 150000) is no
+    // mistake yet: it is corrected, run and told once it reads as typed or
+    // its field is left, not at every key.
+    if (typing && read.corrections.some((correction) => correction.key === typing)) return null;
     link.settings = read.settings;
     // An edit takes the link's corrections away; what the fields hold now is
     // told instead, and a field the module read otherwise than typed says so.
@@ -125,8 +145,9 @@ async function start() {
     planner.showLand(link.settings.acres, growToOf(link));
     writeAddress(read.fragment);
     runs.now(link.settings);
-    // A link without a range shows no plan, whatever plan was shown.
-    if (link.sweep) planner.run(link.sweep);
+    // A link without a range shows no plan, whatever plan was shown; a long
+    // one is asked for first, as one typed is.
+    if (link.sweep) planner.openRange(link.sweep);
     else planner.clear();
   };
   open(location.hash);
@@ -144,7 +165,7 @@ async function start() {
       // Without the clipboard (an insecure origin, a refused permission) the
       // link is still in the address bar; say why it was not copied.
       form.copyLink.dataset.copied = 'false';
-      form.copyStatus.textContent = PAGE_WORDS.linkNotCopied(error.message);
+      form.copyStatus.textContent = PAGE_WORDS.linkNotCopied(copyFailure(error));
     }
   });
   keepOfflineCopy($('new-version'));

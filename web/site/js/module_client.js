@@ -1,17 +1,26 @@
 // The page's side of one module worker: a question becomes a promise of its
-// answer. An answer with "error" (the module's failed-run message) rejects.
+// answer. An answer with "error" (the module's refusal or failed-run
+// message) rejects with it. A worker that did not start (its script or its
+// module could not be loaded) or broke down (its module trapped) answers
+// nothing more: every question waiting and every later one rejects with
+// the page's Czech word for it, and `failed` tells its owner to take a new
+// one. What went wrong is written to the console for whoever looks.
 import { MODULE_WORKER_URL } from './site_files.js';
+import { PAGE_WORDS } from './page_words.js';
 
 export class ModuleWorker {
   constructor() {
     this.worker = new Worker(MODULE_WORKER_URL, { type: 'module' });
     this.pending = new Map();
     this.nextId = 1;
+    this.failed = false;
     this.worker.onmessage = ({ data }) => this.settle(data);
-    this.worker.onerror = (event) => this.failAll(event.message || 'the worker failed');
+    // A script that could not be fetched gives a plain event, without a message.
+    this.worker.onerror = (event) => this.fail(event.message || `the worker's script ${MODULE_WORKER_URL} did not start`);
   }
 
   ask(kind, payload) {
+    if (this.failed) return Promise.reject(new Error(PAGE_WORDS.workerFailed));
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
       this.pending.set(id, { resolve, reject });
@@ -19,17 +28,24 @@ export class ModuleWorker {
     });
   }
 
-  settle({ id, answer, error }) {
+  settle({ id, answer, broken }) {
+    if (broken !== undefined) {
+      this.fail(broken);
+      return;
+    }
     const waiting = this.pending.get(id);
     if (!waiting) return;
     this.pending.delete(id);
-    if (error !== undefined) waiting.reject(new Error(error));
-    else if (answer.error !== undefined) waiting.reject(new Error(answer.error));
+    if (answer.error !== undefined) waiting.reject(new Error(answer.error));
     else waiting.resolve(answer);
   }
 
-  failAll(message) {
-    for (const waiting of this.pending.values()) waiting.reject(new Error(message));
+  fail(reason) {
+    if (this.failed) return;
+    console.error(`a module worker failed: ${reason}`);
+    this.failed = true;
+    this.worker.terminate();
+    for (const waiting of this.pending.values()) waiting.reject(new Error(PAGE_WORDS.workerFailed));
     this.pending.clear();
   }
 

@@ -1,7 +1,11 @@
 // A Web Worker with an instance of the optimiser's module of its own. It
-// answers one question at a time: { id, kind, ... } -> { id, answer } or
-// { id, error }. A run is a call into WebAssembly that cannot be broken off;
-// whoever no longer wants the answer ends the whole worker.
+// answers one question at a time: { id, kind, ... } -> { id, answer }, the
+// module's answer as it is (a refusal or a failed run is an answer with
+// "error"). A module that did not start, or a question that threw (a trap
+// of the module, after which its memory is not to be trusted), answers
+// { id, broken: what happened }: the page then takes another worker. A run
+// is a call into WebAssembly that cannot be broken off; whoever no longer
+// wants the answer lets it come and drops it.
 import createQuorvelModule from '../quorvel-magic.js';
 import { settingsQuery } from './link.js';
 
@@ -28,11 +32,19 @@ function ask(module, question) {
   }
 }
 
+const reasonOf = (error) => String(error?.message ?? error);
+
 self.onmessage = async ({ data: question }) => {
+  let module;
   try {
-    const module = await ready;
+    module = await ready;
+  } catch (error) {
+    self.postMessage({ id: question.id, broken: `the module did not start: ${reasonOf(error)}` });
+    return;
+  }
+  try {
     self.postMessage({ id: question.id, answer: ask(module, question) });
   } catch (error) {
-    self.postMessage({ id: question.id, error: String(error?.message ?? error) });
+    self.postMessage({ id: question.id, broken: reasonOf(error) });
   }
 };

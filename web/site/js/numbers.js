@@ -11,6 +11,21 @@ export function grouped(value) {
   return whole[1] + whole[2].replace(/\B(?=(\d{3})+$)/g, GROUP_SEPARATOR);
 }
 
+// Every whole number within a text in digit groups: "Rozloha gubu 15 000
+// akrů , Dračí Doupata 150".
+export function groupedWithin(text) {
+  return String(text).replace(/\d+/g, (digits) => grouped(digits));
+}
+
+// A count and what it counts as Czech says it: "1 další", "2 další",
+// "5 dalších", "4 998 dalších". forms: { one, few, many } (1; 2 to 4; the
+// rest).
+const PLURAL = new Intl.PluralRules('cs');
+export function counted(count, forms) {
+  const form = PLURAL.select(count);
+  return `${grouped(count)} ${form === 'one' ? forms.one : form === 'few' ? forms.few : forms.many}`;
+}
+
 // A difference with its sign, in digit groups: "+7 759", "-120", "0".
 export function signed(number) {
   return grouped(number > 0 ? `+${number}` : String(number));

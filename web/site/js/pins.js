@@ -15,6 +15,9 @@
 import { element } from './dom.js';
 import { figureName } from './vocabulary.js';
 import { comparisonRows, shownField } from './comparison_csv.js';
+import { settingsQuery } from './link.js';
+import { cueSideways } from './scroll_cue.js';
+import { PAGE_WORDS } from './page_words.js';
 
 export class Pins {
   // hooks: { settings(): the settings now, pinned(settings, pins): the
@@ -36,6 +39,7 @@ export class Pins {
       element('table', {}, this.head, this.body));
     container.append(element('h3', { text: words.pinsTitle }),
       element('div', { class: 'row' }, this.pinButton, this.status), frame);
+    cueSideways(frame, PAGE_WORDS.scrollTable);
     container.dataset.pins = 'idle';
     this.pinButton.addEventListener('click', () => this.pinNow());
   }
@@ -64,12 +68,16 @@ export class Pins {
       this.status.textContent = words.pinsFull;
       return;
     }
-    // A pin of the current settings changes nothing: its label is empty.
-    if (this.section.dataset.pins === 'done' && this.columns.slice(1).some((pin) => pin.cells.variant === '')) {
+    // Settings pinned already: the same (a second press of the button
+    // before its column came, too), or any that the module found to change
+    // nothing, whose label is empty.
+    const now = this.hooks.settings();
+    const same = this.pins.some((pin) => settingsQuery(pin) === settingsQuery(now));
+    if (same || (this.section.dataset.pins === 'done' && this.columns.slice(1).some((pin) => pin.cells.variant === ''))) {
       this.status.textContent = words.alreadyPinned;
       return;
     }
-    this.pins.push(this.hooks.settings());
+    this.pins.push(now);
     this.changed();
   }
 

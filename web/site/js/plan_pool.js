@@ -4,67 +4,82 @@
 // Lands are handed out in blocks to whichever worker is free, so a slow block
 // holds up no other; the blocks come back in any order and are kept by their
 // place, so the rows are read in land order.
+//
+// The workers are made when a plan first needs them and kept for the page's
+// life: a browser gives a page only so many instances of WebAssembly memory
+// before it refuses another, and a player who changes a setting with a plan
+// shown starts a plan each time. A plan cancelled or replaced is given no
+// more blocks; the block a worker is computing (a moment's work) comes and
+// is dropped. Only a worker that failed is ended, and a new one takes its
+// place at the next plan.
 import { ModuleWorker } from './module_client.js';
 
-// Small enough that progress moves and cancelling ends little work, large
-// enough that the messages cost nothing beside the runs.
+// Small enough that progress moves and cancelling leaves little work under
+// way, large enough that the messages cost nothing beside the runs.
 export const LANDS_PER_BLOCK = 32;
 
 export class PlanPool {
-  constructor() {
+  constructor(makeWorker = () => new ModuleWorker()) {
+    this.makeWorker = makeWorker;
     this.workers = [];
+    this.plan = null;
   }
 
   static workerCount() {
     return Math.max(1, navigator.hardwareConcurrency || 1);
   }
 
+  // `count` working workers, failed ones replaced.
+  workersFor(count) {
+    this.workers = this.workers.filter((worker) => !worker.failed);
+    while (this.workers.length < count) this.workers.push(this.makeWorker());
+    return this.workers.slice(0, count);
+  }
+
   // Runs the plan; onBlock(blockIndex, firstIndex, csvText) for every block
-  // as it comes. Resolves true when every block came, false when cancelled;
-  // rejects with the module's message when a run failed.
+  // as it comes. Resolves true when every block came, false when cancelled
+  // or replaced by another plan; rejects with the message of the first
+  // block that failed (the module's, or the page's word for a failed
+  // worker), and gives no block after it.
   run(settings, range, count, onBlock) {
     this.cancel();
     const blocks = Math.ceil(count / LANDS_PER_BLOCK);
+    const plan = { finish: null };
+    this.plan = plan;
+    const current = () => this.plan === plan;
     let nextBlock = 0;
     let blocksDone = 0;
-    this.cancelled = false;
     return new Promise((resolve, reject) => {
-      this.finish = resolve;
-      if (blocks === 0) { resolve(true); return; }
+      plan.finish = resolve;
+      if (blocks === 0) { this.plan = null; resolve(true); return; }
       const feed = (worker) => {
-        if (this.cancelled || nextBlock >= blocks) return;
+        if (!current() || nextBlock >= blocks) return;
         const block = nextBlock++;
         const firstIndex = block * LANDS_PER_BLOCK;
         const size = Math.min(LANDS_PER_BLOCK, count - firstIndex);
         worker.ask('planRows', { settings, first: range.from + firstIndex * range.step, step: range.step, count: size })
           .then((answer) => {
-            if (this.cancelled) return;
+            if (!current()) return;
             onBlock(block, firstIndex, answer.csv);
-            if (++blocksDone === blocks) { this.stopWorkers(); this.finish = null; resolve(true); } else feed(worker);
+            if (++blocksDone === blocks) {
+              this.plan = null;
+              resolve(true);
+            } else feed(worker);
           }, (error) => {
-            if (this.cancelled) return;
-            this.cancel();
+            if (!current()) return;
+            this.plan = null;
             reject(error);
           });
       };
-      const workers = Math.min(PlanPool.workerCount(), blocks);
-      for (let i = 0; i < workers; i++) {
-        const worker = new ModuleWorker();
-        this.workers.push(worker);
-        feed(worker);
-      }
+      for (const worker of this.workersFor(Math.min(PlanPool.workerCount(), blocks))) feed(worker);
     });
   }
 
-  stopWorkers() {
-    for (const worker of this.workers) worker.terminate();
-    this.workers = [];
-  }
-
-  // Ends the workers at once, whatever they are computing.
+  // Gives the plan under way no more blocks; its promise resolves false.
   cancel() {
-    this.cancelled = true;
-    this.stopWorkers();
-    if (this.finish) { const finish = this.finish; this.finish = null; finish(false); }
+    const plan = this.plan;
+    if (!plan) return;
+    this.plan = null;
+    plan.finish(false);
   }
 }

@@ -1,8 +1,11 @@
 // The plan's table, scrolled virtually: only the rows in sight are in the
 // page, so that a plan of every acre from 10,000 to 500,000 (490,001 rows)
-// scrolls as lightly as one of ten.
+// scrolls as lightly as one of ten. A land without a mix shows its land and
+// says so where its power would be, with no figures: its row of zeros
+// would pass for a mix.
 import { element } from './dom.js';
 import { grouped } from './numbers.js';
+import { cueSideways } from './scroll_cue.js';
 
 const ROW_PIXELS = 22;
 // Rows drawn above and below the ones in sight, so that a quick scroll does
@@ -16,9 +19,22 @@ function cellText(text, column) {
   return column.decimalComma ? text.replace('.', ',') : grouped(text);
 }
 
+// A cell of a land without a mix: the figures it still has (its land, the
+// candidates evaluated), the word where its power would be, nothing else.
+function noMixCellText(text, column, noMix) {
+  if (column.withoutAMix) return grouped(text);
+  return column.key === 'power' ? noMix : '';
+}
+
 export class PlanTable {
-  constructor(container, columns) {
-    this.columns = columns;  // [{ index, caption, decimalComma }]: the CSV's column and its caption
+  // columns: [{ key, index, caption, decimalComma, withoutAMix }], the
+  // CSV's column and its caption; found: the CSV's column saying whether a land has a mix;
+  // noMix: what a land without one says; scrollCue: the line over a table
+  // wider than the screen.
+  constructor(container, columns, { found, noMix, scrollCue }) {
+    this.columns = columns;
+    this.found = found;
+    this.noMix = noMix;
     this.frame = element('div', { class: 'table-frame', tabindex: 0, role: 'region', 'aria-label': 'tabulka' });
     this.spacer = element('div', { class: 'table-spacer' });
     this.table = element('table');
@@ -27,6 +43,7 @@ export class PlanTable {
     this.table.append(this.head, this.body);
     this.frame.append(this.spacer, this.table);
     container.append(this.frame);
+    cueSideways(this.frame, scrollCue);
     this.rowText = () => null;
     this.count = 0;
     this.frame.addEventListener('scroll', () => this.redrawSoon());
@@ -66,7 +83,12 @@ export class PlanTable {
     for (let i = first; i < last; i++) {
       const text = this.rowText(i);
       const cells = text === null ? null : text.split(',');
-      rows.push(element('tr', {}, ...this.columns.map((column) => element('td', { text: cells ? cellText(cells[column.index], column) : '…' }))));
+      const found = cells === null || cells[this.found] === 'true';
+      const shown = (column) => {
+        if (cells === null) return '…';
+        return found ? cellText(cells[column.index], column) : noMixCellText(cells[column.index], column, this.noMix);
+      };
+      rows.push(element('tr', { class: found ? null : 'no-mix' }, ...this.columns.map((column) => element('td', { text: shown(column) }))));
     }
     this.body.replaceChildren(...rows);
   }

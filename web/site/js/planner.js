@@ -9,7 +9,7 @@ import { PlanTable } from './plan_table.js';
 import { PlanChart } from './plan_chart.js';
 import { figureName, figureOf } from './vocabulary.js';
 import { settingsQuery } from './link.js';
-import { grouped, signed, duration } from './numbers.js';
+import { grouped, groupedWithin, signed, duration } from './numbers.js';
 import { PAGE_WORDS } from './page_words.js';
 
 // The chart is redrawn this often while a plan runs, not on every block: a
@@ -34,6 +34,9 @@ const WORDS = {
 function planKey(settings, range) {
   return JSON.stringify({ settings: { ...settings, acres: undefined }, range });
 }
+
+const landsOf = (range) => Math.floor((range.to - range.from) / range.step) + 1;
+const sameRange = (a, b) => ['from', 'to', 'step'].every((part) => a[part] === b[part]);
 
 
 // A plan shown always belongs to the settings shown: when a setting it used
@@ -72,6 +75,7 @@ export class Planner {
     this.yourLand = element('output', { name: 'your-land' });
     this.growTo = field('grow-to', limits.smallestLand, limits.largestLand);
     this.buildList = element('ul');
+    this.buildWhy = element('p', { class: 'build-why', hidden: true });
     // The chart and the table show from the first plan on, not empty before.
     const chartBox = element('div', { id: 'chart', class: 'plan-output' });
 
@@ -85,18 +89,33 @@ export class Planner {
         element('aside', { id: 'build-next' }, element('h2', { text: words.buildNext }),
           element('div', {}, labelled(words.yourLand, this.yourLand)),
           element('div', {}, labelled(words.targetLand, this.growTo)),
-          this.buildList,
+          this.buildList, this.buildWhy,
           element('div', {}, this.saveTable, this.saveChart))));
     this.chart = new PlanChart(chartBox, vocabulary);
     // The figures the table shows, each a column of the CSV; a text (the
-    // ratio) has a decimal separator, which the page writes as a comma.
+    // ratio) has a decimal separator, which the page writes as a comma; a land
+    // without a mix keeps the figures it still has.
     const columns = words.table.map((key) => ({
-      index: this.header.indexOf(key), caption: figureName(vocabulary, key), decimalComma: figureOf(vocabulary, key).text,
+      key,
+      index: this.header.indexOf(key),
+      caption: figureName(vocabulary, key),
+      decimalComma: figureOf(vocabulary, key).text,
+      withoutAMix: figureOf(vocabulary, key).withoutAMix,
     }));
-    this.table = new PlanTable(container, columns);
+    this.table = new PlanTable(container, columns, {
+      found: this.header.indexOf('found'),
+      noMix: vocabulary.comparison.noMix,
+      scrollCue: PAGE_WORDS.scrollTable,
+    });
     this.table.frame.classList.add('plan-output');
 
     this.compute.addEventListener('click', () => this.start());
+    // A press of "Spočítat" takes the focus from the field just typed, whose
+    // change then comes before the click: the press decides about the range,
+    // once. A press that ends elsewhere leaves the change to be followed.
+    this.compute.addEventListener('pointerdown', () => { this.computePressed = true; });
+    addEventListener('pointerup', () => setTimeout(() => this.pressEnded()), true);
+    addEventListener('pointercancel', () => setTimeout(() => this.pressEnded()), true);
     this.cancelButton.addEventListener('click', () => this.cancel());
     this.saveTable.addEventListener('click', () => this.downloadCsv());
     this.saveChart.addEventListener('click', () => this.downloadPng());
@@ -113,7 +132,14 @@ export class Planner {
     return readLandField(this.module, input.value);
   }
 
+  // The range in the fields; one that needs no question is where a "no"
+  // to a long plan puts the fields back.
   showRange(sweep) {
+    this.showFields(sweep);
+    if (!this.isLong(sweep)) this.agreedRange = sweep;
+  }
+
+  showFields(sweep) {
     this.from.value = String(sweep.from);
     this.to.value = String(sweep.to);
     this.step.value = String(sweep.step);
@@ -130,21 +156,53 @@ export class Planner {
     return readRange(this.module, { from: this.from.value, to: this.to.value, step: this.step.value });
   }
 
+  isLong(range) {
+    return landsOf(range) > LONG_PLAN_LANDS;
+  }
+
   // Whether the player wants a plan of this range: one of minutes is asked
   // for first.
   longPlanAccepted(range) {
-    const lands = Math.floor((range.to - range.from) / range.step) + 1;
-    return lands <= LONG_PLAN_LANDS || confirm(PAGE_WORDS.askLongPlan(grouped(lands)));
+    return !this.isLong(range) || confirm(PAGE_WORDS.askLongPlan(grouped(landsOf(range))));
+  }
+
+  // The range the player may plan: into the link, and where a later "no"
+  // puts the fields back. A long one comes here only once agreed to.
+  agree(range) {
+    this.agreedRange = range;
+    this.hooks.onRange(range);
+  }
+
+  // A "no" to a long plan: the fields show the range agreed before, which
+  // the link holds (a range not agreed never went into it).
+  putBack() {
+    if (this.agreedRange) this.showFields(this.agreedRange);
   }
 
   rangeEdited() {
+    if (this.computePressed) return;  // the press decides (start())
     const range = this.typedRange();
     if (!range) return;
-    // A plan shown follows its range, once the player agrees to a long one.
-    const planned = this.range && ['from', 'to', 'step'].every((part) => this.range[part] === range[part]);
-    if (this.section.dataset.plan !== 'idle' && !planned && !this.longPlanAccepted(range)) return;
-    this.hooks.onRange(range);
+    // A plan shown follows its range, once the player agrees to a long one;
+    // without a plan shown, "Spočítat" asks.
+    const planned = this.range && sameRange(this.range, range);
+    if (!planned && this.isLong(range)) {
+      if (this.section.dataset.plan === 'idle') return;
+      if (!this.longPlanAccepted(range)) {
+        this.putBack();
+        return;
+      }
+    }
+    this.agree(range);
     this.follow(range);
+  }
+
+  // A press of "Spočítat" that came to no click: the change it held back is
+  // followed now.
+  pressEnded() {
+    if (!this.computePressed) return;
+    this.computePressed = false;
+    this.rangeEdited();
   }
 
   // The player changed a setting: the plan and "what to build" follow.
@@ -194,14 +252,30 @@ export class Planner {
   }
 
   start() {
+    this.computePressed = false;
     const range = this.typedRange();
     if (!range) {
       this.message.textContent = this.vocabulary.planner.badRange;
       return;
     }
-    if (!this.longPlanAccepted(range)) return;
+    if (!this.longPlanAccepted(range)) {
+      this.putBack();
+      return;
+    }
     this.message.textContent = '';
-    this.hooks.onRange(range);
+    this.agree(range);
+    this.run(range);
+  }
+
+  // The range of a link opened: planned at once, a long one once the player
+  // agrees as to one typed. A "no" leaves no plan, and no range in the link.
+  openRange(range) {
+    if (!this.longPlanAccepted(range)) {
+      this.clear();
+      this.hooks.onRange(null);
+      return;
+    }
+    this.agree(range);
     this.run(range);
   }
 
@@ -222,7 +296,7 @@ export class Planner {
 
   // An empty plan of `range` under way: no rows, no chart, no downloads.
   begin(range, key) {
-    const count = Math.floor((range.to - range.from) / range.step) + 1;
+    const count = landsOf(range);
     this.range = range;
     this.plannedKey = key;
     this.count = count;
@@ -230,8 +304,10 @@ export class Planner {
     this.cachedBlock = null;
     this.rowsDone = 0;
     this.contiguousRows = 0;
-    this.columns = this.chart.keys.map(() => new Float64Array(count));
+    // A land without a mix has no figures to draw: null, a gap in the chart.
+    this.columns = this.chart.keys.map(() => new Array(count).fill(null));
     this.keyIndex = this.chart.keys.map((name) => this.header.indexOf(name));
+    this.foundIndex = this.header.indexOf('found');
     this.section.dataset.plan = 'running';
     this.section.classList.add('planned');
     this.startedAt = performance.now();
@@ -252,6 +328,7 @@ export class Planner {
     this.blocks[block] = csv;
     lines.forEach((line, i) => {
       const cells = line.split(',');
+      if (cells[this.foundIndex] !== 'true') return;
       this.keyIndex.forEach((index, k) => { this.columns[k][firstIndex + i] = Number(cells[index]); });
     });
     this.rowsDone += lines.length;
@@ -306,8 +383,8 @@ export class Planner {
     const rows = this.contiguousRows;
     const acres = new Float64Array(rows);
     for (let i = 0; i < rows; i++) acres[i] = this.range.from + i * this.range.step;
-    this.chart.show([acres, ...this.columns.map((column) => column.subarray(0, rows))], this.hooks.settings().acres)
-      .catch((error) => { this.message.textContent = `${this.vocabulary.planner.failed} ( ${error.message} )`; });
+    this.chart.show([acres, ...this.columns.map((column) => column.slice(0, rows))], this.hooks.settings().acres)
+      .catch((error) => this.chartFailed(error));
   }
 
   cancel() {
@@ -349,8 +426,21 @@ export class Planner {
 
   async downloadPng() {
     const names = this.planNames();
-    const png = await this.chart.png(names.line);
-    if (png) download(png, names.chart);
+    let png;
+    try {
+      png = await this.chart.png(groupedWithin(names.line));
+    } catch (error) {
+      this.chartFailed(error);
+      return;
+    }
+    download(png, names.chart);
+  }
+
+  // The chart library not fetched, or its picture not made: said in Czech,
+  // the browser's reason in the console.
+  chartFailed(error) {
+    console.error('the chart failed:', error);
+    this.message.textContent = `${this.vocabulary.planner.failed} ( ${PAGE_WORDS.chartFailed} )`;
   }
 
   growToEdited() {
@@ -370,6 +460,7 @@ export class Planner {
       answer = await this.hooks.growTo(target);
     } catch (error) {
       this.buildList.replaceChildren(element('li', { text: error.message }));
+      this.buildWhy.hidden = true;
       this.buildList.dataset.state = 'error';
       return;
     }
@@ -380,6 +471,10 @@ export class Planner {
     this.buildList.replaceChildren(
       ...words.buildings.map((building) => line(building.name, building.key, build?.[building.key] ?? '')),
       line(words.captions.magesPower, 'power', build?.power ?? ''));
+    // A dash is no difference: the step has an end without a mix.
+    const { from, to } = answer;
+    this.buildWhy.textContent = build === null ? PAGE_WORDS.noMixToBuild(!from.found && from.acres, !to.found && to.acres) : '';
+    this.buildWhy.hidden = build !== null;
     this.buildList.dataset.state = 'done';
   }
 }

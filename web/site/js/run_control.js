@@ -1,9 +1,11 @@
 // Runs as the player types: each change asks for a run after a short pause
-// (debounced), one run at a time on a module worker of its own. A change
-// made while a run is under way waits for it and then asks for the newest
-// settings only. <body data-state> says idle, running, done or error; the
-// running indicator shows only for a run that takes a while.
+// (debounced), one run at a time on a module worker of its own, kept for the
+// page's life (a worker that failed is replaced at the next question). A
+// change made while a run is under way waits for it and then asks for the
+// newest settings only. <body data-state> says idle, running, done or
+// error; the running indicator shows only for a run that takes a while.
 import { ModuleWorker } from './module_client.js';
+import { PAGE_WORDS } from './page_words.js';
 
 const DEBOUNCE_MS = 150;
 const INDICATOR_AFTER_MS = 120;
@@ -22,7 +24,7 @@ function takeWorker() {
 
 export class RunControl {
   constructor({ onResult, onError, indicator }) {
-    this.worker = takeWorker();
+    this.ownWorker = takeWorker();
     this.onResult = onResult;
     this.onError = onError;
     this.indicator = indicator;
@@ -32,6 +34,11 @@ export class RunControl {
 
   setState(state) {
     document.body.dataset.state = state;
+  }
+
+  get worker() {
+    if (this.ownWorker.failed) this.ownWorker = new ModuleWorker();
+    return this.ownWorker;
   }
 
   // A change: the run follows after the pause.
@@ -56,10 +63,13 @@ export class RunControl {
     const indicatorTimer = setTimeout(() => { this.indicator.hidden = false; }, INDICATOR_AFTER_MS);
     let answer = null;
     let failure = null;
+    const worker = this.worker;
     try {
-      answer = await this.worker.ask('run', { settings });
+      answer = await worker.ask('run', { settings });
     } catch (error) {
-      failure = error;
+      // The module's failed run says so in its own line; a worker that
+      // failed has only the page's word for it.
+      failure = worker.failed ? new Error(PAGE_WORDS.runFailed(error.message)) : error;
     }
     clearTimeout(indicatorTimer);
     this.busy = false;

@@ -5,15 +5,24 @@
 // says so), a choice for yes or no, and a box for a switch with its counts
 // beside it. Each control is named with its setting's key and labelled with
 // its Czech caption, which is its accessible name. The
-// form reports what is typed as it stands; the module reads it as the
-// window's fields read (a text that is no number counts as the lower limit,
-// a number out of range as the nearest limit), and the value used is written
-// back when the field is left.
+// form reports what is typed as it stands, and which number field is being
+// typed; the module reads it as the window's fields read (a text that is no
+// number counts as the lower limit, a number out of range as the nearest
+// limit), and the value used is written back when the field is left.
+//
+// The window writes the land and the lairs as one sentence, "Rozloha gubu :
+// [50000] akrů . Z toho je Dračích Doupat : [150]": a caption that begins in
+// lower case ends the sentence of the field before it. Its first words
+// ("akrů .") stand beside that field for the eye, so that a narrow screen
+// never breaks them off onto a line of their own; for a screen reader the
+// caption stays whole, the name of its own field.
 import { element, labelled } from './dom.js';
 import { PAGE_WORDS } from './page_words.js';
 
 export class SettingsForm {
-  // onChange(typed) returns the settings as the module read them.
+  // onChange(typed, typing) returns the settings as the module read them,
+  // or null when it holds them back while the number field `typing` (the
+  // key of the field typed in, or null) is typed.
   constructor(container, vocabulary, onChange) {
     this.rows = vocabulary.settings;
     this.onChange = onChange;
@@ -25,7 +34,7 @@ export class SettingsForm {
       if (row.switch) continue;  // a count stands with its switch
       if (row.kind === 'whole-number') {
         if (!numbers) parts.push(numbers = element('div', { class: 'row' }));
-        numbers.append(labelled(row.caption, this.numberField(row)));
+        numbers.append(this.numberLabel(row, numbers.lastElementChild));
         continue;
       }
       numbers = null;
@@ -47,8 +56,17 @@ export class SettingsForm {
     this.copyStatus = element('span', { id: 'copy-status', role: 'status' });
     container.append(...parts, element('div', { class: 'row' }, this.copyLink, this.copyStatus));
 
-    container.addEventListener('input', () => this.changed(null));
-    container.addEventListener('change', (event) => this.changed(event.target));
+    container.addEventListener('input', (event) => this.changed(event.target, false));
+    container.addEventListener('change', (event) => this.changed(event.target, true));
+  }
+
+  // A number field with its caption; one that ends the sentence of the
+  // label before (`before`) gives it its first words.
+  numberLabel(row, before) {
+    const ends = /^(\p{Ll}[^.]* \.) (.+)$/u.exec(row.caption);
+    if (!before || !ends) return labelled(row.caption, this.numberField(row));
+    before.append(element('span', { class: 'caption-end', 'aria-hidden': 'true', text: ends[1] }));
+    return element('label', {}, element('span', { class: 'visually-hidden', text: `${ends[1]} ` }), ends[2], this.numberField(row));
   }
 
   numberField(row) {
@@ -98,13 +116,16 @@ export class SettingsForm {
     return Object.fromEntries([...this.controls].map(([key, control]) => [key, control.read()]));
   }
 
-  changed(target) {
+  // A field typed in (left: false) or left, a box ticked, a choice made.
+  changed(target, left) {
+    const control = this.controls.get(target.name);
+    const typing = !left && control?.input === target ? target.name : null;
+    const settings = this.onChange(this.typed(), typing);
+    if (settings === null) return;  // held until the number is one or the field is left
     this.copyStatus.textContent = '';  // it told of the link before this change
-    const settings = this.onChange(this.typed());
     this.updateEnabled();
     // A field left shows the value in use.
-    const left = target && this.controls.get(target.name);
-    if (left?.input === target) left.show(settings[target.name]);
+    if (left && control?.input === target) control.show(settings[target.name]);
   }
 
   updateEnabled() {
