@@ -254,11 +254,13 @@ TEST(Cli, HelpAndVersionSucceed) {
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_NE(help.Stdout.find("--acres N"), std::string::npos);
   // GNU's form, from which help2man writes every usage line into SYNOPSIS.
-  EXPECT_TRUE(
-      help.Stdout.starts_with("Usage: quorvel-magic-cli --acres N [OPTIONS]\n"
-                              "  or:  quorvel-magic-cli --acres A --grow-to B [OPTIONS]\n"
-                              "  or:  quorvel-magic-cli --sweep FROM:TO:STEP [OPTIONS]\n"
-                              "  or:  quorvel-magic-cli --acres N --compare KIND [OPTIONS]\n\n"))
+  EXPECT_TRUE(help.Stdout.starts_with(
+      "Usage: quorvel-magic-cli --acres N [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --acres A --grow-to B [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --sweep FROM:TO:STEP [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --acres N --compare KIND [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --acres A BUILDINGS [--grow-to B] [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --sweep FROM:TO:STEP BUILDINGS [OPTIONS]\n\n"))
       << help.Stdout;
   EXPECT_NE(help.Stdout.find("\nExit status:\n"
                              "  0  done: the whole output was written\n"

@@ -22,12 +22,12 @@ namespace {
 // Two values alike for every setting of the table.
 std::string Written(const GubSettings& settings) { return SettingsQuery(settings); }
 
-TEST(SettingsTable, HoldsTheTenSettingsUnderTheKeysOfTheCommandLine) {
+TEST(SettingsTable, HoldsEverySettingUnderTheKeysOfTheCommandLine) {
   std::string keys;
   for (const Setting& setting : SettingsTable()) keys += std::string(setting.Key) + " ";
   EXPECT_EQ(keys,
             "acres lairs race without research use-presets preset-houses preset-economic "
-            "use-non-mage-people non-mage-people ");
+            "use-non-mage-people non-mage-people own-buildings ley-lines universities libraries ");
   for (const Setting& setting : SettingsTable()) {
     if (!setting.Switch.empty()) {
       EXPECT_FALSE(SettingOf(setting.Switch).OwnOption) << setting.Key;
@@ -370,10 +370,12 @@ TEST(SettingsQuery, ReadsBackWhatItWrote) {
     s.UseNonMagePeople = true;
     s.NonMagePeople = 77;
     s.PresetHouses = 5;
+    s.Own = {true, {30000, 20000, 900}};
   });
   EXPECT_EQ(Written(settings),
             "acres=123456&lairs=150&race=efl&without=vodarna&research=no&use-presets=no&"
-            "preset-houses=5&preset-economic=0&use-non-mage-people=yes&non-mage-people=77");
+            "preset-houses=5&preset-economic=0&use-non-mage-people=yes&non-mage-people=77&"
+            "own-buildings=yes&ley-lines=30000&universities=20000&libraries=900");
   const SettingsReading reading = ReadSettingsQuery(Written(settings), BadValues::Refused);
   EXPECT_EQ(Written(reading.Settings), Written(settings));
   // None missing: the list is left out, as the command line takes it.
@@ -412,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryRefusal{"UnknownKey", "colour=blue", "colour",
                      "unknown setting 'colour'; the settings are acres, lairs, race, without, "
                      "research, use-presets, preset-houses, preset-economic, use-non-mage-people, "
-                     "non-mage-people"},
+                     "non-mage-people, own-buildings, ley-lines, universities, libraries"},
         QueryRefusal{"AKeyTwice", "lairs=1&lairs=2", "lairs",
                      "--lairs was given twice ('1', then '2'); give it once, with a whole number "
                      "from 0 to 1000"},
