@@ -57,7 +57,8 @@ class KeptSearch {
       last_ = MostBuildings(static_cast<std::int32_t>(land));
       people_.assign(static_cast<std::size_t>(last_ - first_) + 1, kUnknown);
       for (const BuildingMix& seed : seeds) {
-        if (Keeps(seed)) Consider(Total(seed), seed.Universities, seed.Libraries);
+        const BuildingMix mix = Kept(seed);
+        Consider(Total(mix), mix.Universities, mix.Libraries);
       }
       Search();
     }
@@ -113,11 +114,23 @@ class KeptSearch {
     return low;
   }
 
-  bool Keeps(const BuildingMix& mix) const {
+  // The nearest mix that keeps everything: each building raised to the
+  // kept count, and buildings beyond the most that leave the kept houses
+  // taken away again, the ley lines first, down to the kept counts.
+  BuildingMix Kept(const BuildingMix& seed) const {
     const BuildingMix& k = kept_.Buildings;
-    const std::int64_t total = std::int64_t{mix.LeyLines} + mix.Universities + mix.Libraries;
-    return mix.LeyLines >= k.LeyLines && mix.Universities >= k.Universities &&
-           mix.Libraries >= k.Libraries && total <= last_;
+    BuildingMix mix{std::max(seed.LeyLines, k.LeyLines),
+                    std::max(seed.Universities, k.Universities),
+                    std::max(seed.Libraries, k.Libraries)};
+    std::int64_t excess = std::int64_t{mix.LeyLines} + mix.Universities + mix.Libraries - last_;
+    for (std::int32_t BuildingMix::*kind :
+         {&BuildingMix::LeyLines, &BuildingMix::Universities, &BuildingMix::Libraries}) {
+      const std::int64_t taken = std::min<std::int64_t>(excess, mix.*kind - k.*kind);
+      if (taken <= 0) continue;
+      mix.*kind -= static_cast<std::int32_t>(taken);
+      excess -= taken;
+    }
+    return mix;
   }
 
   void Consider(std::int32_t total, std::int32_t universities, std::int32_t libraries) {

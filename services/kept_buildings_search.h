@@ -57,9 +57,9 @@ struct KeptBuildingsBest {
 bool ComesFirstAmongTies(const BuildingMix& a, const BuildingMix& b);
 
 // The best mix on settings.Acres that keeps `kept`. Seeds are mixes to start
-// from, any of them (one that keeps nothing is passed over): a good one, the
-// normal search's best say, lets the search drop more boxes sooner, and
-// never changes the answer.
+// from, any of them (each is first moved to the nearest mix that keeps
+// everything): a good one, the normal search's best say, lets the search
+// drop more boxes sooner, and never changes the answer.
 KeptBuildingsBest BestKeepingBuildings(const CandidateSettings& settings, const KeptBuildings& kept,
                                        std::span<const BuildingMix> seeds = {});
 
