@@ -10,6 +10,14 @@ constexpr const char* kWhy = "no mix of buildings gives the mages any power with
 
 std::string Land(std::int32_t acres) { return std::to_string(acres) + " acres"; }
 
+// The first lands named, the rest of count counted.
+std::string Lands(const std::vector<std::int32_t>& first, std::int64_t count) {
+  std::vector<std::string> lands;
+  lands.reserve(first.size());
+  for (std::int32_t acres : first) lands.push_back(std::to_string(acres));
+  return ShortList(lands, static_cast<std::size_t>(count), ", ");
+}
+
 }  // namespace
 
 std::string NoResultOfRun(std::int32_t acres) {
@@ -48,11 +56,8 @@ std::string NoResultOfOwnGub(const OwnGubStanding& standing,
 
 std::string NoResultOfBuildPlan(std::int64_t stepsWithout, std::int64_t steps,
                                 const std::vector<std::int32_t>& firstLandsWithout) {
-  std::vector<std::string> lands;
-  for (std::int32_t acres : firstLandsWithout) lands.push_back(std::to_string(acres));
   return "no result at " + std::to_string(stepsWithout) + " of " + std::to_string(steps) +
-         " steps of the build plan (" +
-         ShortList(lands, static_cast<std::size_t>(stepsWithout), ", ") +
+         " steps of the build plan (" + Lands(firstLandsWithout, stepsWithout) +
          "): the buildings given, or no mix that keeps them, give the mages no power with these "
          "settings; their rows have " +
          kFoundKey + " " + FoundText(false);
@@ -60,11 +65,9 @@ std::string NoResultOfBuildPlan(std::int64_t stepsWithout, std::int64_t steps,
 
 std::string NoResultOfSweep(std::int64_t sizesWithout, std::int64_t sizes,
                             const std::vector<std::int32_t>& firstLandsWithout) {
-  std::vector<std::string> lands;
-  for (std::int32_t acres : firstLandsWithout) lands.push_back(std::to_string(acres));
   return "no result at " + std::to_string(sizesWithout) + " of " + std::to_string(sizes) +
-         " land sizes (" + ShortList(lands, static_cast<std::size_t>(sizesWithout), ", ") +
-         "): " + kWhy + "; their rows have " + kFoundKey + " " + FoundText(false);
+         " land sizes (" + Lands(firstLandsWithout, sizesWithout) + "): " + kWhy +
+         "; their rows have " + kFoundKey + " " + FoundText(false);
 }
 
 }  // namespace quorvel::cli
