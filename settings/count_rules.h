@@ -5,8 +5,8 @@
 // the command line, a link and the web page's module refuse (or, reading a
 // link, leave out) the same counts with the same line, naming them.
 
-#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,11 +16,13 @@
 
 namespace quorvel::settings {
 
+using GivenKeys = std::set<std::string, std::less<>>;
+
 // The first rule of the switch's row that the settings break, as the
 // correction that leaves its counts out (Used empty); none while the switch
-// is off or every rule is kept. given says whether a key was given.
+// is off or every rule is kept.
 std::optional<Correction> BrokenCountRule(const Setting& switchRow, const GubSettings& settings,
-                                          const std::function<bool(std::string_view)>& given);
+                                          const GivenKeys& given);
 
 // The switch's counts as a message names them: "--ley-lines, --universities
 // and --libraries (the buildings the gub has)".

@@ -117,9 +117,8 @@ GubSettings SettingsReader::Read() {
     }
     SettingOf(count.Switch).Set(settings, 1);
   }
-  const auto given = [this](std::string_view key) { return given_.contains(key); };
   for (const Setting& switchRow : SettingsTable()) {
-    if (std::optional<Correction> broken = BrokenCountRule(switchRow, settings, given)) {
+    if (std::optional<Correction> broken = BrokenCountRule(switchRow, settings, given_)) {
       Refuse(std::move(*broken));
       LeaveCountsOut(switchRow, settings);
     }

@@ -197,7 +197,9 @@ TEST_P(OwnBuildingsRefusedAlike, ByTheCommandLineTheModuleAndTheLink) {
       settings::ReadLink("#" + Joined(GetParam().settings, "=", "&"));
   const std::string used = GetParam().linkUses;
   EXPECT_EQ(link.Link.Settings.Own.Given, !used.empty());
-  if (used.empty()) EXPECT_EQ(link.Link.Settings.Own.Mix, BuildingMix{});
+  if (used.empty()) {
+    EXPECT_EQ(link.Link.Settings.Own.Mix, BuildingMix{});
+  }
   ASSERT_EQ(link.Corrections.size(), 1u);
   EXPECT_EQ(link.Corrections[0].Key, GetParam().key);
   EXPECT_EQ(link.Corrections[0].Used, used);

@@ -92,7 +92,9 @@ class ShareOfTheBest : public testing::TestWithParam<ShareCase> {};
 TEST_P(ShareOfTheBest, IsInTenthsOfAPercentRoundedHalfUp) {
   const std::optional<std::int64_t> tenths = ShareTenths(GetParam().power, GetParam().bestPower);
   EXPECT_EQ(tenths, GetParam().tenths);
-  if (tenths) EXPECT_EQ(TenthsText(*tenths, ","), GetParam().text);
+  if (tenths) {
+    EXPECT_EQ(TenthsText(*tenths, ","), GetParam().text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
