@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"acres|999999|500000|out-of-range"}},
         LinkRow{
             "EmptyFacilitiesAreEmptyNotUnknown", "#without=", kDefaultLink, {"without|||empty"}},
+        LinkRow{"TheGubsOwnBuildingsWithATarget",
+                "#libraries=370&acres=50000&universities=7947&ley-lines=12737&grow-to=60000",
+                "#acres=50000&lairs=150&race=gin&research=no&ley-lines=12737&universities=7947&"
+                "libraries=370&grow-to=60000",
+                {}},
+        LinkRow{"TheGubsOwnBuildingsSwitchIsNoKeyOfTheLink",
+                "#own-buildings=yes",
+                kDefaultLink,
+                {"own-buildings|yes||unknown-key"}},
+        LinkRow{"OneOfTheGubsOwnBuildingsIsLeftOut",
+                "#acres=50000&libraries=370",
+                "#acres=50000&lairs=150&race=gin&research=no",
+                {"libraries|370||incomplete"}},
         LinkRow{"AKeyTwiceKeepsTheFirst",
                 "#acres=60000&acres=70000",
                 "#acres=60000&lairs=150&race=gin&research=no",
@@ -360,6 +373,11 @@ TEST(SettingsLine, NamesTheSettingsInTheWindowsWords) {
             })),
             "Rozloha gubu 50000 akrů , Dračí Doupata 150 , Rasa Brouček , chybí Kanály , Norák , "
             "Věda ano , Domy 3000 , Ekonomické budovy 500");
+  EXPECT_EQ(SettingsLine(Changed([](GubSettings& s) {
+              s.Own = {true, {12737, 7947, 0}};
+            })),
+            "Rozloha gubu 50000 akrů , Dračí Doupata 150 , Rasa Gin , Věda ne , Siločáry 12737 , "
+            "Univerzity 7947 , Knihovny 0");
 }
 
 TEST(SettingsQuery, ReadsBackWhatItWrote) {
