@@ -7,6 +7,8 @@
 #include "option_specs.h"
 #include "quorvel/version.h"
 #include "settings/comparison_kinds.h"
+#include "settings/count_rules.h"
+#include "settings/growth_target.h"
 #include "settings/land_range_text.h"
 #include "settings/option_names.h"
 #include "settings/settings_reader.h"
@@ -65,24 +67,31 @@ void CheckWhatToRun(const ScannedArguments& scanned) {
 
 // The settings by the table's rules: a missing option keeps its default, and
 // either preset count gives the search with preset houses, the other at 0.
-GubSettings ReadSettings(const ScannedArguments& scanned) {
+// A sweep's land is its first one, where the gub's buildings stand.
+GubSettings ReadSettings(const ScannedArguments& scanned, const std::optional<LandRange>& sweep) {
   settings::SettingsReader reader(settings::BadValues::Refused, false);
   for (const settings::Setting& setting : settings::SettingsTable()) {
     if (const auto text = Given(scanned, setting.Key)) reader.Give(setting.Key, *text);
   }
+  if (sweep) reader.Give(kLandKey, std::to_string(sweep->From));
   return reader.Settings();
 }
 
-std::optional<std::int32_t> ReadGrowTo(const ScannedArguments& scanned) {
+// The gub's buildings are a mix on its own land: a comparison of settings,
+// whose variants are single runs, has no place for them.
+void CheckOwnBuildings(const ScannedArguments& scanned, const GubSettings& gub) {
+  if (gub.Own.Given && Given(scanned, options::kCompare)) {
+    throw UsageError(settings::CountsNamed(settings::SettingOf(settings::kOwnBuildingsKey)) +
+                     " do not go with --compare, which compares single runs of settings");
+  }
+}
+
+std::optional<std::int32_t> ReadGrowTo(const ScannedArguments& scanned, const GubSettings& gub) {
   const auto text = Given(scanned, options::kGrowTo);
   if (!text) return std::nullopt;
-  const settings::Setting& land = settings::SettingOf(kLandKey);
-  const WholeNumber number = ReadWholeNumber(*text, land.Smallest, land.Largest);
-  if (number.Reading != NumberReading::Whole) {
-    throw UsageError(NumberRefusal(OptionName(options::kGrowTo), land.Smallest, land.Largest, *text,
-                                   number.Reading));
-  }
-  return static_cast<std::int32_t>(number.Value);
+  const settings::GrowthTargetReading target = settings::ReadGrowthTarget(*text, gub);
+  if (target.Reading != NumberReading::Whole) throw UsageError(target.Refusal);
+  return target.Land;
 }
 
 std::optional<ComparisonKind> ReadCompare(const ScannedArguments& scanned) {
@@ -96,14 +105,14 @@ std::optional<ComparisonKind> ReadCompare(const ScannedArguments& scanned) {
 CliOptions Interpret(const ScannedArguments& scanned) {
   CheckWhatToRun(scanned);
   CliOptions options;
-  GubSettings gub = ReadSettings(scanned);
   if (const auto range = Given(scanned, options::kSweep)) {
     const LandRangeReading reading = ReadLandRange(*range);
     if (!reading.Range) throw UsageError(reading.Refusal);
     options.Sweep = reading.Range;
-    gub.Acres = options.Sweep->From;
   }
-  options.GrowTo = ReadGrowTo(scanned);
+  const GubSettings gub = ReadSettings(scanned, options.Sweep);
+  CheckOwnBuildings(scanned, gub);
+  options.GrowTo = ReadGrowTo(scanned, gub);
   options.Compare = ReadCompare(scanned);
   options.Gub = gub;
   options.Settings = ForRun(gub);

@@ -13,6 +13,14 @@ constexpr const char* kWhy =
 
 std::string Land(std::int32_t acres) { return std::to_string(acres) + " acres"; }
 
+// The first lands named, the rest of count counted.
+std::string Lands(const std::vector<std::int32_t>& first, std::int64_t count) {
+  std::vector<std::string> lands;
+  lands.reserve(first.size());
+  for (std::int32_t acres : first) lands.push_back(std::to_string(acres));
+  return ShortList(lands, static_cast<std::size_t>(count), ", ");
+}
+
 }  // namespace
 
 std::string NoResultOfRun(std::int32_t acres) {
@@ -33,13 +41,36 @@ std::string NoResultOfComparison(std::int32_t acres) {
          "; no row of the comparison has a change against them";
 }
 
+std::string NoResultOfOwnGub(const OwnGubStanding& standing,
+                             const std::optional<KeptGrowth>& growth) {
+  if (!standing.Own.HasResult()) {
+    return "no result for the buildings given at " + Land(standing.Own.Acres) +
+           ": with these settings they leave the houses or the mages below zero, or the mages "
+           "without power";
+  }
+  if (!standing.Best.HasResult()) return NoResultOfRun(standing.Best.Acres);
+  if (growth && !growth->Kept.HasResult()) {
+    return "no result at " + Land(growth->Kept.Acres) +
+           " keeping the buildings given: no mix that keeps them gives the mages any power with "
+           "these settings";
+  }
+  return "";
+}
+
+std::string NoResultOfBuildPlan(std::int64_t stepsWithout, std::int64_t steps,
+                                const std::vector<std::int32_t>& firstLandsWithout) {
+  return "no result at " + std::to_string(stepsWithout) + " of " + std::to_string(steps) +
+         " steps of the build plan (" + Lands(firstLandsWithout, stepsWithout) +
+         "): the buildings given, or no mix that keeps them, give the mages no power with these "
+         "settings; their rows have " +
+         kFoundKey + " " + FoundText(false);
+}
+
 std::string NoResultOfSweep(std::int64_t sizesWithout, std::int64_t sizes,
                             const std::vector<std::int32_t>& firstLandsWithout) {
-  std::vector<std::string> lands;
-  for (std::int32_t acres : firstLandsWithout) lands.push_back(std::to_string(acres));
   return "no result at " + std::to_string(sizesWithout) + " of " + std::to_string(sizes) +
-         " land sizes (" + ShortList(lands, static_cast<std::size_t>(sizesWithout), ", ") +
-         "): " + kWhy + "; their rows have " + kFoundKey + " " + FoundText(false);
+         " land sizes (" + Lands(firstLandsWithout, sizesWithout) + "): " + kWhy +
+         "; their rows have " + kFoundKey + " " + FoundText(false);
 }
 
 }  // namespace quorvel::cli

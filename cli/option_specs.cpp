@@ -105,9 +105,12 @@ std::vector<OptionSpec> MakeOptions() {
   options.push_back({settings::OptionName(options::kGrowTo), "B",
                      WholeNumberRange(land.Smallest, land.Largest),
                      "with --acres A: the best mix at A and at B, and what to build more (or "
-                     "less) to grow from A to B"});
+                     "less) to grow from A to B; with BUILDINGS, B at least A: the best mix at B "
+                     "that keeps every building, the best without that and what keeping costs"});
   options.push_back({settings::OptionName(options::kSweep), "FROM:TO:STEP", LandRangeAccepts(),
-                     "a run per land size FROM, FROM+STEP, ... TO, as CSV"});
+                     "a run per land size FROM, FROM+STEP, ... TO, as CSV; with BUILDINGS, the "
+                     "gub's at FROM, a build plan: each step the best mix that keeps the step "
+                     "before, with what it builds"});
   options.push_back(
       {settings::OptionName(options::kCompare), "KIND", ComparisonKindsAccepted(),
        "with --acres N: these settings against their variants, one run each, as a table "
@@ -150,13 +153,19 @@ const std::vector<OptionSpec>& CommandLineOptions() {
 // turns into the man page's SYNOPSIS, one line each.
 std::string HelpText() {
   const std::string program = kProgram;
-  std::string text = "Usage: " + program + " --acres N [OPTIONS]\n" +              //
-                     "  or:  " + program + " --acres A --grow-to B [OPTIONS]\n" +  //
-                     "  or:  " + program + " --sweep FROM:TO:STEP [OPTIONS]\n" +   //
-                     "  or:  " + program + " --acres N --compare KIND [OPTIONS]\n\n" +
+  std::string text = "Usage: " + program + " --acres N [OPTIONS]\n" +                          //
+                     "  or:  " + program + " --acres A --grow-to B [OPTIONS]\n" +              //
+                     "  or:  " + program + " --sweep FROM:TO:STEP [OPTIONS]\n" +               //
+                     "  or:  " + program + " --acres N --compare KIND [OPTIONS]\n" +           //
+                     "  or:  " + program + " --acres A BUILDINGS [--grow-to B] [OPTIONS]\n" +  //
+                     "  or:  " + program + " --sweep FROM:TO:STEP BUILDINGS [OPTIONS]\n\n" +
                      "Finds the mix of ley lines, universities and libraries that gives a\n"
                      "gub's mages the greatest magic power while the scientists cover the\n"
-                     "research demand.\n\nOptions:\n";
+                     "research demand.\n\n"
+                     "BUILDINGS is --ley-lines N --universities N --libraries N, the buildings\n"
+                     "the gub has: how good that mix is against the best one, with --grow-to B\n"
+                     "what to build at B without razing any of them, with --sweep a build plan.\n"
+                     "\nOptions:\n";
   for (const OptionSpec& option : CommandLineOptions()) text += HelpEntry(option);
   text +=
       "  -h, --help                  this help\n"
@@ -168,7 +177,9 @@ std::string HelpText() {
       "  3  no result: the search found no mix of buildings that gives the mages\n"
       "     any power with these settings (a sweep: at one land size or more; a\n"
       "     comparison: with the settings given, whatever its variants found; both\n"
-      "     still write every row, with found false where none was found)\n"
+      "     still write every row, with found false where none was found;\n"
+      "     BUILDINGS: the gub's own mix, or the best that keeps it, gives the\n"
+      "     mages none)\n"
       "Codes 1 to 3 come with one line on stderr saying why (none for 1 when\n"
       "the reader of a pipe went away).\n";
   return text;

@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "build_plan_output.h"
 #include "command_line.h"
 #include "comparison_output.h"
 #include "formats/result_json.h"
 #include "growth_output.h"
 #include "no_result.h"
+#include "own_gub_output.h"
 #include "services/build_difference.h"
 #include "sweep.h"
 #include "vocabulary/printable_text.h"
@@ -90,6 +92,38 @@ int Sweep(const CliOptions& options, const CommandLineEnvironment& environment, 
                 out, err);
 }
 
+// How good the gub's own mix is, and with --grow-to what to build without
+// razing it. JSON always gives its object; the text shows mixes under the
+// result panel's captions, so it needs every one of them.
+int OwnGub(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
+           std::ostream& err, const SingleRun& run) {
+  const OwnGubStanding standing = HowGoodIsIt(options.Settings, options.Gub.Own.Mix, run);
+  std::optional<KeptGrowth> growth;
+  if (options.GrowTo) growth = GrowFrom(options.Settings, standing.Own, *options.GrowTo, run);
+  const std::string noResult = NoResultOfOwnGub(standing, growth);
+  std::string text;
+  if (options.Json) {
+    text = OwnGubJsonLine(standing, growth);
+  } else if (noResult.empty()) {
+    const ResearchMode mode = options.Settings.ScienceMode;
+    text = OwnStandingText(standing, mode, environment.DecimalSeparator);
+    if (growth) text += KeptGrowthText(*growth, mode, environment.DecimalSeparator);
+  }
+  return Finish(text, noResult, out, err);
+}
+
+int BuildPlan(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
+              std::ostream& err, const SingleRun& run) {
+  const BuildPlanPrinted printed = PrintBuildPlan(options, environment.ShowProgress, out, err, run);
+  if (!printed.Written) return OutputFailed(out, err);
+  return Finish("",
+                printed.StepsWithoutMix == 0
+                    ? ""
+                    : NoResultOfBuildPlan(printed.StepsWithoutMix, printed.Steps,
+                                          printed.FirstLandsWithoutMix),
+                out, err);
+}
+
 int Dispatch(const std::vector<std::string>& arguments, const CommandLineEnvironment& environment,
              Output& out, std::ostream& err, const SingleRun& run) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
@@ -102,6 +136,10 @@ int Dispatch(const std::vector<std::string>& arguments, const CommandLineEnviron
   if (out.Failed()) return OutputFailed(out, err);
 
   const CliOptions& options = *parsed.Options;
+  if (options.Gub.Own.Given) {
+    return options.Sweep ? BuildPlan(options, environment, out, err, run)
+                         : OwnGub(options, environment, out, err, run);
+  }
   if (options.Sweep) return Sweep(options, environment, out, err, run);
   if (options.GrowTo) return GrowTo(options, environment, out, err, run);
   if (options.Compare) return Compare(options, environment, out, err, run);

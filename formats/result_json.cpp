@@ -4,8 +4,11 @@
 #include <variant>
 
 #include "build_figures.h"
+#include "build_plan_rows.h"
 #include "comparison_rows.h"
+#include "mix_rows.h"
 #include "result_rows.h"
+#include "services/power_change.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +24,15 @@ Json RunObject(const RunOutcome& outcome) {
   return json;
 }
 
+Json MixObject(const RunOutcome& mix) {
+  Json json = Json::object();
+  for (const ResultField& field : MixFields(mix)) {
+    std::visit([&](const auto& value) { json[std::string(field.Key)] = value; }, field.Value);
+  }
+  json[kFoundKey] = mix.HasResult();
+  return json;
+}
+
 Json BuildObject(const GrowthStep& step) {
   if (!step.From.HasResult() || !step.To.HasResult()) return nullptr;
   Json build = Json::object();
@@ -28,6 +40,15 @@ Json BuildObject(const GrowthStep& step) {
     build[std::string(figure.Figure->Key)] = figure.More;
   }
   return build;
+}
+
+Json BuildObject(const std::optional<GrowthStep>& step) {
+  return step ? BuildObject(*step) : Json(nullptr);
+}
+
+template <class T>
+Json OrNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json(nullptr);
 }
 
 std::string Line(const Json& json) { return json.dump() + "\n"; }
@@ -50,6 +71,30 @@ std::string ComparisonJsonLine(std::string_view label, const ComparisonRow& row)
   json.update(RunObject(row.Outcome));
   json[kPowerChangeKey] = row.PowerChange ? Json(*row.PowerChange) : nullptr;
   json[kPercentChangeKey] = row.PercentTenths ? Json(PercentField(row)) : nullptr;
+  return Line(json);
+}
+
+std::string OwnGubJsonLine(const OwnGubStanding& standing,
+                           const std::optional<KeptGrowth>& growth) {
+  Json json = Json::object();
+  json["own"] = MixObject(standing.Own);
+  json["best"] = MixObject(standing.Best);
+  json["share_percent"] =
+      standing.ShareTenths ? Json(TenthsText(*standing.ShareTenths, ".")) : Json(nullptr);
+  json["change"] = BuildObject(standing.Change);
+  if (growth) {
+    json["kept"] = MixObject(growth->Kept);
+    json["build"] = BuildObject(growth->Build);
+    json["target_best"] = MixObject(growth->Best);
+    json[kKeepingCostKey] = OrNull(growth->KeepingCost);
+  }
+  return Line(json);
+}
+
+std::string BuildPlanStepJsonLine(const BuildPlanStep& step) {
+  Json json = MixObject(step.Mix);
+  json["build"] = BuildObject(step.Build);
+  json[kKeepingCostKey] = OrNull(step.KeepingCost);
   return Line(json);
 }
 

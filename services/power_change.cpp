@@ -22,11 +22,20 @@ std::optional<std::int64_t> PercentTenths(std::int64_t change, std::int32_t ownP
   return change < 0 ? -tenths : tenths;
 }
 
-std::string PercentText(std::int64_t tenths, std::string_view decimalSeparator) {
+std::optional<std::int64_t> ShareTenths(std::int32_t power, std::int32_t bestPower) {
+  if (power <= 0 || bestPower <= 0) return std::nullopt;
+  // Both below 2^31: the product stays far inside 64 bits.
+  return (2 * std::int64_t{power} * 1000 + bestPower) / (2 * std::int64_t{bestPower});
+}
+
+std::string TenthsText(std::int64_t tenths, std::string_view decimalSeparator) {
   const std::int64_t size = tenths < 0 ? -tenths : tenths;
-  const char* sign = tenths > 0 ? "+" : tenths < 0 ? "-" : "";
-  return sign + std::to_string(size / 10) + std::string(decimalSeparator) +
+  return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + std::string(decimalSeparator) +
          std::to_string(size % 10);
+}
+
+std::string PercentText(std::int64_t tenths, std::string_view decimalSeparator) {
+  return (tenths > 0 ? "+" : "") + TenthsText(tenths, decimalSeparator);
 }
 
 }  // namespace quorvel

@@ -21,6 +21,14 @@ std::optional<std::int64_t> PowerChange(std::int32_t ownPower, std::int32_t powe
 // throws std::out_of_range.
 std::optional<std::int64_t> PercentTenths(std::int64_t change, std::int32_t ownPower);
 
+// power in tenths of a percent of bestPower, rounded to the nearest tenth,
+// an exact half up; none when either is no mix.
+std::optional<std::int64_t> ShareTenths(std::int32_t power, std::int32_t bestPower);
+
+// Tenths of a percent as text with one decimal and no sign, as a share is
+// written: "97.3", "100.0".
+std::string TenthsText(std::int64_t tenths, std::string_view decimalSeparator);
+
 // Tenths of a percent as text with one decimal, signed as a change is:
 // "+12.3", "-4.5", "0.0" (a change that rounds to zero has no sign).
 std::string PercentText(std::int64_t tenths, std::string_view decimalSeparator);

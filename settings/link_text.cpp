@@ -1,8 +1,10 @@
 #include "link_text.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "comparison_kinds.h"
+#include "growth_target.h"
 #include "land_limits.h"
 #include "land_range_text.h"
 #include "option_form.h"
@@ -62,18 +64,18 @@ LandRange ReadSweep(const std::string& text, std::int32_t land, SettingsReader& 
   return used;
 }
 
-std::int32_t ReadGrowTo(const std::string& text, std::int32_t land, SettingsReader& reader) {
-  const WholeNumber number = ReadWholeNumber(text, kSmallestLand, kLargestLand);
-  if (number.Reading == NumberReading::Whole) return static_cast<std::int32_t>(number.Value);
-  const std::int32_t used = number.Reading == NumberReading::OutOfRange
-                                ? static_cast<std::int32_t>(number.Value)
-                                : DefaultGrowthTarget(land);
-  const Why why = number.Reading == NumberReading::OutOfRange ? Why::OutOfRange
+std::int32_t ReadGrowTo(const std::string& text, const GubSettings& settings,
+                        SettingsReader& reader) {
+  const GrowthTargetReading target = ReadGrowthTarget(text, settings);
+  if (target.Reading == NumberReading::Whole) return target.Land;
+  const std::int32_t used =
+      target.Reading == NumberReading::OutOfRange
+          ? target.Land
+          : std::max(DefaultGrowthTarget(settings.Acres), SmallestGrowthTarget(settings));
+  const Why why = target.Reading == NumberReading::OutOfRange ? Why::OutOfRange
                   : text.empty()                              ? Why::Empty
                                                               : Why::NotWhole;
-  Tell(reader, options::kGrowTo, text, std::to_string(used), why,
-       NumberRefusal(OptionName(options::kGrowTo), kSmallestLand, kLargestLand, text,
-                     number.Reading));
+  Tell(reader, options::kGrowTo, text, std::to_string(used), why, target.Refusal);
   return used;
 }
 
@@ -121,7 +123,7 @@ LinkReading ReadLink(std::string_view fragment) {
   LinkSettings link;
   link.Settings = reader.Settings();
   if (extras.Sweep) link.Sweep = ReadSweep(*extras.Sweep, link.Settings.Acres, reader);
-  if (extras.GrowTo) link.GrowTo = ReadGrowTo(*extras.GrowTo, link.Settings.Acres, reader);
+  if (extras.GrowTo) link.GrowTo = ReadGrowTo(*extras.GrowTo, link.Settings, reader);
   if (extras.Compare) link.Compare = ReadCompare(*extras.Compare, reader);
   link.Pins = ReadPins(extras.Pins, reader);
   return {link, reader.Corrections()};

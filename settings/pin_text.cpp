@@ -54,9 +54,10 @@ PinReading ReadPin(std::string_view text) {
     usable = usable || Usable(pair);
     reader.Give(pair.Key, pair.Value);
   }
-  PinReading reading{.Settings = std::nullopt, .Corrections = reader.Corrections()};
-  if (usable) reading.Settings = reader.Settings();
-  return reading;
+  // The settings first: reading them may correct counts that break a rule.
+  std::optional<GubSettings> settings;
+  if (usable) settings = reader.Settings();
+  return {.Settings = settings, .Corrections = reader.Corrections()};
 }
 
 }  // namespace quorvel::settings

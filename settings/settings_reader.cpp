@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "count_rules.h"
 #include "settings_table.h"
 #include "vocabulary/printable_text.h"
 #include "whole_number.h"
@@ -46,6 +47,10 @@ std::string_view WhyName(Why why) {
       return "bad-pin";
     case Why::TooMany:
       return "too-many";
+    case Why::Incomplete:
+      return "incomplete";
+    case Why::Conflict:
+      return "conflict";
   }
   return "";
 }
@@ -107,13 +112,24 @@ void SettingsReader::Refuse(Correction correction) {
   corrections_.push_back(std::move(correction));
 }
 
-GubSettings SettingsReader::Settings() const {
+GubSettings SettingsReader::Settings() {
+  if (!read_) read_ = Read();
+  return *read_;
+}
+
+GubSettings SettingsReader::Read() {
   GubSettings settings = settings_;
   for (const Setting& count : SettingsTable()) {
     if (count.Switch.empty() || !given_.contains(count.Key) || given_.contains(count.Switch)) {
       continue;
     }
     SettingOf(count.Switch).Set(settings, 1);
+  }
+  for (const Setting& switchRow : SettingsTable()) {
+    if (std::optional<Correction> broken = BrokenCountRule(switchRow, settings, given_)) {
+      Refuse(std::move(*broken));
+      LeaveCountsOut(switchRow, settings);
+    }
   }
   return settings;
 }

@@ -6,6 +6,7 @@
 // a count given turns its switch on (either preset count gives the search
 // with preset houses, the other at 0), unless the switch itself was given.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,14 +34,16 @@ enum class Why {
   NotAChoice,
   GivenTwice,
   UnknownKey,
-  BadRange,  // a range of lands the range rule refuses
-  BadPin,    // a pin with an option the command line refuses (pin_text.h)
-  TooMany,   // more of a key than the link keeps (pins beyond the last)
+  BadRange,    // a range of lands the range rule refuses
+  BadPin,      // a pin with an option the command line refuses (pin_text.h)
+  TooMany,     // more of a key than the link keeps (pins beyond the last)
+  Incomplete,  // some of a switch's counts that go together, not all (count_rules.h)
+  Conflict,    // counts of two switches that do not go together
 };
 
 // "empty", "not-whole", "out-of-range", "not-a-choice", "given-twice",
-// "unknown-key", "bad-range", "bad-pin", "too-many": the names the web page
-// reads.
+// "unknown-key", "bad-range", "bad-pin", "too-many", "incomplete",
+// "conflict": the names the web page reads.
 std::string_view WhyName(Why why);
 
 // A value that was not used as given, and what was used instead.
@@ -62,19 +65,24 @@ class SettingsReader {
   // A correction made by whoever reads around the settings (a link's range).
   void Correct(Correction correction);
 
-  GubSettings Settings() const;
+  // The settings read, once the rules of the switches' counts are kept
+  // (count_rules.h): counts that break one are refused, or left out with a
+  // correction. Read this before Corrections().
+  GubSettings Settings();
   const std::vector<Correction>& Corrections() const { return corrections_; }
 
  private:
   void Refuse(Correction correction);
   void GiveKnown(const Setting& setting, std::string_view text);
   std::string KnownKeys() const;
+  GubSettings Read();
 
   BadValues badValues_;
   bool switchesToo_;
   GubSettings settings_;
   std::set<std::string, std::less<>> given_;
   std::vector<Correction> corrections_;
+  std::optional<GubSettings> read_;
 };
 
 }  // namespace quorvel::settings

@@ -31,6 +31,17 @@ void SetSwitch(GubSettings& settings, std::int64_t value) {
   settings.*Field = value != 0;
 }
 
+template <std::int32_t BuildingMix::*Field>
+std::int64_t GetOwn(const GubSettings& settings) {
+  return settings.Own.Mix.*Field;
+}
+template <std::int32_t BuildingMix::*Field>
+void SetOwn(GubSettings& settings, std::int64_t value) {
+  settings.Own.Mix.*Field = static_cast<std::int32_t>(value);
+}
+std::int64_t GetOwnGiven(const GubSettings& settings) { return settings.Own.Given ? 1 : 0; }
+void SetOwnGiven(GubSettings& settings, std::int64_t value) { settings.Own.Given = value != 0; }
+
 std::int64_t GetRace(const GubSettings& settings) { return static_cast<int>(settings.Race); }
 void SetRace(GubSettings& settings, std::int64_t value) {
   settings.Race = static_cast<Race>(value);
@@ -170,6 +181,51 @@ std::vector<Setting> MakeTable() {
        .Switch = "use-non-mage-people",
        .Get = GetNumber<&PlainSettings::NonMagePeople>,
        .Set = SetNumber<&PlainSettings::NonMagePeople>},
+      // The buildings the gub has: all three or none, never with preset
+      // buildings (which replace the houses the model gives a mix), and
+      // with the lairs no more than the land.
+      {.Key = kOwnBuildingsKey,
+       .Caption = "Tvoje budovy",
+       .Kind = YesNo,
+       .Help = "the buildings the gub has",
+       .Choices = NoAndYes(),
+       .OwnOption = false,
+       .CountsTogether = true,
+       .Excludes = "use-presets",
+       .FitIn = "acres",
+       .FitWith = "lairs",
+       .Get = GetOwnGiven,
+       .Set = SetOwnGiven},
+      {.Key = "ley-lines",
+       .Caption = "Siločáry",
+       .Name = "Siločáry",
+       .Kind = WholeNumber,
+       .Help = "ley lines the gub has (BUILDINGS, with --universities and --libraries)",
+       .Smallest = 0,
+       .Largest = kLargestLand,
+       .Switch = kOwnBuildingsKey,
+       .Get = GetOwn<&BuildingMix::LeyLines>,
+       .Set = SetOwn<&BuildingMix::LeyLines>},
+      {.Key = "universities",
+       .Caption = "Univerzity",
+       .Name = "Univerzity",
+       .Kind = WholeNumber,
+       .Help = "universities the gub has (BUILDINGS, with --ley-lines and --libraries)",
+       .Smallest = 0,
+       .Largest = kLargestLand,
+       .Switch = kOwnBuildingsKey,
+       .Get = GetOwn<&BuildingMix::Universities>,
+       .Set = SetOwn<&BuildingMix::Universities>},
+      {.Key = "libraries",
+       .Caption = "Knihovny",
+       .Name = "Knihovny",
+       .Kind = WholeNumber,
+       .Help = "libraries the gub has (BUILDINGS, with --ley-lines and --universities)",
+       .Smallest = 0,
+       .Largest = kLargestLand,
+       .Switch = kOwnBuildingsKey,
+       .Get = GetOwn<&BuildingMix::Libraries>,
+       .Set = SetOwn<&BuildingMix::Libraries>},
   };
 }
 #pragma GCC diagnostic pop

@@ -1,7 +1,8 @@
 #pragma once
-// The ten settings of a gub, one row each: the land, the dragon lairs, the
+// The settings of a gub, one row each: the land, the dragon lairs, the
 // race, the missing facilities, research, the preset switch with its two
-// counts, and the non-mage switch with its count. A row says what the
+// counts, the non-mage switch with its count, and the switch of the
+// buildings the gub has with its three counts. A row says what the
 // setting is called (its key, the command line's option without the two
 // dashes and the web page's link key, and the window's Czech caption), what
 // kind of value it takes, within which limits or among which keys, and where
@@ -37,7 +38,9 @@ struct Setting {
   std::string_view Name;
   std::string_view Unit;  // written after the value in such a line, or empty
   SettingKind Kind = SettingKind::WholeNumber;
-  std::string_view Help;  // what --help says it is, before the limits and keys
+  // What --help says it is, before the limits and keys; for a switch, what
+  // the messages about its counts call them.
+  std::string_view Help;
   std::int64_t Smallest = 0;
   std::int64_t Largest = 0;
   std::vector<Choice> Choices;
@@ -46,6 +49,16 @@ struct Setting {
   std::string_view Switch;
   // A switch has no option of its own: its counts given say it is on.
   bool OwnOption = true;
+  // In a switch's row, the rules its counts keep with the other settings;
+  // a reading refuses counts that break one, or (reading a link) leaves
+  // them out (count_rules.h). Every count of the switch given, or none:
+  bool CountsTogether = false;
+  // never on together with this other switch:
+  std::string_view Excludes;
+  // the counts and the setting FitWith (the dragon lairs) take no more acres
+  // than the setting FitIn (the land):
+  std::string_view FitIn;
+  std::string_view FitWith;
 
   // The value as one number: a whole number itself, the index of the choice
   // of one of a list or of yes/no, a bit for each chosen key of a list.
@@ -54,6 +67,11 @@ struct Setting {
 
   std::int64_t Default() const { return Get(GubSettings{}); }
 };
+
+// The switch of the buildings the gub has, which the program names: given,
+// a single run says how good that mix is, --grow-to what to build without
+// razing it, and --sweep a build plan.
+inline constexpr std::string_view kOwnBuildingsKey = "own-buildings";
 
 // The rows in the order the window, the help and the link list them.
 std::span<const Setting> SettingsTable();

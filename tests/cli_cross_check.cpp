@@ -184,6 +184,21 @@ std::vector<CrossRun> Rows() {
       {"Sweep", Args({"--sweep", "10000:13000:500"})},
       {"SweepObrResearch",
        Args({"--sweep", "19000:21000:500", "--race", "obr", "--research", "yes"})},
+      // The gub's own buildings: how good they are, what to build without
+      // razing them (the search that keeps them, its bounds in hardware
+      // doubles, its answer in the model's arithmetic), and a build plan.
+      {"OwnGubGin10k", Args({"--acres", "10000", "--ley-lines", "2500", "--universities", "1600",
+                             "--libraries", "100"})},
+      {"OwnGubWithoutResult", Args({"--acres", "10000", "--ley-lines", "5500", "--universities",
+                                    "4000", "--libraries", "300"})},
+      {"OwnGubGrowBroucekResearch",
+       Args({"--acres", "20000", "--race", "broucek", "--research", "yes", "--ley-lines", "10000",
+             "--universities", "6000", "--libraries", "150", "--grow-to", "21000"})},
+      {"OwnGubGrowTo500k", Args({"--acres", "490000", "--ley-lines", "125626", "--universities",
+                                 "78197", "--libraries", "3737", "--grow-to", "500000"})},
+      {"OwnGubBuildPlanEfl",
+       Args({"--sweep", "30000:33000:1000", "--race", "efl", "--non-mage-people", "2000",
+             "--ley-lines", "7000", "--universities", "4500", "--libraries", "200"})},
   };
   rows.insert(rows.end(), more.begin(), more.end());
   return rows;

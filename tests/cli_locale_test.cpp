@@ -123,5 +123,18 @@ TEST_F(CliLocale, ComparisonsPercentFollowsTheLocaleInTheTableOnly) {
   EXPECT_TRUE(csv.Stdout.ends_with(",true,-12175,-3.3\n")) << csv.Stdout;
 }
 
+// The share of the best's power is written as the ratio is, with the
+// locale's decimal separator.
+TEST_F(CliLocale, WritesTheShareOfTheBestsPowerWithTheSeparatorOfTheLocale) {
+  const ProcessResult run = Run(
+      {{"LC_ALL", kCzech}},
+      {"--acres", "10000", "--ley-lines", "2500", "--universities", "1600", "--libraries", "100"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::vector<std::string> lines = Lines(run.Stdout);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Tvůj gub má 99,9 % síly nejlepšího mixu ."),
+            lines.end())
+      << run.Stdout;
+}
+
 }  // namespace
 }  // namespace quorvel

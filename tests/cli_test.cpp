@@ -289,11 +289,13 @@ TEST(Cli, HelpAndVersionSucceed) {
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_NE(help.Stdout.find("--acres N"), std::string::npos);
   // GNU's form, from which help2man writes every usage line into SYNOPSIS.
-  EXPECT_TRUE(
-      help.Stdout.starts_with("Usage: quorvel-magic-cli --acres N [OPTIONS]\n"
-                              "  or:  quorvel-magic-cli --acres A --grow-to B [OPTIONS]\n"
-                              "  or:  quorvel-magic-cli --sweep FROM:TO:STEP [OPTIONS]\n"
-                              "  or:  quorvel-magic-cli --acres N --compare KIND [OPTIONS]\n\n"))
+  EXPECT_TRUE(help.Stdout.starts_with(
+      "Usage: quorvel-magic-cli --acres N [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --acres A --grow-to B [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --sweep FROM:TO:STEP [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --acres N --compare KIND [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --acres A BUILDINGS [--grow-to B] [OPTIONS]\n"
+      "  or:  quorvel-magic-cli --sweep FROM:TO:STEP BUILDINGS [OPTIONS]\n\n"))
       << help.Stdout;
   EXPECT_NE(help.Stdout.find("\nExit status:\n"
                              "  0  done: the whole output was written\n"
@@ -569,7 +571,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SixStrayWordsNameFiveAndCountOne", StrayWords(6),
                  "unexpected arguments 'w1' 'w2' 'w3' 'w4' 'w5' and 1 more:", kOnlyOptions},
         BadInput{"TwentyThousandStrayWords", StrayWords(20000),
-                 "unexpected arguments 'w1' 'w2' 'w3' 'w4' 'w5' and 19995 more:", kOnlyOptions}),
+                 "unexpected arguments 'w1' 'w2' 'w3' 'w4' 'w5' and 19995 more:", kOnlyOptions},
+        BadInput{
+            "OwnBuildingsNegative",
+            {"--acres", "10000", "--ley-lines", "-5", "--universities", "1", "--libraries", "1"},
+            "--ley-lines",
+            "a whole number from 0 to 500000"},
+        BadInput{"OwnBuildingsOneOfThree",
+                 {"--acres", "10000", "--libraries", "57"},
+                 "--ley-lines, --universities and --libraries",
+                 "go together: --ley-lines and --universities are missing"},
+        BadInput{"OwnBuildingsBeyondTheLand",
+                 {"--acres", "10000", "--ley-lines", "9000", "--universities", "800", "--libraries",
+                  "51"},
+                 "--lairs 150 take 10001 acres",
+                 "more than --acres 10000"},
+        BadInput{"OwnBuildingsWithPresets",
+                 {"--acres", "10000", "--ley-lines", "2500", "--universities", "1574",
+                  "--libraries", "57", "--preset-economic", "100"},
+                 "--ley-lines, --universities and --libraries",
+                 "do not go with --preset-houses and --preset-economic"},
+        BadInput{"OwnBuildingsGrowingToASmallerLand",
+                 {"--acres", "50000", "--ley-lines", "12737", "--universities", "7947",
+                  "--libraries", "370", "--grow-to", "40000"},
+                 "--grow-to",
+                 "a land from 50000"},
+        BadInput{"OwnBuildingsGrowingBeyondTheLargestLand",
+                 {"--acres", "50000", "--ley-lines", "12737", "--universities", "7947",
+                  "--libraries", "370", "--grow-to", "500001"},
+                 "--grow-to",
+                 "a whole number from 50000 to 500000"},
+        BadInput{"OwnBuildingsWithACompare",
+                 {"--acres", "50000", "--ley-lines", "12737", "--universities", "7947",
+                  "--libraries", "370", "--compare", "races"},
+                 "--ley-lines, --universities and --libraries",
+                 "do not go with --compare"}),
     ::testing_support::NamedAfterRow());
 
 // What the search found, not that no mix exists: its grid steps over some.

@@ -94,6 +94,67 @@ TEST(TakenAlike, AnEmptyFacilityListIsNoneMissing) {
   EXPECT_EQ(settings.Facilities, Facilities{});
 }
 
+// The gub's own buildings at the module's door: a value out of its limits,
+// one or two of the three, with preset buildings, more than the land.
+struct BadBuildings {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> settings;
+  const char* key;
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(BadBuildings)
+
+class OwnBuildingsRefusedAtTheDoor : public testing::TestWithParam<BadBuildings> {};
+
+TEST_P(OwnBuildingsRefusedAtTheDoor, ByTheCommandLineAndByTheModuleWithTheSameLine) {
+  std::vector<std::string> arguments;
+  std::string query;
+  for (const auto& [key, value] : GetParam().settings) {
+    arguments.insert(arguments.end(), {"--" + key, value});
+    query += (query.empty() ? "" : "&") + key + "=" + value;
+  }
+  const ProcessResult cli = RunProcess(QUORVEL_CLI_PATH, arguments);
+  ASSERT_EQ(cli.ExitCode, 2) << cli.Stdout;
+  const std::string prefix = "quorvel-magic-cli: ";
+  ASSERT_TRUE(cli.Stderr.starts_with(prefix)) << cli.Stderr;
+  try {
+    web::SettingsOf(Text(query));
+    ADD_FAILURE() << "the module took it";
+  } catch (const SettingRefused& e) {
+    EXPECT_EQ(e.Key(), GetParam().key);
+    EXPECT_EQ(e.what() + std::string("\n"), cli.Stderr.substr(prefix.size()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheGubsBuildings, OwnBuildingsRefusedAtTheDoor,
+    testing::Values(
+        BadBuildings{"Negative",
+                     {{"acres", "10000"},
+                      {"ley-lines", "2500"},
+                      {"universities", "-1"},
+                      {"libraries", "57"}},
+                     "universities"},
+        BadBuildings{"OneOfThree", {{"acres", "10000"}, {"ley-lines", "2500"}}, "ley-lines"},
+        BadBuildings{"TwoOfThree",
+                     {{"acres", "10000"}, {"universities", "1574"}, {"libraries", "57"}},
+                     "universities"},
+        BadBuildings{"WithPresets",
+                     {{"acres", "10000"},
+                      {"preset-houses", "100"},
+                      {"ley-lines", "2500"},
+                      {"universities", "1574"},
+                      {"libraries", "57"}},
+                     "ley-lines"},
+        BadBuildings{"BeyondTheLand",
+                     {{"acres", "10000"},
+                      {"lairs", "0"},
+                      {"ley-lines", "6000"},
+                      {"universities", "4000"},
+                      {"libraries", "1"}},
+                     "ley-lines"}),
+    ::testing_support::NamedAfterRow());
+
 TEST(RefusedAlike, AComparisonThatIsNoKindWithTheCommandLinesLine) {
   const ProcessResult cli = RunProcess(QUORVEL_CLI_PATH, {"--acres", "10000", "--compare", "rasy"});
   ASSERT_EQ(cli.ExitCode, 2);

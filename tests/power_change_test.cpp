@@ -77,6 +77,40 @@ TEST(PowerChange, WritesThePercentWithTheDecimalSeparatorGiven) {
   EXPECT_EQ(PercentText(7, ","), "+0,7");
 }
 
+struct ShareCase {
+  const char* name;
+  std::int32_t power;
+  std::int32_t bestPower;
+  std::optional<std::int64_t> tenths;
+  const char* text;  // with a comma; "" where there is no share
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(ShareCase)
+
+class ShareOfTheBest : public testing::TestWithParam<ShareCase> {};
+
+TEST_P(ShareOfTheBest, IsInTenthsOfAPercentRoundedHalfUp) {
+  const std::optional<std::int64_t> tenths = ShareTenths(GetParam().power, GetParam().bestPower);
+  EXPECT_EQ(tenths, GetParam().tenths);
+  if (tenths) {
+    EXPECT_EQ(TenthsText(*tenths, ","), GetParam().text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Powers, ShareOfTheBest,
+    testing::Values(ShareCase{"TheBestItself", 369175, 369175, 1000, "100,0"},
+                    ShareCase{"ASecondWorkedMix", 368967, 369175, 999, "99,9"},
+                    ShareCase{"JustBelowTheBestRoundsToAllOfIt", 369030, 369175, 1000, "100,0"},
+                    ShareCase{"AHalfTenthGoesUp", 1, 2000, 1, "0,1"},
+                    ShareCase{"JustBelowAHalfTenth", 1, 2001, 0, "0,0"},
+                    ShareCase{"MoreThanTheBest", 1875717, 1875716, 1000, "100,0"},
+                    ShareCase{"TheMostPowerAgainstTheLeast", kMostPower, 1,
+                              std::int64_t{kMostPower} * 1000, "214748364700,0"},
+                    ShareCase{"NoMixOfItsOwn", 0, 369175, std::nullopt, ""},
+                    ShareCase{"NoBestMix", 369175, 0, std::nullopt, ""}),
+    ::testing_support::NamedAfterRow());
+
 TEST(PowerChange, RefusesAChangeNoTwoPowersDifferBy) {
   EXPECT_THROW(PercentTenths(std::numeric_limits<std::int64_t>::min(), 100), std::out_of_range);
   EXPECT_THROW(PercentTenths((std::int64_t{1} << 32) + 1, 100), std::out_of_range);

@@ -22,12 +22,12 @@ namespace {
 // Two values alike for every setting of the table.
 std::string Written(const GubSettings& settings) { return SettingsQuery(settings); }
 
-TEST(SettingsTable, HoldsTheTenSettingsUnderTheKeysOfTheCommandLine) {
+TEST(SettingsTable, HoldsEverySettingUnderTheKeysOfTheCommandLine) {
   std::string keys;
   for (const Setting& setting : SettingsTable()) keys += std::string(setting.Key) + " ";
   EXPECT_EQ(keys,
             "acres lairs race without research use-presets preset-houses preset-economic "
-            "use-non-mage-people non-mage-people ");
+            "use-non-mage-people non-mage-people own-buildings ley-lines universities libraries ");
   for (const Setting& setting : SettingsTable()) {
     if (!setting.Switch.empty()) {
       EXPECT_FALSE(SettingOf(setting.Switch).OwnOption) << setting.Key;
@@ -149,6 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"acres|999999|500000|out-of-range"}},
         LinkRow{
             "EmptyFacilitiesAreEmptyNotUnknown", "#without=", kDefaultLink, {"without|||empty"}},
+        LinkRow{"TheGubsOwnBuildingsWithATarget",
+                "#libraries=370&acres=50000&universities=7947&ley-lines=12737&grow-to=60000",
+                "#acres=50000&lairs=150&race=gin&research=no&ley-lines=12737&universities=7947&"
+                "libraries=370&grow-to=60000",
+                {}},
+        LinkRow{"TheGubsOwnBuildingsSwitchIsNoKeyOfTheLink",
+                "#own-buildings=yes",
+                kDefaultLink,
+                {"own-buildings|yes||unknown-key"}},
+        LinkRow{"OneOfTheGubsOwnBuildingsIsLeftOut",
+                "#acres=50000&libraries=370",
+                "#acres=50000&lairs=150&race=gin&research=no",
+                {"libraries|370||incomplete"}},
         LinkRow{"AKeyTwiceKeepsTheFirst",
                 "#acres=60000&acres=70000",
                 "#acres=60000&lairs=150&race=gin&research=no",
@@ -442,6 +455,11 @@ TEST(SettingsLine, NamesTheSettingsInTheWindowsWords) {
             })),
             "Rozloha gubu 50000 akrů , Dračí Doupata 150 , Rasa Brouček , chybí Kanály , Norák , "
             "Věda ano , Domy 3000 , Ekonomické budovy 500");
+  EXPECT_EQ(SettingsLine(Changed([](GubSettings& s) {
+              s.Own = {true, {12737, 7947, 0}};
+            })),
+            "Rozloha gubu 50000 akrů , Dračí Doupata 150 , Rasa Gin , Věda ne , Siločáry 12737 , "
+            "Univerzity 7947 , Knihovny 0");
 }
 
 TEST(SettingsQuery, ReadsBackWhatItWrote) {
@@ -452,10 +470,12 @@ TEST(SettingsQuery, ReadsBackWhatItWrote) {
     s.UseNonMagePeople = true;
     s.NonMagePeople = 77;
     s.PresetHouses = 5;
+    s.Own = {true, {30000, 20000, 900}};
   });
   EXPECT_EQ(Written(settings),
             "acres=123456&lairs=150&race=efl&without=vodarna&research=no&use-presets=no&"
-            "preset-houses=5&preset-economic=0&use-non-mage-people=yes&non-mage-people=77");
+            "preset-houses=5&preset-economic=0&use-non-mage-people=yes&non-mage-people=77&"
+            "own-buildings=yes&ley-lines=30000&universities=20000&libraries=900");
   const SettingsReading reading = ReadSettingsQuery(Written(settings), BadValues::Refused);
   EXPECT_EQ(Written(reading.Settings), Written(settings));
   // None missing: the list is left out, as the command line takes it.
@@ -494,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryRefusal{"UnknownKey", "colour=blue", "colour",
                      "unknown setting 'colour'; the settings are acres, lairs, race, without, "
                      "research, use-presets, preset-houses, preset-economic, use-non-mage-people, "
-                     "non-mage-people"},
+                     "non-mage-people, own-buildings, ley-lines, universities, libraries"},
         QueryRefusal{"AKeyTwice", "lairs=1&lairs=2", "lairs",
                      "--lairs was given twice ('1', then '2'); give it once, with a whole number "
                      "from 0 to 1000"},

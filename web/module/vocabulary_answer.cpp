@@ -43,11 +43,19 @@ std::string_view KindName(SettingKind kind) {
   return "";
 }
 
+// The buildings the gub has are not on the page's form yet: the page gives
+// none of the answers they ask for (how good the mix is, what to build
+// without razing it). Its link and its questions read them all the same.
+bool OnTheForm(const Setting& setting) {
+  return setting.Key != settings::kOwnBuildingsKey && setting.Switch != settings::kOwnBuildingsKey;
+}
+
 // The settings table as the page's form goes over it.
 val SettingRows() {
   const GubSettings defaults = settings::DefaultSettings();
   std::vector<val> rows;
   for (const Setting& setting : settings::SettingsTable()) {
+    if (!OnTheForm(setting)) continue;
     val row = Object({{"key", Text(setting.Key)},
                       {"caption", Text(setting.Caption)},
                       {"name", Text(setting.Name)},

@@ -1,0 +1,63 @@
+#include "own_gub_output.h"
+
+#include "formats/build_figures.h"
+#include "services/power_change.h"
+#include "vocabulary/own_gub_words.h"
+#include "vocabulary/panel_sentences.h"
+#include "vocabulary/result_figures.h"
+#include "vocabulary/result_text.h"
+
+namespace quorvel::cli {
+namespace {
+
+std::string Thousands(const RunOutcome& outcome) {
+  return std::to_string(ThousandsOfAcres(outcome.Acres));
+}
+
+// Per building what there is more of, then the power: "Siločáry : +120".
+std::string DifferenceLines(const GrowthStep& step) {
+  std::string text;
+  for (const BuildFigure& figure : BuildFigures(step)) {
+    const std::string more = SignedDifference(figure.More);
+    text += IsPowerGained(figure) ? PowerLine(more) : PanelLine(figure.Figure->Name, more);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string OwnStandingText(const OwnGubStanding& standing, ResearchMode scienceMode,
+                            std::string_view decimalSeparator) {
+  std::string text = std::string(words::kOwnGubHeading) + "\n" +
+                     ResultPanelFigures(standing.Own, scienceMode, decimalSeparator);
+  text += std::string(words::kBestMixHeading) + "\n" +
+          ResultPanelFigures(standing.Best, scienceMode, decimalSeparator);
+  if (standing.ShareTenths) {
+    text += std::string(words::kShareBefore) + TenthsText(*standing.ShareTenths, decimalSeparator) +
+            std::string(words::kShareAfter) + std::string(words::kSentenceEnd) + "\n";
+  }
+  if (standing.Change) {
+    text += std::string(words::kChangesHeading) + "\n" + DifferenceLines(*standing.Change);
+  }
+  return text;
+}
+
+std::string KeptGrowthText(const KeptGrowth& growth, ResearchMode scienceMode,
+                           std::string_view decimalSeparator) {
+  std::string text = std::string(words::kKeptBeforeLand) + Thousands(growth.Kept) +
+                     std::string(words::kKeptAfterLand) + "\n" +
+                     ResultPanelFigures(growth.Kept, scienceMode, decimalSeparator);
+  if (growth.Build) {
+    text += std::string(words::kBuildMoreHeading) + "\n" + DifferenceLines(*growth.Build);
+  }
+  text += std::string(words::kTargetBestBeforeLand) + Thousands(growth.Best) +
+          std::string(words::kTargetBestAfterLand) + "\n" +
+          ResultPanelFigures(growth.Best, scienceMode, decimalSeparator);
+  if (growth.KeepingCost) {
+    text += std::string(words::kKeepingCostBefore) + std::to_string(*growth.KeepingCost) +
+            std::string(words::kSentenceEnd) + "\n";
+  }
+  return text;
+}
+
+}  // namespace quorvel::cli
