@@ -15,23 +15,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json RunObject(const RunOutcome& outcome) {
+// Figures by their keys, then "found": false for figures that are the
+// zeros of no result.
+Json FiguresObject(const std::vector<ResultField>& fields, bool found) {
   Json json = Json::object();
-  for (const ResultField& field : ResultFields(outcome)) {
+  for (const ResultField& field : fields) {
     std::visit([&](const auto& value) { json[std::string(field.Key)] = value; }, field.Value);
   }
-  json[kFoundKey] = outcome.HasResult();
+  json[kFoundKey] = found;
   return json;
 }
 
-Json MixObject(const RunOutcome& mix) {
-  Json json = Json::object();
-  for (const ResultField& field : MixFields(mix)) {
-    std::visit([&](const auto& value) { json[std::string(field.Key)] = value; }, field.Value);
-  }
-  json[kFoundKey] = mix.HasResult();
-  return json;
+Json RunObject(const RunOutcome& outcome) {
+  return FiguresObject(ResultFields(outcome), outcome.HasResult());
 }
+
+Json MixObject(const RunOutcome& mix) { return FiguresObject(MixFields(mix), mix.HasResult()); }
 
 Json BuildObject(const GrowthStep& step) {
   if (!step.From.HasResult() || !step.To.HasResult()) return nullptr;
