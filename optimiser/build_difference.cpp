@@ -19,7 +19,9 @@ BuildDifference DifferenceBetween(const RunOutcome& from, const RunOutcome& to) 
 }
 
 std::string SignedDifference(std::int64_t difference) {
-  return (difference > 0 ? "+" : "") + std::to_string(difference);
+  std::string text(difference > 0 ? "+" : "");
+  text += std::to_string(difference);
+  return text;
 }
 
 GrowthStep WhatToBuildNext(const OptimiserSettings& settings, std::int32_t fromAcres,

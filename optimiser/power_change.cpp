@@ -25,8 +25,11 @@ std::optional<std::int64_t> PercentTenths(std::int64_t change, std::int32_t ownP
 std::string PercentText(std::int64_t tenths, std::string_view decimalSeparator) {
   const std::int64_t size = tenths < 0 ? -tenths : tenths;
   const char* sign = tenths > 0 ? "+" : tenths < 0 ? "-" : "";
-  return sign + std::to_string(size / 10) + std::string(decimalSeparator) +
-         std::to_string(size % 10);
+  std::string text(sign);
+  text += std::to_string(size / 10);
+  text += decimalSeparator;
+  text += std::to_string(size % 10);
+  return text;
 }
 
 }  // namespace quorvel

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QImage>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <algorithm>
 
 #include "app/comparison/comparison_chart.h"
@@ -161,7 +163,9 @@ TEST_F(ComparisonLook, EveryBarIsNamedWholeLeftOfItsAxisAtTheWindowsTextSize) {
     // Beside its own bar, and apart from the next name.
     const qreal middle = plot.top() + room * (static_cast<qreal>(i) + 0.5);
     EXPECT_NEAR(box.center().y(), middle, 1) << i;
-    if (i > 0) EXPECT_FALSE(box.intersects(labels[i - 1]->sceneBoundingRect())) << i;
+    if (i > 0) {
+      EXPECT_FALSE(box.intersects(labels[i - 1]->sceneBoundingRect())) << i;
+    }
   }
 }
 
