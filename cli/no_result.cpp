@@ -33,6 +33,7 @@ std::string NoResultOfComparison(std::int32_t acres) {
 std::string NoResultOfSweep(std::int64_t sizesWithout, std::int64_t sizes,
                             const std::vector<std::int32_t>& firstLandsWithout) {
   std::vector<std::string> lands;
+  lands.reserve(firstLandsWithout.size());
   for (std::int32_t acres : firstLandsWithout) lands.push_back(std::to_string(acres));
   return "no result at " + std::to_string(sizesWithout) + " of " + std::to_string(sizes) +
          " land sizes (" + ShortList(lands, static_cast<std::size_t>(sizesWithout), ", ") +

@@ -178,6 +178,7 @@ class KeepingObserver : public ComparisonObserver {
 
 std::vector<OptimiserSettings> RunsOf(const std::vector<GubSettings>& variants) {
   std::vector<OptimiserSettings> runs;
+  runs.reserve(variants.size());
   for (const GubSettings& variant : variants) runs.push_back(ForRun(variant));
   return runs;
 }

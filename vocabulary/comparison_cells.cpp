@@ -64,6 +64,7 @@ std::vector<std::string> ComparisonCells(const ComparisonRow& row, const GubSett
 
 std::vector<std::string_view> ComparisonFigureKeys() {
   std::vector<std::string_view> keys;
+  keys.reserve(kFigureColumns.size());
   for (const FigureColumn& column : kFigureColumns) keys.push_back(column.Key);
   return keys;
 }

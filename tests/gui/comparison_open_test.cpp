@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/spin_edit.h"
 #include "platform/system_colours.h"
 #include "polling.h"
 #include "window_fixture.h"

@@ -17,6 +17,7 @@
 #include "comparison_gubs.h"
 #include "optimiser/run_optimiser.h"
 #include "vocabulary/comparison_cells.h"
+#include "vocabulary/comparison_rows.h"
 #include "vocabulary/land_limits.h"
 
 namespace {

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "app/comparison/comparison_chart.h"
 #include "comparison_fixture.h"
 #include "planner_fixture.h"
 #include "platform/spin_edit.h"

@@ -45,7 +45,7 @@ class ScriptedDialogs : public platform::DialogHandler {
   ScriptedDialogs(const ScriptedDialogs&) = delete;
   ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-  void Answer(std::optional<QString> answer) {
+  void Answer(const std::optional<QString>& answer) {
     answers_.push_back({!answer.has_value(), answer.value_or(QString())});
   }
 

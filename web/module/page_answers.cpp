@@ -72,12 +72,14 @@ val SettingsObject(const GubSettings& settings) {
 
 val PinsArray(const std::vector<GubSettings>& pins) {
   std::vector<val> items;
+  items.reserve(pins.size());
   for (const GubSettings& pin : pins) items.push_back(SettingsObject(pin));
   return Array(items);
 }
 
 val CorrectionsArray(const std::vector<settings::Correction>& corrections) {
   std::vector<val> items;
+  items.reserve(corrections.size());
   for (const settings::Correction& c : corrections) {
     items.push_back(Object({{"key", Text(c.Key)},
                             {"given", Text(c.Given)},

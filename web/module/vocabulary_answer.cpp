@@ -99,6 +99,7 @@ std::string_view KeyOfName(std::string_view name) {
 
 val Buildings() {
   std::vector<val> buildings;
+  buildings.reserve(words::kBuildingsToBuild.size());
   for (const words::BuildingToBuild& building : words::kBuildingsToBuild) {
     buildings.push_back(
         Object({{"key", Text(KeyOfName(building.Name))}, {"name", Text(building.Name)}}));
@@ -199,6 +200,7 @@ constexpr std::array<Word, 21> kComparisonWords{{
 // captions the window's choice has.
 val ComparisonKinds() {
   std::vector<val> kinds;
+  kinds.reserve(words::kComparisonKindCaptions.size());
   for (const words::ComparisonKindCaption& kind : words::kComparisonKindCaptions) {
     kinds.push_back(
         Object({{"key", Text(ComparisonKindKey(kind.Kind))}, {"caption", Text(kind.Caption)}}));
@@ -209,8 +211,10 @@ val ComparisonKinds() {
 val Comparison() {
   val comparison = Words(kComparisonWords);
   comparison.set("kinds", ComparisonKinds());
+  const std::vector<std::string_view> keys = ComparisonFigureKeys();
   std::vector<val> figures;
-  for (const std::string_view key : ComparisonFigureKeys()) figures.push_back(Text(key));
+  figures.reserve(keys.size());
+  for (const std::string_view key : keys) figures.push_back(Text(key));
   comparison.set("figures", Array(figures));
   comparison.set("mostPins", Number(static_cast<std::int64_t>(settings::kMostPins)));
   return comparison;
@@ -220,6 +224,7 @@ val Comparison() {
 
 val VocabularyAnswer() {
   std::vector<val> panel;
+  panel.reserve(kPanelKeys.size());
   for (const std::string_view key : kPanelKeys) panel.push_back(Text(key));
   return Object({{"captions", Words(kCaptions)},
                  {"planner", Words(kPlannerWords)},
