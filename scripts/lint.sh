@@ -32,30 +32,44 @@ fi
 echo "lint: ${#sources[@]} files formatted as .clang-format says"
 
 # Every link and picture of a Markdown page that is not a web address names a
-# file or folder that is there, relative to the page (a link's #part is not
-# checked). New pages count before they are committed.
+# file or folder that is there, relative to the page, and a link's #part one
+# of that page's headings, as the page's viewer names them (lower case,
+# punctuation dropped, blanks as hyphens). New pages count before they are
+# committed.
+headings_of() {
+  grep -E '^#{1,6} ' "$1" | LC_ALL=C.UTF-8 sed -E 's/^#+ +//; s/.*/\L&/; s/[^[:alnum:] _-]//g; s/ /-/g'
+}
+
 check_document_links() {
-  local page target links=0 broken=0
+  local page link target part links=0 broken=0
   local -a pages
   mapfile -t pages < <(git ls-files --cached --others --exclude-standard '*.md')
   for page in "${pages[@]}"; do
     [[ -f "$page" ]] || continue
-    while IFS= read -r target; do
-      target="${target%%#*}"
-      [[ -n "$target" ]] || continue
+    while IFS= read -r link; do
       links=$((links + 1))
-      if [[ ! -e "$(dirname "$page")/$target" ]]; then
-        echo "lint: $page links to $target, which is not there" >&2
+      target="${link%%#*}"
+      part=""
+      [[ "$link" == *"#"* ]] && part="${link#*#}"
+      if [[ -z "$target" ]]; then
+        target="$page"
+      else
+        target="$(dirname "$page")/$target"
+      fi
+      if [[ ! -e "$target" ]]; then
+        echo "lint: $page links to $link, and $target is not there" >&2
+        broken=$((broken + 1))
+      elif [[ -n "$part" ]] && ! headings_of "$target" | grep -qxF -- "$part"; then
+        echo "lint: $page links to $link, and $target has no heading #$part" >&2
         broken=$((broken + 1))
       fi
-    done < <(grep -o '](\([^)]*\))' "$page" | sed 's/^](//; s/)$//' |
-               grep -v -E '^([a-z]+:|#)' || true)
+    done < <(grep -o '](\([^)]*\))' "$page" | sed 's/^](//; s/)$//' | grep -v -E '^[a-z]+:' || true)
   done
   if ((broken > 0)); then
-    echo "lint: $broken of the $links links of the Markdown pages name no file" >&2
+    echo "lint: $broken of the $links links of the Markdown pages lead nowhere" >&2
     exit 1
   fi
-  echo "lint: the ${#pages[@]} Markdown pages' $links links name files that are there"
+  echo "lint: the ${#pages[@]} Markdown pages' $links links lead to files and headings that are there"
 }
 check_document_links
 
