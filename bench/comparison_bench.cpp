@@ -60,7 +60,7 @@ BENCHMARK(CompareAll)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The figures of the README, from this run's medians.
+// The figures of docs/performance.md, from this run's medians.
 void PrintSummary(const quorvel::bench::MedianReporter& runs) {
   if (!runs.Has("SingleRun/")) return;
   const double single = runs.At("SingleRun/").Seconds;

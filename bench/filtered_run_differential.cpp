@@ -103,7 +103,9 @@ void PrintCounts(const Tally& tally) {
                 race < kRaceCount ? kRaces[race] : "all", static_cast<long long>(c.Candidates),
                 static_cast<long long>(c.Exact), static_cast<long long>(c.Recorded),
                 static_cast<long long>(c.Undecided()),
-                c.Candidates > 0 ? 100.0 * static_cast<double>(c.Exact) / c.Candidates : 0.0,
+                c.Candidates > 0
+                    ? 100.0 * static_cast<double>(c.Exact) / static_cast<double>(c.Candidates)
+                    : 0.0,
                 static_cast<long long>(c.ExactHouses), static_cast<long long>(c.ExactPopulation));
   }
 }

@@ -143,7 +143,7 @@ BENCHMARK(PlanAlone)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The figures of the README, from this run's medians.
+// The figures of docs/performance.md, from this run's medians.
 void PrintSummary(const quorvel::bench::MedianReporter& runs) {
   if (runs.Has("PlainLoop/") && runs.Has("Plan/threads:1") && runs.Has("Plan/threads:0")) {
     const auto& loop = runs.At("PlainLoop/");

@@ -39,7 +39,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kProgram = "quorvel-magic-cli";
 
-// Exit codes, as the README, --help and the man page name them.
+// Exit codes, as docs/command-line.md, --help and the man page name them.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;   // a run failed, or its output could not be written
 inline constexpr int kExitUsage = 2;     // the command line was refused

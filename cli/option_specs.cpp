@@ -47,7 +47,8 @@ std::string Wrapped(std::string_view text) {
 std::string Keys(const Setting& setting, std::string_view separator) {
   std::string keys;
   for (const settings::Choice& choice : setting.Choices) {
-    keys += (keys.empty() ? "" : std::string(separator)) + std::string(choice.Key);
+    if (!keys.empty()) keys += separator;
+    keys += choice.Key;
   }
   return keys;
 }

@@ -14,10 +14,15 @@ as_root() {
 
 # Installs what the project needs (scripts/setup.sh), once for a whole run of
 # scripts: a script started by another that has done so skips it.
+#   ensure_setup           the workshop: everything
+#   ensure_setup program   only what the two programs need to build and run
 ensure_setup() {
-  if [[ "${QUORVEL_SETUP_DONE:-}" == 1 ]]; then return; fi
-  bash scripts/setup.sh
-  export QUORVEL_SETUP_DONE=1
+  local scope="${1:-workshop}"
+  if [[ "${QUORVEL_SETUP_DONE:-}" == workshop || "${QUORVEL_SETUP_DONE:-}" == "$scope" ]]; then
+    return
+  fi
+  bash scripts/setup.sh "$scope"
+  export QUORVEL_SETUP_DONE="$scope"
 }
 
 # Runs a command in a virtual X display (Xvfb) with Qt's X11 platform, where

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests, packages and runs
-# with, and generates the Czech locale the tests run under. Skips everything
+# Installs the Debian packages the project needs, and skips everything
 # already there, so a second run takes a moment.
+#
+#   bash scripts/setup.sh           the workshop: everything the project builds, tests,
+#                                   packages and runs with (the test command's), and the
+#                                   Czech locale the tests run under
+#   bash scripts/setup.sh program   only what the window and the command line need to be
+#                                   built (the "release" preset) and run (scripts/run.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+scope="${1:-workshop}"
+
+# The two programs, built and run.
+program_packages=(
+  g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # Qt Charts' CMake package needs Qt's OpenGL one, which qt6-charts-dev does not pull in
   qt6-charts-dev libqt6opengl6-dev
@@ -18,11 +25,21 @@ packages=(
   # there before Qt starts
   libxcb1-dev libwayland-dev
   nlohmann-json3-dev
-  clang libclang-rt-14-dev clang-format clang-tidy
+  # the window's typeface
   fonts-texgyre fontconfig
+  # the command line's man page is written from its --help (packaging/)
+  help2man
+)
+
+# Beside them, everything the tests, the checks, the benchmarks, the package
+# and the web page take.
+workshop_packages=(
+  build-essential
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils
   locales
-  dpkg-dev file help2man man-db desktop-file-utils appstream lintian
+  dpkg-dev file man-db desktop-file-utils appstream lintian
   # the ARM64 cross build and its emulator (scripts/aarch64_check.sh)
   g++-aarch64-linux-gnu qemu-user
   # the Windows cross build (its posix threads are what std::thread needs),
@@ -33,12 +50,22 @@ packages=(
   emscripten chromium
 )
 
-# The web page's JavaScript packages come through npm. A machine that has a
-# node of its own (a newer one, from nodesource) keeps it: Debian's npm would
-# conflict with it. Elsewhere Debian's node 18 and npm do.
-if ! command -v npm > /dev/null; then
-  packages+=(nodejs npm)
-fi
+case "$scope" in
+  program) packages=("${program_packages[@]}") ;;
+  workshop)
+    packages=("${program_packages[@]}" "${workshop_packages[@]}")
+    # The web page's JavaScript packages come through npm. A machine that has
+    # a node of its own (a newer one, from nodesource) keeps it: Debian's npm
+    # would conflict with it. Elsewhere Debian's node 18 and npm do.
+    if ! command -v npm > /dev/null; then
+      packages+=(nodejs npm)
+    fi
+    ;;
+  *)
+    echo "usage: bash scripts/setup.sh [program|workshop]" >&2
+    exit 2
+    ;;
+esac
 
 # The ratio's decimal comma is seen only under a real Czech locale: the tests
 # and a player's desktop run under cs_CZ.UTF-8. locale-gen rebuilds every
@@ -68,4 +95,4 @@ if ((${#missing[@]} > 0)); then
   as_root apt-get update -qq
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-generate_czech_locale
+if [[ "$scope" == workshop ]]; then generate_czech_locale; fi

@@ -28,9 +28,10 @@ stage() {
 }
 
 # Every test has a readable name, the same on every build: no parameter
-# printed as bytes, no GetParam() text, no address.
+# printed as bytes, no GetParam() text, no address. Every test the build
+# registers, the window's each alone too.
 check_test_names() {
-  if ctest --preset default -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4,}'; then
+  if ctest --test-dir build -N | grep -E 'byte object|GetParam\(\)|0x[0-9a-fA-F]{4,}'; then
     echo "test.sh: the test names above are not readable or change between builds" >&2
     return 1
   fi
@@ -43,8 +44,8 @@ if ! $quick; then
   stage "format check" bash scripts/lint.sh
 fi
 stage "build" bash scripts/build.sh
-# The window's tests need no display: the preset runs them offscreen, each in
-# a process of its own and all together in one, shuffled.
+# The window's tests need no display: the preset runs them offscreen, all in
+# one process, shuffled (docs/testing.md: running one again by itself).
 stage "tests" ctest --preset default -j "$(nproc)"
 stage "test names" check_test_names
 # The web page in headless Chromium: its figures, plans and links against

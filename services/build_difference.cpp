@@ -2,7 +2,9 @@
 
 namespace quorvel {
 std::string SignedDifference(std::int64_t difference) {
-  return (difference > 0 ? "+" : "") + std::to_string(difference);
+  std::string text(difference > 0 ? "+" : "");
+  text += std::to_string(difference);
+  return text;
 }
 
 GrowthStep WhatToBuildNext(const OptimiserSettings& settings, std::int32_t fromAcres,

@@ -30,12 +30,17 @@ std::optional<std::int64_t> ShareTenths(std::int32_t power, std::int32_t bestPow
 
 std::string TenthsText(std::int64_t tenths, std::string_view decimalSeparator) {
   const std::int64_t size = tenths < 0 ? -tenths : tenths;
-  return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + std::string(decimalSeparator) +
-         std::to_string(size % 10);
+  std::string text(tenths < 0 ? "-" : "");
+  text += std::to_string(size / 10);
+  text += decimalSeparator;
+  text += std::to_string(size % 10);
+  return text;
 }
 
 std::string PercentText(std::int64_t tenths, std::string_view decimalSeparator) {
-  return (tenths > 0 ? "+" : "") + TenthsText(tenths, decimalSeparator);
+  std::string text(tenths > 0 ? "+" : "");
+  text += TenthsText(tenths, decimalSeparator);
+  return text;
 }
 
 }  // namespace quorvel

@@ -132,7 +132,10 @@ LinkReading ReadLink(std::string_view fragment) {
 std::string LinkFragment(const LinkSettings& link) {
   std::string fragment;
   const auto add = [&](std::string_view key, std::string_view value) {
-    fragment += (fragment.empty() ? "#" : "&") + std::string(key) + "=" + QueryEncoded(value);
+    fragment += fragment.empty() ? '#' : '&';
+    fragment += key;
+    fragment += '=';
+    fragment += QueryEncoded(value);
   };
   for (const OptionValue& option : OptionForm(link.Settings)) add(option.Key, option.Value);
   if (link.Sweep) add(options::kSweep, LandRangeText(*link.Sweep));

@@ -76,7 +76,10 @@ std::vector<OptionValue> OptionForm(const GubSettings& settings) {
 std::string CommandLineText(const GubSettings& settings) {
   std::string text;
   for (const OptionValue& option : OptionForm(settings)) {
-    text += (text.empty() ? "" : " ") + OptionName(option.Key) + " " + option.Value;
+    if (!text.empty()) text += ' ';
+    text += OptionName(option.Key);
+    text += ' ';
+    text += option.Value;
   }
   return text;
 }
@@ -110,8 +113,14 @@ std::string SettingsLine(const GubSettings& settings) {
     if (setting.Name.empty() || !InUse(setting, settings)) continue;
     const std::string value = ValueCaption(setting, setting.Get(settings));
     if (value.empty()) continue;  // no facility missing
-    line += (line.empty() ? "" : " , ") + std::string(setting.Name) + " " + value;
-    if (!setting.Unit.empty()) line += " " + std::string(setting.Unit);
+    if (!line.empty()) line += " , ";
+    line += setting.Name;
+    line += ' ';
+    line += value;
+    if (!setting.Unit.empty()) {
+      line += ' ';
+      line += setting.Unit;
+    }
   }
   return line;
 }

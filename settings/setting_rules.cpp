@@ -110,7 +110,8 @@ std::string ValueText(const Setting& setting, std::int64_t value) {
       std::string keys;
       for (std::size_t i = 0; i < setting.Choices.size(); ++i) {
         if ((value & (std::int64_t{1} << i)) == 0) continue;
-        keys += (keys.empty() ? "" : ",") + std::string(setting.Choices[i].Key);
+        if (!keys.empty()) keys += ',';
+        keys += setting.Choices[i].Key;
       }
       return keys;
     }

@@ -17,8 +17,10 @@ std::string SettingsQuery(const GubSettings& settings) {
   for (const Setting& setting : SettingsTable()) {
     // A list with nothing chosen is left out, as the command line takes it.
     if (setting.Kind == SettingKind::ListOf && setting.Get(settings) == 0) continue;
-    query += (query.empty() ? "" : "&") + std::string(setting.Key) + "=" +
-             QueryEncoded(ValueText(setting, setting.Get(settings)));
+    if (!query.empty()) query += '&';
+    query += setting.Key;
+    query += '=';
+    query += QueryEncoded(ValueText(setting, setting.Get(settings)));
   }
   return query;
 }

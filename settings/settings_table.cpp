@@ -72,12 +72,14 @@ void SetResearch(GubSettings& settings, std::int64_t value) {
 
 std::vector<Choice> RaceChoices() {
   std::vector<Choice> choices;
+  choices.reserve(kRaceNames.size());
   for (const RaceName& race : kRaceNames) choices.push_back({race.key, race.caption});
   return choices;
 }
 
 std::vector<Choice> FacilityChoices() {
   std::vector<Choice> choices;
+  choices.reserve(kFacilityNames.size());
   for (const FacilityName& facility : kFacilityNames) {
     choices.push_back({facility.key, facility.caption});
   }

@@ -169,7 +169,8 @@ std::string Joined(const std::vector<std::pair<std::string, std::string>>& pairs
                    const char* equals, const char* between) {
   std::string text;
   for (const auto& [key, value] : pairs) {
-    text += (text.empty() ? "" : between) + key + equals + value;
+    if (!text.empty()) text += between;
+    text.append(key).append(equals).append(value);
   }
   return text;
 }

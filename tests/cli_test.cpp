@@ -658,7 +658,7 @@ std::string NoResultLine(const std::string& lands, const char* after = "") {
   return "quorvel-magic-cli: no result at " + lands + kNoMix + after + "\n";
 }
 
-// The figures of no result, as the README lists them: the land and its
+// The figures of no result, as docs/command-line.md lists them: the land and its
 // thousands, a ratio of "0" and every other figure but the evaluations 0.
 nlohmann::json NoMixAt(int acres) {
   nlohmann::json figures = {

@@ -25,6 +25,7 @@ GubSettings Gub(std::string_view query) {
 
 std::vector<std::string> LabelsOf(const std::vector<GubSettings>& variants) {
   std::vector<std::string> labels;
+  labels.reserve(variants.size());
   for (const GubSettings& variant : variants) labels.push_back(VariantLabel(variants[0], variant));
   return labels;
 }

@@ -111,7 +111,8 @@ TEST_P(OwnBuildingsRefusedAtTheDoor, ByTheCommandLineAndByTheModuleWithTheSameLi
   std::string query;
   for (const auto& [key, value] : GetParam().settings) {
     arguments.insert(arguments.end(), {"--" + key, value});
-    query += (query.empty() ? "" : "&") + key + "=" + value;
+    if (!query.empty()) query += '&';
+    query.append(key).append("=").append(value);
   }
   const ProcessResult cli = RunProcess(QUORVEL_CLI_PATH, arguments);
   ASSERT_EQ(cli.ExitCode, 2) << cli.Stdout;
@@ -203,19 +204,20 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kBeyond32Bits = 4294977296.0;  // 2^32 + 10000, 10000 once cut to 32 bits
 
-std::function<void()> Settings(GivenValue query) {
+std::function<void()> Settings(const GivenValue& query) {
   return [query] { web::SettingsOf(query); };
 }
-std::function<void()> Target(GivenValue to) {
+std::function<void()> Target(const GivenValue& to) {
   return [to] { web::TargetLandOf(to); };
 }
-std::function<void()> Plan(GivenValue first, GivenValue step, GivenValue count) {
+std::function<void()> Plan(const GivenValue& first, const GivenValue& step,
+                           const GivenValue& count) {
   return [=] { web::PlanBlockOf(first, step, count); };
 }
-std::function<void()> Compare(GivenValue kind) {
+std::function<void()> Compare(const GivenValue& kind) {
   return [kind] { web::ComparisonKindOf(kind); };
 }
-std::function<void()> Pins(GivenValue pins) {
+std::function<void()> Pins(const GivenValue& pins) {
   return [pins] { web::PinsOf(pins); };
 }
 // The pins' settings as the page hands them over, one a line.

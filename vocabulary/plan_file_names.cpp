@@ -8,8 +8,10 @@ namespace quorvel {
 
 std::string SuggestedFileName(std::string_view fileName, const GubSettings& settings) {
   // The race by its ASCII key, which every file system and shell takes.
-  const std::string naming = "-" + std::to_string(settings.Acres) + "-" +
-                             std::string(kRaceNames[static_cast<std::size_t>(settings.Race)].key);
+  std::string naming = "-";
+  naming += std::to_string(settings.Acres);
+  naming += '-';
+  naming += kRaceNames[static_cast<std::size_t>(settings.Race)].key;
   const std::size_t suffix = fileName.rfind('.');
   if (suffix == std::string_view::npos) return std::string(fileName) + naming;
   return std::string(fileName.substr(0, suffix)) + naming + std::string(fileName.substr(suffix));

@@ -59,8 +59,9 @@ void SetTickedRange(QCategoryAxis& axis, qreal min, qreal max, qreal interval) {
   const auto step = static_cast<qint64>(interval);
   QList<qreal> ticks;
   QStringList labels;
-  for (auto tick = static_cast<qint64>(std::ceil(min / interval)) * step; tick <= max;
-       tick += step) {
+  // Whole ticks below 2^53, each held exactly as a real.
+  for (auto tick = static_cast<qint64>(std::ceil(min / interval)) * step;
+       static_cast<qreal>(tick) <= max; tick += step) {
     ticks.append(static_cast<qreal>(tick));
     labels.append(CountLabel(tick));
   }

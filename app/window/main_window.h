@@ -2,7 +2,7 @@
 // The program's one window: every control of its layout, the handlers bound
 // to them, and the settings they hold. The names follow the form designer
 // the window was first drawn in (controls by kind and number, handlers by
-// control and event); see the README, "Names and the life of a run".
+// control and event); see docs/architecture.md, "The window's road".
 //
 // The road of one run: BitBtn1Click (run_control.cpp) starts a tVlakno
 // (job/tvlakno.cpp, "vlákno" is Czech for thread) owned by Runs; the run calls

@@ -20,7 +20,11 @@ bool IsOpen(HANDLE handle) {
   return handle != nullptr && value != -1 && value != -2;
 }
 
-HANDLE HandleOf(int descriptor) { return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)); }
+// The C runtime hands a descriptor's Windows handle over as an integer.
+HANDLE HandleOf(int descriptor) {
+  const std::intptr_t handle = ::_get_osfhandle(descriptor);
+  return reinterpret_cast<HANDLE>(handle);  // NOLINT(performance-no-int-to-ptr)
+}
 
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;

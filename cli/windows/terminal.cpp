@@ -8,7 +8,10 @@ namespace {
 
 bool IsConsole(int descriptor) {
   DWORD mode = 0;
-  return ::GetConsoleMode(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)), &mode) != 0;
+  // The C runtime hands a descriptor's Windows handle over as an integer.
+  const auto handle =
+      reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));  // NOLINT(performance-no-int-to-ptr)
+  return ::GetConsoleMode(handle, &mode) != 0;
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ namespace platform {
 namespace {
 
 // The sizes as the C library writes them: one byte per group from the right,
-// CHAR_MAX for "no further grouping", the end of the text for "the last size
-// repeats".
+// CHAR_MAX (or any negative byte) for "no further grouping", the end of the
+// text for "the last size repeats". The byte is read as signed, so that a
+// machine whose char is unsigned (ARM64) reads the same sizes as x86.
 void ReadSizes(const char* sizes, DigitGrouping& grouping) {
   for (const char* size = sizes; *size != '\0'; ++size) {
-    if (*size == CHAR_MAX || *size < 0) {
+    if (*size == CHAR_MAX || static_cast<signed char>(*size) < 0) {
       grouping.RepeatLast = false;
       return;
     }

@@ -2,6 +2,7 @@
 // player's land to the land typed, each difference with its sign.
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <string>

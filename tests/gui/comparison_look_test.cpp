@@ -9,12 +9,14 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCheckBox>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QImage>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <algorithm>
 
 #include "app/companion/chart_look.h"
@@ -164,7 +166,9 @@ TEST_F(ComparisonLook, EveryBarIsNamedWholeLeftOfItsAxisAtTheWindowsTextSize) {
     // Beside its own bar, and apart from the next name.
     const qreal middle = plot.top() + room * (static_cast<qreal>(i) + 0.5);
     EXPECT_NEAR(box.center().y(), middle, 1) << i;
-    if (i > 0) EXPECT_FALSE(box.intersects(labels[i - 1]->sceneBoundingRect())) << i;
+    if (i > 0) {
+      EXPECT_FALSE(box.intersects(labels[i - 1]->sceneBoundingRect())) << i;
+    }
   }
 }
 

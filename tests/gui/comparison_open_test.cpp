@@ -6,6 +6,13 @@
 #include <QRadioButton>
 
 #include "comparison_fixture.h"
+#include "platform/control_colours.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
+#include "platform/system_colours.h"
+#include "polling.h"
 #include "window_fixture.h"
 
 namespace {

@@ -6,10 +6,13 @@
 // companion_run_test.cpp, companion_save_test.cpp.
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/comparison/comparison_chart.h"
 #include "comparison_fixture.h"
 #include "platform/spin_edit.h"
 #include "window_fixture.h"

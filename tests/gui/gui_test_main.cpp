@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ int main(int argc, char* argv[]) {
   auto* restorer = new testing_support::PlatformStateRestorer;  // the listener list owns it
   testing::UnitTest::GetInstance()->listeners().Append(restorer);
   const int result = RUN_ALL_TESTS();
+  // A failure in the shuffled run may depend on the order: this repeats it.
+  if (result != 0 && GTEST_FLAG_GET(shuffle)) {
+    std::fprintf(stderr,
+                 "window_tests: the same order again: --gtest_shuffle --gtest_random_seed=%d\n",
+                 testing::UnitTest::GetInstance()->random_seed());
+  }
   if (!restorer->LeftBehind().empty()) {
     std::fprintf(stderr, "%zu window test(s) left process-wide state behind\n",
                  restorer->LeftBehind().size());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>

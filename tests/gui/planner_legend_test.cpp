@@ -52,6 +52,7 @@ std::vector<ShownEntry> ShownEntries(const QLegend& legend) {
 
 std::vector<std::string> LegendLabels(const std::vector<ShownEntry>& entries) {
   std::vector<std::string> labels;
+  labels.reserve(entries.size());
   for (const ShownEntry& entry : entries) labels.push_back(entry.label);
   return labels;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QCategoryAxis>
+#include <QCheckBox>
 #include <QLineSeries>
 #include <QPushButton>
 #include <string>

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/spin_edit.h"

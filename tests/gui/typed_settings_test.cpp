@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QPushButton>
+#include <QTest>
 
 #include "row_names.h"
 

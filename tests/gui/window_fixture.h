@@ -54,8 +54,14 @@ class ScriptedDialogs : public platform::DialogHandler {
   ScriptedDialogs(const ScriptedDialogs&) = delete;
   ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-  void Answer(std::optional<QString> answer) {
-    answers_.push_back({!answer.has_value(), answer.value_or(QString())});
+  void Answer(const std::optional<QString>& answer) {
+    // Not value_or: g++ -O1 (the sanitizer build) took the QString of an
+    // empty optional for one read uninitialised and warned.
+    if (answer.has_value()) {
+      answers_.push_back({false, *answer});
+    } else {
+      answers_.push_back({true, QString()});
+    }
   }
 
   void ShowMessage(const QString& caption, const QString& text) override {

@@ -25,7 +25,7 @@ const FIRST_VISITS = 5;
 const PLAN = '20000:30000:1';
 const PLANS = 3;
 const NATIVE_BENCH = join(ROOT, 'build/bench/full_run_bench');
-// The comparison of the README: 15 runs, the player's own, 8 races, 5
+// The comparison of docs/performance.md: 15 runs, the player's own, 8 races, 5
 // facility variants and research.
 const COMPARED = { acres: 500000, without: 'kanaly,norak', kind: 'all' };
 const COMPARISONS = 9;

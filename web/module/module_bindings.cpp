@@ -29,9 +29,9 @@ GivenValue Given(const val& value) {
 // null and undefined stand for "none".
 bool Absent(const val& value) { return value.isNull() || value.isUndefined(); }
 
-val ReadLink(val fragment) { return quorvel::web::ReadLinkAnswer(Given(fragment)); }
-val ReadForm(val query) { return quorvel::web::ReadFormAnswer(Given(query)); }
-val ReadLandField(val text) { return quorvel::web::ReadLandFieldAnswer(Given(text)); }
+val ReadLink(const val& fragment) { return quorvel::web::ReadLinkAnswer(Given(fragment)); }
+val ReadForm(const val& query) { return quorvel::web::ReadFormAnswer(Given(query)); }
+val ReadLandField(const val& text) { return quorvel::web::ReadLandFieldAnswer(Given(text)); }
 
 // A range's parts, {from, to, step}: a range that is no object has no
 // parts, and each is refused as missing.
@@ -50,7 +50,8 @@ std::optional<GivenValue> GivenOrNone(const val& value) {
 
 // sweep: {from, to, step} or none; growTo: a land or none; compare: a
 // kind's key or none; pins: the pins' settings, one a line, or none.
-val WriteLink(val query, val sweep, val growTo, val compare, val pins) {
+val WriteLink(const val& query, const val& sweep, const val& growTo, const val& compare,
+              const val& pins) {
   quorvel::web::GivenLink link{.Settings = Given(query),
                                .Sweep = std::nullopt,
                                .GrowTo = GivenOrNone(growTo),
@@ -60,16 +61,24 @@ val WriteLink(val query, val sweep, val growTo, val compare, val pins) {
   return quorvel::web::WriteLinkAnswer(link);
 }
 
-val ReadRange(val range) { return quorvel::web::ReadRangeAnswer(GivenRangeOf(range)); }
+val ReadRange(const val& range) { return quorvel::web::ReadRangeAnswer(GivenRangeOf(range)); }
 
-val DefaultGrowthTarget(val acres) { return quorvel::web::DefaultGrowthTargetAnswer(Given(acres)); }
+val DefaultGrowthTarget(const val& acres) {
+  return quorvel::web::DefaultGrowthTargetAnswer(Given(acres));
+}
 
-val PlanNames(val query) { return quorvel::web::PlanNamesAnswer(Given(query)); }
-val Run(val query) { return quorvel::web::RunAnswer(Given(query)); }
-val GrowTo(val query, val to) { return quorvel::web::GrowToAnswer(Given(query), Given(to)); }
-val Compare(val query, val kind) { return quorvel::web::CompareAnswer(Given(query), Given(kind)); }
-val Pinned(val query, val pins) { return quorvel::web::PinnedAnswer(Given(query), Given(pins)); }
-val PlanRows(val query, val first, val step, val count) {
+val PlanNames(const val& query) { return quorvel::web::PlanNamesAnswer(Given(query)); }
+val Run(const val& query) { return quorvel::web::RunAnswer(Given(query)); }
+val GrowTo(const val& query, const val& to) {
+  return quorvel::web::GrowToAnswer(Given(query), Given(to));
+}
+val Compare(const val& query, const val& kind) {
+  return quorvel::web::CompareAnswer(Given(query), Given(kind));
+}
+val Pinned(const val& query, const val& pins) {
+  return quorvel::web::PinnedAnswer(Given(query), Given(pins));
+}
+val PlanRows(const val& query, const val& first, const val& step, const val& count) {
   return quorvel::web::PlanRowsAnswer(Given(query), Given(first), Given(step), Given(count));
 }
 

@@ -72,12 +72,14 @@ val SettingsObject(const GubSettings& settings) {
 
 val PinsArray(const std::vector<GubSettings>& pins) {
   std::vector<val> items;
+  items.reserve(pins.size());
   for (const GubSettings& pin : pins) items.push_back(SettingsObject(pin));
   return Array(items);
 }
 
 val CorrectionsArray(const std::vector<settings::Correction>& corrections) {
   std::vector<val> items;
+  items.reserve(corrections.size());
   for (const settings::Correction& c : corrections) {
     items.push_back(Object({{"key", Text(c.Key)},
                             {"given", Text(c.Given)},
@@ -134,11 +136,14 @@ val BuildObject(const GrowthStep& step) {
 // form), "" for the player's own.
 val ComparisonObject(const std::vector<GubSettings>& variants) {
   const std::vector<ComparisonRow> rows = RowsInTurn(variants);
+  const std::vector<const ComparisonRow*> byPower = ComparisonRowsByPower(rows);
   std::vector<val> order;
-  for (const ComparisonRow* row : ComparisonRowsByPower(rows)) {
+  order.reserve(byPower.size());
+  for (const ComparisonRow* row : byPower) {
     order.push_back(Number(static_cast<std::int64_t>(row->Variant)));
   }
   std::vector<val> names;
+  names.reserve(variants.size());
   for (const GubSettings& variant : variants) {
     names.push_back(Text(VariantName(variants[0], variant)));
   }

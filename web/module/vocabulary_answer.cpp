@@ -97,14 +97,17 @@ val FigureNames() {
 // The keys of figures, in the order given: where the page shows which.
 val Keys(std::span<const ResultFigure* const> figures) {
   std::vector<val> keys;
+  keys.reserve(figures.size());
   for (const ResultFigure* figure : figures) keys.push_back(Text(figure->Key));
   return Array(keys);
 }
 
 // The buildings of "what to build", in the result panel's order.
 val Buildings() {
+  const auto shown = InPanelOrder(Shown::BuildNext);
   std::vector<val> buildings;
-  for (const ResultFigure* building : InPanelOrder(Shown::BuildNext)) {
+  buildings.reserve(shown.size());
+  for (const ResultFigure* building : shown) {
     buildings.push_back(Object({{"key", Text(building->Key)}, {"name", Text(building->Name)}}));
   }
   return Array(buildings);
@@ -204,6 +207,7 @@ constexpr std::array<Word, 21> kComparisonWords{{
 // captions the window's choice has.
 val ComparisonKinds() {
   std::vector<val> kinds;
+  kinds.reserve(words::kComparisonKindCaptions.size());
   for (const words::ComparisonKindCaption& kind : words::kComparisonKindCaptions) {
     kinds.push_back(
         Object({{"key", Text(ComparisonKindKey(kind.Kind))}, {"caption", Text(kind.Caption)}}));

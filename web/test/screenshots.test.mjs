@@ -4,7 +4,7 @@
 // table wider than the screen, with its cue). The pictures go to
 // the build folder (build-web/screenshots/), so that a test run leaves the
 // checkout as it was; scripts/screenshots.sh points QUORVEL_SCREENSHOTS at
-// docs/screenshots/ to renew the ones the README shows.
+// docs/screenshots/ to renew the ones the README and docs/ show.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
