@@ -81,7 +81,7 @@ BENCHMARK(KeptStep)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-// The figures of the README, from this run's medians, against the goals:
+// The figures of docs/performance.md, from this run's medians, against the goals:
 // how good within 1.5 single runs, a step within 10.
 void PrintSummary(const quorvel::bench::MedianReporter& runs) {
   if (!runs.Has("SingleRun/")) return;

@@ -2,7 +2,7 @@
 // A comparison's table as every front end shows it: its columns under Czech
 // headings and each row's cells as text, its rows sorted by power, the
 // greatest first (rows of the same power, and every row without a mix, in
-// the variants' order; optimiser/comparison_order.h): the command line prints them, the window
+// the variants' order; services/comparison_order.h): the command line prints them, the window
 // shows them with the locale's digit groups. The player's own row is named "Tvoje nastavení"; a row
 // without a mix says "bez výsledku" where its power would be, "–" for its change and has no figures
 // of a mix, since zeros would pass for one.

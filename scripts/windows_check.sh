@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The command line on Windows: cross-builds the optimiser, the vocabulary,
+# The command line on Windows: cross-builds the core libraries (arithmetic to formats),
 # the platform core and quorvel-magic-cli.exe with mingw-w64 (the "windows"
 # preset, the x87 arithmetic, and "windows-soft", the software type), runs
 # each .exe under wine64, and compares it with this machine's command line

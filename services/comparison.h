@@ -4,8 +4,8 @@
 // the player's own run. The rows come in the variants' order, the player's
 // own first, on the caller's thread, as the growth plan's rows do, so a window
 // can run one on a background thread and show rows and progress as they come.
-// What a row is called (race=obr, without=kanaly,norak) is the vocabulary's:
-// vocabulary/comparison_rows.h.
+// What a row is called (race=obr, without=kanaly,norak) is written in formats/:
+// formats/comparison_rows.h.
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The comparison's table: one line per variant, sorted as the command
-// line's table is (vocabulary/comparison_cells.h), under the same headings:
+// line's table is (formats/comparison_cells.h), under the same headings:
 // what the variant changes, its power, the power's change and its change in
 // percent, then its mix. The figures are written as the player's locale
 // writes numbers (digit groups, the percent with the decimal separator), as

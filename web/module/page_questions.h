@@ -3,7 +3,7 @@
 // anything is made of it, in plain C++ (page_answers.cpp turns the answers
 // into JavaScript objects). Every question takes its input in one piece:
 // the settings as one text in the settings' query form
-// (vocabulary/settings_query.h), read by the command line's rules, and a
+// (settings/settings_query.h), read by the command line's rules, and a
 // land, a step or a count as the JavaScript value it is, checked to be a
 // whole number within its limits. What the command line refuses is thrown
 // as settings::SettingRefused with the command line's own line and the key

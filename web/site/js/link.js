@@ -4,7 +4,7 @@
 //   &preset-houses=N&preset-economic=N&non-mage-people=N&sweep=F:T:S&grow-to=B
 //   &compare=KIND&pin=acres:60000;race:obr&pin=...
 // The module reads and writes it by the command line's own rules (the
-// vocabulary's link_text in C++); nothing of those rules is written here.
+// settings/link_text.h in C++); nothing of those rules is written here.
 // Reading never fails: a value that is wrong is replaced by the one the
 // page uses, and each replacement comes back as a correction.
 
