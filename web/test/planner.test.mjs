@@ -179,7 +179,7 @@ for (const [name, fragment, ends] of NO_MIX_TO_BUILD) {
     const dashes = await page.$$eval('#build-next [data-build]', (nodes) => nodes.map((node) => node.textContent));
     assert.deepEqual([...new Set(dashes)], ['–']);
     assert.equal(await page.textContent('#build-next .build-why'),
-      `„–“ znamená , že ${ends} s tímhle nastavením nedá mágům sílu žádná skladba budov .`);
+      `„–“ znamená , že ${ends} hledání s tímhle nastavením nenašlo žádnou skladbu budov , která by mágům dala sílu .`);
     assert.equal(await page.isVisible('#build-next .build-why'), true);
   });
 }

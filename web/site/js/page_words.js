@@ -31,7 +31,7 @@ export const PAGE_WORDS = {
   noMixToBuild: (from, to) => {
     const ends = [from && `pro tvůj gub ( ${grouped(from)} akrů )`, to && `pro cílovou rozlohu ( ${grouped(to)} akrů )`]
       .filter(Boolean).join(' ani ');
-    return `„–“ znamená , že ${ends} s tímhle nastavením nedá mágům sílu žádná skladba budov .`;
+    return `„–“ znamená , že ${ends} hledání s tímhle nastavením nenašlo žádnou skladbu budov , která by mágům dala sílu .`;
   },
   // Shown under a table wider than the screen.
   scrollTable: 'Tabulka je širší než obrazovka , posuň ji do strany .',
