@@ -1,7 +1,7 @@
 #include "own_gub_output.h"
 
 #include "formats/build_figures.h"
-#include "services/power_change.h"
+#include "vocabulary/own_gub_sentences.h"
 #include "vocabulary/own_gub_words.h"
 #include "vocabulary/panel_sentences.h"
 #include "vocabulary/result_figures.h"
@@ -33,8 +33,7 @@ std::string OwnStandingText(const OwnGubStanding& standing, ResearchMode science
   text += std::string(words::kBestMixHeading) + "\n" +
           ResultPanelFigures(standing.Best, scienceMode, decimalSeparator);
   if (standing.ShareTenths) {
-    text += std::string(words::kShareBefore) + TenthsText(*standing.ShareTenths, decimalSeparator) +
-            std::string(words::kShareAfter) + std::string(words::kSentenceEnd) + "\n";
+    text += words::ShareSentence(*standing.ShareTenths, decimalSeparator) + "\n";
   }
   if (standing.Change) {
     text += std::string(words::kChangesHeading) + "\n" + DifferenceLines(*standing.Change);
@@ -54,8 +53,7 @@ std::string KeptGrowthText(const KeptGrowth& growth, ResearchMode scienceMode,
           std::string(words::kTargetBestAfterLand) + "\n" +
           ResultPanelFigures(growth.Best, scienceMode, decimalSeparator);
   if (growth.KeepingCost) {
-    text += std::string(words::kKeepingCostBefore) + std::to_string(*growth.KeepingCost) +
-            std::string(words::kSentenceEnd) + "\n";
+    text += words::KeepingCostSentence(std::to_string(*growth.KeepingCost)) + "\n";
   }
   return text;
 }

@@ -22,6 +22,8 @@ struct BuildFigure {
 
 // The figure's "to" less its "from", at each run's last level.
 std::int64_t MoreOf(const ResultFigure& figure, const GrowthStep& step);
+// The same of two rows a table keeps (a build plan's step and the one before).
+std::int64_t MoreOf(const ResultFigure& figure, const ResultRow& from, const ResultRow& to);
 
 // The buildings in the result panel's order, then the power: the lines of
 // "Co postavit".
@@ -29,6 +31,7 @@ std::vector<BuildFigure> BuildFigures(const GrowthStep& step);
 // The same in the order of the JSON's "build": the buildings in the table's
 // order, then the power.
 std::vector<BuildFigure> BuildJsonFigures(const GrowthStep& step);
+std::vector<BuildFigure> BuildJsonFigures(const ResultRow& from, const ResultRow& to);
 
 // Whether a figure of those lists is the power, which ends them as the
 // panel's sentence ends its lines.

@@ -15,7 +15,9 @@ bool OfASearch(std::string_view key) {
 
 }  // namespace
 
-std::vector<ResultField> MixFields(const RunOutcome& mix) {
+std::vector<ResultField> MixFields(const RunOutcome& mix) { return MixFields(RowOf(mix)); }
+
+std::vector<ResultField> MixFields(const ResultRow& mix) {
   std::vector<ResultField> fields;
   for (const ResultField& field : ResultFields(mix)) {
     if (!OfASearch(field.Key)) fields.push_back(field);
@@ -25,11 +27,13 @@ std::vector<ResultField> MixFields(const RunOutcome& mix) {
 
 std::string MixCsvColumns() {
   std::string columns;
-  for (const ResultField& field : MixFields(RunOutcome{})) columns += std::string(field.Key) + ",";
+  for (const ResultField& field : MixFields(ResultRow{})) columns += std::string(field.Key) + ",";
   return columns + kFoundKey;
 }
 
-std::string MixCsvCells(const RunOutcome& mix) {
+std::string MixCsvCells(const RunOutcome& mix) { return MixCsvCells(RowOf(mix)); }
+
+std::string MixCsvCells(const ResultRow& mix) {
   std::string cells;
   for (const ResultField& field : MixFields(mix)) cells += FieldText(field) + ",";
   return cells + FoundText(mix.HasResult());

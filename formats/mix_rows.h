@@ -16,11 +16,13 @@ namespace quorvel {
 // The fields of ResultFields in their order, without "level" and
 // "evaluations".
 std::vector<ResultField> MixFields(const RunOutcome& mix);
+std::vector<ResultField> MixFields(const ResultRow& mix);
 
 // The fields' keys, then the found mark's, as a CSV header's first columns
 // (no line end).
 std::string MixCsvColumns();
 // The fields, then true or false (no line end).
 std::string MixCsvCells(const RunOutcome& mix);
+std::string MixCsvCells(const ResultRow& mix);
 
 }  // namespace quorvel

@@ -6,9 +6,19 @@
 namespace quorvel {
 namespace {
 
-// The player's own mix on the first land: a step that builds nothing.
-BuildPlanStep FirstStep(const OptimiserSettings& settings, const BuildingMix& own,
-                        std::int32_t acres, const SingleRun& run) {
+class PlanSteps final : public BuildPlanObserver {
+ public:
+  void OnStep(const BuildPlanStep& step) override { steps_.push_back(step); }
+  std::vector<BuildPlanStep> Steps() && { return std::move(steps_); }
+
+ private:
+  std::vector<BuildPlanStep> steps_;
+};
+
+}  // namespace
+
+BuildPlanStep FirstBuildPlanStep(const OptimiserSettings& settings, const BuildingMix& own,
+                                 std::int32_t acres, const SingleRun& run) {
   OptimiserSettings atLand = settings;
   atLand.Acres = acres;
   BuildPlanStep step;
@@ -22,32 +32,23 @@ BuildPlanStep FirstStep(const OptimiserSettings& settings, const BuildingMix& ow
   return step;
 }
 
-BuildPlanStep StepOf(const KeptGrowth& growth) {
+BuildPlanStep NextBuildPlanStep(const OptimiserSettings& settings, const RunOutcome& before,
+                                std::int32_t acres, const SingleRun& run) {
+  const KeptGrowth growth = GrowFrom(settings, before, acres, run);
   return {growth.Kept, growth.Best, growth.Build, growth.KeepingCost};
 }
-
-class PlanSteps final : public BuildPlanObserver {
- public:
-  void OnStep(const BuildPlanStep& step) override { steps_.push_back(step); }
-  std::vector<BuildPlanStep> Steps() && { return std::move(steps_); }
-
- private:
-  std::vector<BuildPlanStep> steps_;
-};
-
-}  // namespace
 
 BuildPlanEnd RunBuildPlan(const OptimiserSettings& settings, const BuildingMix& own,
                           const LandRange& range, BuildPlanObserver& observer,
                           const SingleRun& run) {
   const std::int64_t steps = range.Count();
   if (steps == 0) return BuildPlanEnd::Finished;
-  BuildPlanStep step = FirstStep(settings, own, range.From, run);
+  BuildPlanStep step = FirstBuildPlanStep(settings, own, range.From, run);
   for (std::int64_t i = 1;; ++i) {
     observer.OnStep(step);
     if (i == steps) return BuildPlanEnd::Finished;
     if (observer.StopRequested()) return BuildPlanEnd::Cancelled;
-    step = StepOf(GrowFrom(settings, step.Mix, range.At(i), run));
+    step = NextBuildPlanStep(settings, step.Mix, range.At(i), run);
   }
 }
 

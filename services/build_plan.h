@@ -49,6 +49,17 @@ class BuildPlanObserver {
 
 enum class BuildPlanEnd { Finished, Cancelled };
 
+// The first step: the player's own mix on its land (acres), which builds
+// nothing. settings.Acres is not read.
+BuildPlanStep FirstBuildPlanStep(const OptimiserSettings& settings, const BuildingMix& own,
+                                 std::int32_t acres, const SingleRun& run = OptimiserRun());
+
+// The step to acres keeping the mix of the step before (its Mix): what a
+// plan made in parts (the web page's blocks of steps) continues from.
+// settings.Acres is not read.
+BuildPlanStep NextBuildPlanStep(const OptimiserSettings& settings, const RunOutcome& before,
+                                std::int32_t acres, const SingleRun& run = OptimiserRun());
+
 // The plan over range, its first land range.From, where the player has
 // `own`; settings.Acres is not read. A failed run is thrown.
 BuildPlanEnd RunBuildPlan(const OptimiserSettings& settings, const BuildingMix& own,

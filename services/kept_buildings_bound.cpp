@@ -31,6 +31,21 @@ constexpr double kDemandRoom = 1e-12;
 // The model's constants as the doubles nearest to them.
 constexpr double Nearest(model::Constant c) { return DoubleKernel<double>::Constant(c); }
 
+// The natural logarithm. In the web page's module std::log would bring the
+// C library's 4 kB of tables, which the page's first visit sends; log1p of
+// x − 1 is the same logarithm within a rounding of its argument (half a unit
+// in the last place of x, a share of 1e-16 of it), as accurate, without
+// tables. Elsewhere std::log, which is quicker. Either decides only which
+// boxes are evaluated, never a figure, and both are far within the room the
+// bound allows.
+double NaturalLog(double x) {
+#ifdef __EMSCRIPTEN__
+  return std::log1p(x - 1.0);
+#else
+  return std::log(x);
+#endif
+}
+
 }  // namespace
 
 // φ = log F at one point and its gradient, with what their roundings can be
@@ -55,7 +70,7 @@ KeptBuildingsBound::KeptBuildingsBound(const CandidateSettings& settings)
       served_(Nearest(model::Constant::ServedShare)),
       output_(Nearest(model::Constant::OutputPerPerson)) {}
 
-double KeptBuildingsBound::LogOf(double power) { return std::log(power); }
+double KeptBuildingsBound::LogOf(double power) { return NaturalLog(power); }
 
 KeptBuildingsBound::Tangent KeptBuildingsBound::At(const SliceTerms& slice, double universities,
                                                    double libraries) const {
@@ -91,7 +106,7 @@ KeptBuildingsBound::Tangent KeptBuildingsBound::At(const SliceTerms& slice, doub
   const double g = m + m * ll / gd;
   const double perPerson = (1.0 + ll * (ll + 99.0) / (gd * gd)) / g;
   const double perLeyLine = m * (served_ * m + 99.0) / (gd * gd) / g;
-  t.Log = std::log(powerFactor_ * uf * g);
+  t.Log = NaturalLog(powerFactor_ * uf * g);
   t.DerivativeU = ufSlope / uf - perPerson * slopeU - perLeyLine;
   t.DerivativeL = -perPerson * slopeL - perLeyLine;
   t.SizeU = ufSlope / uf + perPerson * std::fabs(slopeU) + perLeyLine;

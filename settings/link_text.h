@@ -4,7 +4,8 @@
 // "what to build", the comparison shown and the settings pinned beside the
 // player's (pin_text.h):
 //   #acres=50000&lairs=150&race=lid&without=kanaly,norak&research=yes
-//   &preset-houses=N&preset-economic=N&non-mage-people=N&sweep=F:T:S&grow-to=B
+//   &preset-houses=N&preset-economic=N&non-mage-people=N
+//   &ley-lines=N&universities=N&libraries=N&sweep=F:T:S&grow-to=B
 //   &compare=races|facilities|research|all&pin=acres:60000;race:obr&pin=...
 // A link is read by the command line's rules, but never refused: a value
 // the command line would refuse is replaced by the value used, and each

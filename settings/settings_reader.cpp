@@ -56,7 +56,10 @@ std::string_view WhyName(Why why) {
 }
 
 SettingsReader::SettingsReader(BadValues badValues, bool switchesToo)
-    : badValues_(badValues), switchesToo_(switchesToo), settings_(DefaultSettings()) {}
+    : SettingsReader(badValues, switchesToo, DefaultSettings()) {}
+
+SettingsReader::SettingsReader(BadValues badValues, bool switchesToo, const GubSettings& start)
+    : badValues_(badValues), switchesToo_(switchesToo), settings_(start) {}
 
 void SettingsReader::Give(std::string_view key, std::string_view text) {
   const Setting* setting = FindSetting(key);

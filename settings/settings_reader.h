@@ -1,8 +1,9 @@
 #pragma once
 // Settings read from key and text pairs, by the rules of the settings table:
-// the command line's options, a link's fragment, the page's form. One
-// reader, so that a value the command line refuses is a value the link
-// corrects, and for the same reason. The reader starts from the defaults;
+// the command line's options, a link's fragment, the page's form, the
+// planner's fields of the gub's buildings. One reader, so that a value the
+// command line refuses is a value the link corrects, and for the same
+// reason. The reader starts from the defaults (or from settings given);
 // a count given turns its switch on (either preset count gives the search
 // with preset houses, the other at 0), unless the switch itself was given.
 
@@ -60,6 +61,11 @@ class SettingsReader {
   // switchesToo: whether the switches may be given themselves (a form has
   // boxes for them; the command line and a link say them by their counts).
   SettingsReader(BadValues badValues, bool switchesToo);
+  // The same starting from settings already read, for a front end that
+  // takes some settings from elsewhere (the planner's counts of the gub's
+  // buildings beside the main window's settings): the rules between
+  // settings are kept with those given here.
+  SettingsReader(BadValues badValues, bool switchesToo, const GubSettings& start);
 
   void Give(std::string_view key, std::string_view text);
   // A correction made by whoever reads around the settings (a link's range).

@@ -2,19 +2,25 @@
 // machine: every bad value of a setting is refused as the command line
 // refuses it, with the same line, and every hostile value a script may hand
 // over (NaN, infinity, numbers beyond 32 bits, texts, objects, a target
-// outside the lands, more lands than a plan holds) is refused naming what
-// it refused, never taken for some other value.
+// outside the lands, more lands than a plan holds, a build plan's step
+// before that is none) is refused naming what it refused, never taken for
+// some other value; a build plan made a block at a time is the command
+// line's.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "formats/build_plan_rows.h"
 #include "row_names.h"
 #include "run_process.h"
 #include "services/comparison.h"
+#include "settings/option_form.h"
 #include "settings/query_text.h"
 #include "settings/setting_rules.h"
 #include "web/module/page_questions.h"
@@ -180,6 +186,92 @@ TEST(RefusedAlike, ATargetOutsideTheLandsWithTheCommandLinesLine) {
   }
 }
 
+TEST(RefusedAlike, ATargetBelowTheGubsOwnLandWithTheCommandLinesLine) {
+  const ProcessResult cli =
+      RunProcess(QUORVEL_CLI_PATH, {"--acres", "50000", "--ley-lines", "12737", "--universities",
+                                    "7947", "--libraries", "370", "--grow-to", "40000"});
+  ASSERT_EQ(cli.ExitCode, 2);
+  const GubSettings gub =
+      web::SettingsOf(Text("acres=50000&ley-lines=12737&universities=7947&libraries=370"));
+  try {
+    web::OwnGrowthTargetOf(Number(40000), gub);
+    ADD_FAILURE() << "the module took it";
+  } catch (const SettingRefused& e) {
+    EXPECT_EQ(e.Key(), "grow-to");
+    EXPECT_EQ("quorvel-magic-cli: " + std::string(e.what()) + "\n", cli.Stderr);
+  }
+}
+
+// A build plan made a block at a time, each block from the step the one
+// before hands on, is the command line's plan made at once, byte for byte.
+struct PlanInBlocks {
+  const char* name;
+  const char* settings;  // the plan's first land among them
+  LandRange range;
+  std::int32_t perBlock;
+  int exitCode;  // 3 where a step has no mix
+};
+
+QUORVEL_PRINT_ROWS_BY_NAME(PlanInBlocks)
+
+class BuildPlanInBlocks : public testing::TestWithParam<PlanInBlocks> {};
+
+TEST_P(BuildPlanInBlocks, IsTheCommandLinesPlanByteForByte) {
+  const PlanInBlocks& row = GetParam();
+  const GubSettings settings = web::SettingsOf(Text(row.settings));
+  std::string csv = BuildPlanCsvHeader();
+  std::optional<web::StepBefore> before;
+  for (std::int64_t first = 0; first < row.range.Count(); first += row.perBlock) {
+    const std::int64_t count = std::min<std::int64_t>(row.perBlock, row.range.Count() - first);
+    const web::BuildPlanBlock block =
+        web::BuildPlanRows(settings,
+                           web::PlanBlockOf(Number(row.range.At(first)), Number(row.range.Step),
+                                            Number(static_cast<double>(count))),
+                           before);
+    csv += block.Csv;
+    before = block.Last;
+  }
+  std::vector<std::string> arguments{"--sweep", std::to_string(row.range.From) + ":" +
+                                                    std::to_string(row.range.To) + ":" +
+                                                    std::to_string(row.range.Step)};
+  for (const settings::OptionValue& option : settings::OptionForm(settings)) {
+    if (option.Key != "acres")
+      arguments.insert(arguments.end(), {"--" + std::string(option.Key), option.Value});
+  }
+  const ProcessResult cli = RunProcess(QUORVEL_CLI_PATH, arguments);
+  ASSERT_EQ(cli.ExitCode, row.exitCode) << cli.Stderr;
+  EXPECT_EQ(csv, cli.Stdout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, BuildPlanInBlocks,
+    testing::Values(
+        PlanInBlocks{"BestMixOf50kInBlocksOfThree",
+                     "acres=50000&lairs=150&ley-lines=12737&universities=7947&libraries=370",
+                     {50000, 60000, 1000},
+                     3,
+                     0},
+        PlanInBlocks{"ManyUniversitiesAcreByAcreInBlocksOfSeven",
+                     "acres=10000&lairs=0&race=obr&ley-lines=2000&universities=2400&libraries=57",
+                     {10000, 10040, 1},
+                     7,
+                     0},
+        PlanInBlocks{"NoHousesLeftInBlocksOfTwo",
+                     "acres=10000&lairs=150&ley-lines=5500&universities=4000&libraries=300",
+                     {10000, 14000, 1000},
+                     2,
+                     3}),
+    ::testing_support::NamedAfterRow());
+
+TEST(PageQuestions, ABuildPlansFirstBlockStartsWhereItsBuildingsStand) {
+  const GubSettings settings =
+      web::SettingsOf(Text("acres=50000&ley-lines=12737&universities=7947&libraries=370"));
+  EXPECT_THROW(
+      web::BuildPlanRows(settings, web::PlanBlockOf(Number(51000), Number(1000), Number(1)),
+                         std::nullopt),
+      std::invalid_argument);
+}
+
 struct HostileCall {
   const char* name;
   std::function<void()> ask;
@@ -274,6 +366,37 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCall{"APinsLandBelowTheSmallest", Pins(PinLines(1, "acres=9999")), "acres"},
         HostileCall{"APinsUnknownSetting", Pins(Text("acres=10000\ncolour=blue")), "colour"},
         HostileCall{"APinsSettingTwice", Pins(Text("race=obr&race=efl")), "race"},
+        HostileCall{"BuildPlanWithoutBuildings",
+                    [] {
+                      web::BuildPlanRows(web::SettingsOf(Text("acres=10000")),
+                                         web::PlanBlockOf(Number(10000), Number(1000), Number(1)),
+                                         std::nullopt);
+                    },
+                    "own-buildings"},
+        HostileCall{"StepBeforeOnNoLand",
+                    [] {
+                      web::StepBeforeOf({Number(kNaN), std::nullopt});
+                    },
+                    "build-before"},
+        HostileCall{
+            "StepBeforeWithNegativeLibraries",
+            [] {
+              web::StepBeforeOf({Number(10000), {{Number(2500), Number(1600), Number(-1)}}});
+            },
+            "build-before"},
+        HostileCall{"StepBeforeWithLeyLinesBeyond32Bits",
+                    [] {
+                      web::StepBeforeOf(
+                          {Number(10000), {{Number(kBeyond32Bits), Number(1600), Number(100)}}});
+                    },
+                    "build-before"},
+        HostileCall{"StepBeforeWithoutUniversities",
+                    [] {
+                      web::StepBeforeOf(
+                          {Number(10000),
+                           {{Number(2500), GivenValue::OfType("undefined"), Number(100)}}});
+                    },
+                    "build-before"},
         HostileCall{"RangeOfObjects",
                     [] {
                       const GivenValue object = GivenValue::OfType("object");

@@ -1,8 +1,8 @@
-// The lists of runs on a thread of their own, as the planner's and the
-// comparison's windows run them: the owner takes rows and progress whenever
-// it looks and never waits for the runs; the total is known from the start;
-// a stop request, a failed run and the owner going away all end the thread.
-// Built with ThreadSanitizer in CI.
+// The lists of runs on a thread of their own, as the planner's (its plans
+// and its build plans) and the comparison's windows run them: the owner takes rows and progress
+// whenever it looks and never waits for the runs; the total is known from the start; a stop
+// request, a failed run and the owner going away all end the thread. Built with ThreadSanitizer in
+// CI.
 
 #include "job/rows_thread.h"
 
@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "job/build_plan_thread.h"
 #include "job/comparison_thread.h"
 #include "job/plan_thread.h"
 #include "optimiser/run_optimiser.h"
@@ -74,6 +75,46 @@ struct Plan {
   }
   static OptimiserSettings RealSettings() {
     return testing_fixtures::FullRun(10000, Race::Hobit, "1");
+  }
+};
+
+// The build plan's thread from a gub of 10,000 acres to 10,400 in steps of
+// 7: each step a search that keeps every building, so fewer steps than the
+// plan's sizes; the single runs are the options' (the best beside each
+// step).
+struct BuildPlan {
+  using Thread = BuildPlanThread;
+  using Row = BuildPlanRow;
+  static constexpr LandRange kRange{10000, 10400, 7};
+  static std::int64_t Rows() { return 58; }
+  static constexpr BuildingMix kOwn{2500, 1600, 100};
+
+  static OptimiserSettings Settings() { return ForRun(GubSettings{}); }
+  static std::unique_ptr<Thread> Start(const OrderedRunsOptions& options) {
+    return std::make_unique<BuildPlanThread>(Settings(), kOwn, kRange, options);
+  }
+  static std::int64_t IndexOfRun(const OptimiserSettings& settings) {
+    return (settings.Acres - kRange.From) / kRange.Step;
+  }
+  static std::int64_t IndexOfRow(const Row& row) {
+    return (row.Mix.Acres - kRange.From) / kRange.Step;
+  }
+  static void ExpectRowAt(const Row& row, std::int64_t index) {
+    EXPECT_EQ(row.Mix.Acres, kRange.At(index));
+    EXPECT_TRUE(row.HasResult()) << index;
+  }
+
+  // Real runs: the plan's first three steps, each the step the plan makes.
+  static constexpr LandRange kRealRange{10000, 12000, 1000};
+  static std::unique_ptr<Thread> StartRealRuns() {
+    return std::make_unique<BuildPlanThread>(Settings(), kOwn, kRealRange);
+  }
+  static std::int64_t RealRows() { return 3; }
+  static void ExpectTheSingleRun(const Row& row) {
+    static const std::vector<BuildPlanStep> plan = MakeBuildPlan(Settings(), kOwn, kRealRange);
+    const auto index =
+        static_cast<std::size_t>((row.Mix.Acres - kRealRange.From) / kRealRange.Step);
+    EXPECT_EQ(row, BuildPlanRowOf(plan.at(index))) << row.Mix.Acres;
   }
 };
 
@@ -176,7 +217,7 @@ class Gate {
 template <class List>
 class RowsThreads : public testing::Test {};
 
-using ThreadsUnderTest = testing::Types<threads::Plan, threads::Comparison>;
+using ThreadsUnderTest = testing::Types<threads::Plan, threads::BuildPlan, threads::Comparison>;
 TYPED_TEST_SUITE(RowsThreads, ThreadsUnderTest);
 
 TYPED_TEST(RowsThreads, HandOverEveryRowInOrderThenTheirEnd) {
@@ -260,6 +301,11 @@ TYPED_TEST(RowsThreads, StopAndJoinTheirRunsWhenTheOwnerGoesAway) {
 
 TEST(PlanThread, AStepBelowOneIsRefusedBeforeAnyThreadStarts) {
   EXPECT_THROW(PlanThread(OptimiserSettings{}, LandRange{10000, 20000, 0}), std::invalid_argument);
+}
+
+TEST(BuildPlanThread, AStepBelowOneIsRefusedBeforeAnyThreadStarts) {
+  EXPECT_THROW(BuildPlanThread(OptimiserSettings{}, {}, LandRange{10000, 20000, 0}),
+               std::invalid_argument);
 }
 
 TEST(ComparisonThread, ListsThePlayersSettingsAndTheirVariantsInTheRowsOrder) {

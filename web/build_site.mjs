@@ -56,10 +56,13 @@ function replaceExactly(text, pairs, what) {
 
 // The module's glue finds its .wasm by name: the glue is written with the
 // .wasm's hashed name, and so gets a hash of its own that changes with it.
+// emscripten leaves the glue's names whole; esbuild shortens them, as it
+// does the page's own scripts' (a fifth less to send).
 async function copyModule(moduleDir, out) {
   const wasm = await readFile(join(moduleDir, WASM));
   const wasmName = hashedName(WASM, wasm);
-  const glue = replaceExactly(await readFile(join(moduleDir, GLUE), 'utf8'), [[`"${WASM}"`, `"${wasmName}"`]], GLUE);
+  const named = replaceExactly(await readFile(join(moduleDir, GLUE), 'utf8'), [[`"${WASM}"`, `"${wasmName}"`]], GLUE);
+  const glue = (await esbuild.transform(named, { minify: true, format: 'esm', logLevel: 'warning' })).code;
   const glueName = hashedName(GLUE, glue);
   await writeFile(join(out, wasmName), wasm);
   await writeFile(join(out, glueName), glue);

@@ -8,12 +8,19 @@
 
 #include "app/companion/vocabulary_text.h"
 #include "formats/build_figures.h"
+#include "own_buildings_fields.h"
 #include "planner_fields.h"
+#include "platform/decimal_separator.h"
 #include "platform/dialogs.h"
 #include "platform/digit_grouping.h"
 #include "platform/spin_edit.h"
+#include "services/mix_evaluation.h"
+#include "settings/growth_target.h"
 #include "settings/land_limits.h"
+#include "settings/setting_rules.h"
 #include "vocabulary/no_result_words.h"
+#include "vocabulary/own_gub_sentences.h"
+#include "vocabulary/own_gub_words.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/result_figure_table.h"
 #include "vocabulary/run_failure.h"
@@ -21,6 +28,8 @@
 namespace {
 
 const QString kNothingYet = QStringLiteral("–");
+// Pixels between the lines of what to build and "Tvoje budovy".
+constexpr int kBesideTheLines = 12;
 
 QString CaptionOf(std::string_view name) {
   return QString::fromStdString(quorvel::words::Captioned(name));
@@ -29,6 +38,19 @@ QString CaptionOf(std::string_view name) {
 // A figure as the player's locale groups its digits.
 QString Grouped(const std::string& number) {
   return QString::fromStdString(platform::GroupDigits(number, platform::CurrentDigitGrouping()));
+}
+
+// A line under the differences, in sight only while it has something to say.
+QLabel* SentenceLine(QWidget* parent) {
+  auto* line = new QLabel(parent);
+  line->setWordWrap(true);
+  line->hide();
+  return line;
+}
+
+void ShowSentence(QLabel& line, const QString& text) {
+  line.setText(text);
+  line.setVisible(!text.isEmpty());
 }
 
 }  // namespace
@@ -54,18 +76,29 @@ BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
     Differences.push_back(new QLabel(kNothingYet, this));
     grid->addWidget(Differences.back(), line, 1, Qt::AlignRight);
   }
-  Reason = new QLabel(this);
-  Reason->setWordWrap(true);
-  grid->addWidget(Reason, static_cast<int>(Differences.size()) + 2, 0, 1, 2);
-  grid->setRowStretch(static_cast<int>(Differences.size()) + 3, 1);
+  // The buildings beside the lines they change, and the sentences under
+  // both over the panel's width, in sight only while they say something.
+  const int lines = static_cast<int>(Differences.size()) + 2;
+  OwnBuildings = new OwnBuildingsFields(this);
+  grid->setColumnMinimumWidth(2, kBesideTheLines);
+  grid->addWidget(OwnBuildings, 0, 3, lines, 1, Qt::AlignTop);
+  int line = lines;
+  Reason = SentenceLine(this);
+  grid->addWidget(Reason, line++, 0, 1, 4);
+  Share = SentenceLine(this);
+  grid->addWidget(Share, line++, 0, 1, 4);
+  KeepingCost = SentenceLine(this);
+  grid->addWidget(KeepingCost, line++, 0, 1, 4);
+  grid->setRowStretch(line, 1);
 
   // Each whole number the player types is compared at once: a pair of runs
-  // takes milliseconds.
+  // takes milliseconds, and a step that keeps every building a few more.
   connect(TargetEdit, &QLineEdit::textChanged, this, [this] { Compare(); });
+  connect(OwnBuildings, &OwnBuildingsFields::edited, this, [this] { Compare(); });
   Show();
 }
 
-void BuildNextPanel::SetSettings(const quorvel::OptimiserSettings& settings) {
+void BuildNextPanel::SetSettings(const quorvel::GubSettings& settings) {
   settings_ = settings;
   from_.reset();
   CurrentLand->setText(Grouped(std::to_string(settings.Acres)));
@@ -74,11 +107,19 @@ void BuildNextPanel::SetSettings(const quorvel::OptimiserSettings& settings) {
 
 void BuildNextPanel::Compare() {
   step_.reset();
-  const auto target = TargetEdit->TypedNumber();
-  if (settings_ && target && quorvel::IsLand(*target)) {
+  standing_.reset();
+  growth_.reset();
+  refusal_.clear();
+  if (settings_) {
     try {
-      if (!from_) from_ = quorvel::OptimiserRun()(*settings_);
-      step_ = quorvel::GrowthFrom(*from_, *settings_, *target);
+      const quorvel::GubSettings settings = OwnBuildings->With(*settings_);
+      if (settings.Own.Given) {
+        CompareKeeping(settings);
+      } else {
+        CompareBestMixes(quorvel::ForRun(settings));
+      }
+    } catch (const quorvel::settings::SettingRefused& refused) {
+      refusal_ = refused.what();
     } catch (const std::exception& failure) {
       platform::ShowMessageLater(this,
                                  QString::fromStdString(quorvel::RunFailureText(failure.what())));
@@ -87,9 +128,38 @@ void BuildNextPanel::Compare() {
   Show();
 }
 
+const quorvel::RunOutcome& BuildNextPanel::BestAtLand(const quorvel::OptimiserSettings& settings) {
+  if (!from_) from_ = quorvel::OptimiserRun()(settings);
+  return *from_;
+}
+
+void BuildNextPanel::CompareBestMixes(const quorvel::OptimiserSettings& settings) {
+  const auto target = TargetEdit->TypedNumber();
+  if (!target || !quorvel::IsLand(*target)) return;
+  step_ = quorvel::GrowthFrom(BestAtLand(settings), settings, *target);
+}
+
+void BuildNextPanel::CompareKeeping(const quorvel::GubSettings& gub) {
+  // A target is read as --grow-to reads it with the buildings given: no
+  // land below the gub's own, which would raze them.
+  const quorvel::settings::GrowthTargetReading target =
+      quorvel::settings::ReadGrowthTarget(TargetEdit->text().toStdString(), gub);
+  if (target.Reading != quorvel::NumberReading::Whole) {
+    refusal_ = target.Refusal;
+    return;
+  }
+  const quorvel::OptimiserSettings settings = quorvel::ForRun(gub);
+  standing_ =
+      quorvel::StandingAgainst(quorvel::MixOutcome(settings, gub.Own.Mix), BestAtLand(settings));
+  growth_ = quorvel::GrowFrom(settings, standing_->Own, target.Land);
+  if (growth_->Build) step_ = *growth_->Build;
+}
+
 QString BuildNextPanel::NoDifferencesReason() const {
   namespace words = quorvel::words;
   if (!settings_) return VocabularyText(words::kBuildNextAfterCompute);
+  if (!refusal_.empty()) return QString::fromStdString(words::OwnBuildingsRefusal(refusal_));
+  if (growth_) return NoKeptGrowthReason();
   const auto target = TargetEdit->TypedNumber();
   if (!target || !quorvel::IsLand(*target)) {
     return VocabularyText(words::kTargetIsNoLand)
@@ -109,9 +179,28 @@ QString BuildNextPanel::NoDifferencesReason() const {
          u' ' + VocabularyText(words::kSearchFoundNoMix);
 }
 
+// The player's mix gives no figures, or no mix on the target keeps it.
+QString BuildNextPanel::NoKeptGrowthReason() const {
+  namespace words = quorvel::words;
+  if (!growth_->From.HasResult()) return VocabularyText(words::kOwnMixUnsound);
+  if (!growth_->Kept.HasResult()) {
+    return QString::fromStdString(
+        words::NoKeptMixSentence(Grouped(std::to_string(growth_->Kept.Acres)).toStdString()));
+  }
+  return {};
+}
+
 void BuildNextPanel::Show() {
   const QString reason = NoDifferencesReason();
-  Reason->setText(reason);
+  ShowSentence(*Reason, reason);
+  const auto share = standing_ ? standing_->ShareTenths : std::nullopt;
+  ShowSentence(*Share, share ? QString::fromStdString(quorvel::words::ShareSentence(
+                                   *share, platform::DecimalSeparator()))
+                             : QString());
+  const auto cost = growth_ ? growth_->KeepingCost : std::nullopt;
+  ShowSentence(*KeepingCost, cost ? QString::fromStdString(quorvel::words::KeepingCostSentence(
+                                        Grouped(std::to_string(*cost)).toStdString()))
+                                  : QString());
   if (!step_ || !reason.isEmpty()) {
     for (QLabel* label : Differences) label->setText(kNothingYet);
     return;

@@ -3,8 +3,14 @@
 #include <QBuffer>
 #include <stdexcept>
 
+#include "formats/build_plan_rows.h"
+
 QByteArray PlanCsv(const std::vector<quorvel::ResultRow>& rows) {
   return QByteArray::fromStdString(quorvel::Csv(rows));
+}
+
+QByteArray BuildPlanCsvBytes(const std::vector<quorvel::BuildPlanRow>& rows) {
+  return QByteArray::fromStdString(quorvel::BuildPlanCsv(rows));
 }
 
 QByteArray PngBytes(const QImage& picture) {

@@ -27,7 +27,10 @@ QString Text(std::string_view text) {
 }  // namespace
 
 QString CellText(const quorvel::ResultRow& row, std::size_t column) {
-  const quorvel::ResultFigure& figure = ColumnAt(column);
+  return FigureCellText(row, ColumnAt(column));
+}
+
+QString FigureCellText(const quorvel::ResultRow& row, const quorvel::ResultFigure& figure) {
   // A land whose search found no mix says so where its power would be and
   // shows no figures of a mix: zeros would pass for one.
   if (!row.HasResult() && !figure.WithoutAMix) {

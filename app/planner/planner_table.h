@@ -14,6 +14,10 @@
 
 #include "services/result_row.h"
 
+namespace quorvel {
+struct ResultFigure;
+}  // namespace quorvel
+
 class PlanTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -36,6 +40,8 @@ class PlanTableModel : public QAbstractTableModel {
 
 // The figure of the row in the column, written for the player.
 QString CellText(const quorvel::ResultRow& row, std::size_t column);
+// The same of any figure: a build plan's table writes its mixes so.
+QString FigureCellText(const quorvel::ResultRow& row, const quorvel::ResultFigure& figure);
 
 // The Czech heading of a sweep's field, by the field's key. Throws
 // std::invalid_argument for a key no figure has.

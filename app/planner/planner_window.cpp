@@ -17,7 +17,11 @@
 #include "app/companion/vocabulary_text.h"
 #include "app/companion/window_placement.h"
 #include "build_next_panel.h"
+#include "build_plan_table.h"
+#include "formats/build_plan_rows.h"
+#include "job/build_plan_thread.h"
 #include "job/plan_thread.h"
+#include "own_buildings_fields.h"
 #include "planner_chart.h"
 #include "planner_export.h"
 #include "planner_fields.h"
@@ -26,6 +30,9 @@
 #include "platform/spin_edit.h"
 #include "settings/land_limits.h"
 #include "settings/option_form.h"
+#include "settings/setting_rules.h"
+#include "vocabulary/own_gub_sentences.h"
+#include "vocabulary/own_gub_words.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
 
@@ -40,19 +47,26 @@ PlannerWindow::PlannerWindow(QWidget* owner, SettingsSource settingsNow)
   BuildRangeRow(*page, land);
   BuildBody(*page, land);
   SetTabOrder();
+  const CompanionRuns::Controls controls{
+      Progress, CancelButton, {SaveTableButton, SaveChartButton}};
   runs_ = std::make_unique<CompanionRunsOf<quorvel::ResultRow>>(
-      *this, CompanionRuns::Controls{Progress, CancelButton, {SaveTableButton, SaveChartButton}},
-      [this](const std::vector<quorvel::ResultRow>& rows) { ShowRows(rows); });
+      *this, controls, [this](const std::vector<quorvel::ResultRow>& rows) { ShowRows(rows); });
+  buildRuns_ = std::make_unique<CompanionRunsOf<quorvel::BuildPlanRow>>(
+      *this, controls, [this](const std::vector<quorvel::BuildPlanRow>& rows) { ShowSteps(rows); });
   // At the plan's end every point is drawn, however recently the lines were.
-  connect(runs_.get(), &CompanionRuns::ended, Chart, &PlannerChart::ShowAllRows);
+  for (CompanionRuns* runs :
+       {static_cast<CompanionRuns*>(runs_.get()), static_cast<CompanionRuns*>(buildRuns_.get())}) {
+    connect(runs, &CompanionRuns::ended, Chart, &PlannerChart::ShowAllRows);
+  }
 }
 
 void PlannerWindow::SetTabOrder() {
   // As a player reads the window: the range and its buttons, then "Co
   // postavit" and the saves beside the chart, then the table under both.
-  const std::vector<QWidget*> order{FromEdit,        ToEdit,          StepEdit,
-                                    ComputeButton,   CancelButton,    BuildNext->TargetEdit,
-                                    SaveTableButton, SaveChartButton, Table};
+  std::vector<QWidget*> order{FromEdit,      ToEdit,       StepEdit,
+                              ComputeButton, CancelButton, BuildNext->TargetEdit};
+  for (platform::TSpinEdit* count : BuildNext->OwnBuildings->Counts) order.push_back(count);
+  order.insert(order.end(), {SaveTableButton, SaveChartButton, Table});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -95,6 +109,7 @@ void PlannerWindow::BuildRangeRow(QVBoxLayout& page, std::int32_t land) {
 void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
   Chart = new PlannerChart(this);
   TableModel = new PlanTableModel(this);
+  BuildPlanModel = new BuildPlanTableModel(this);
   Table = new QTableView(this);
   Table->setModel(TableModel);
   StyleTable(*Table);
@@ -127,6 +142,10 @@ void PlannerWindow::BuildBody(QVBoxLayout& page, std::int32_t land) {
 
 const std::vector<quorvel::ResultRow>& PlannerWindow::Rows() const { return TableModel->Rows(); }
 
+const std::vector<quorvel::BuildPlanRow>& PlannerWindow::BuildPlanRows() const {
+  return BuildPlanModel->Rows();
+}
+
 std::optional<quorvel::LandRange> PlannerWindow::TypedRange() const {
   const auto from = FromEdit->TypedNumber();
   const auto to = ToEdit->TypedNumber();
@@ -138,7 +157,15 @@ std::optional<quorvel::LandRange> PlannerWindow::TypedRange() const {
   return quorvel::LandRange{*from, *to, *step};
 }
 
-CompanionRuns& PlannerWindow::Runs() { return *runs_; }
+CompanionRuns& PlannerWindow::Runs() {
+  if (lastRuns_ != nullptr) return *lastRuns_;
+  if (BuildNext->OwnBuildings->Given()) return *buildRuns_;
+  return *runs_;
+}
+
+CompanionRuns& PlannerWindow::PlanRuns() { return *runs_; }
+CompanionRuns& PlannerWindow::BuildPlanRuns() { return *buildRuns_; }
+bool PlannerWindow::ShowsBuildPlan() const { return lastRuns_ == buildRuns_.get(); }
 
 void PlannerWindow::Compute() {
   const auto range = TypedRange();
@@ -146,27 +173,71 @@ void PlannerWindow::Compute() {
     platform::ShowMessage(VocabularyText(quorvel::words::kBadRange));
     return;
   }
-  quorvel::OptimiserSettings settings;
-  const bool started =
-      runs_->Start([&] { settings = ShowAfresh(*range); },
-                   [&](const quorvel::OrderedRunsOptions& options) {
-                     return std::make_unique<quorvel::PlanThread>(settings, *range, options);
-                   });
-  if (started) BuildNext->SetSettings(settings);
+  if (BuildNext->OwnBuildings->Given()) {
+    ComputeBuildPlan(*range);
+  } else {
+    ComputePlan(*range);
+  }
 }
 
-quorvel::OptimiserSettings PlannerWindow::ShowAfresh(const quorvel::LandRange& range) {
+quorvel::GubSettings PlannerWindow::PlayersSettings() const {
   // The main window's settings as they are now; the lands come from the
   // range, and a plan always makes the full search.
   quorvel::GubSettings chosen = settingsNow_();
   chosen.Acres = quorvel::ClampedLand(chosen.Acres);
   chosen.UsePresetBuildings = false;
-  planSettings_ = chosen;
-  const quorvel::OptimiserSettings settings = quorvel::ForRun(chosen);
+  return chosen;
+}
+
+void PlannerWindow::ComputePlan(const quorvel::LandRange& range) {
+  const quorvel::GubSettings chosen = PlayersSettings();
+  buildRuns_->Stop();
+  lastRuns_ = runs_.get();
+  const bool started = runs_->Start([&] { ShowAfresh(chosen, range, *TableModel); },
+                                    [&](const quorvel::OrderedRunsOptions& options) {
+                                      return std::make_unique<quorvel::PlanThread>(
+                                          quorvel::ForRun(chosen), range, options);
+                                    });
+  if (started) BuildNext->SetSettings(chosen);
+}
+
+void PlannerWindow::ComputeBuildPlan(const quorvel::LandRange& range) {
+  const quorvel::GubSettings chosen = PlayersSettings();
+  // The buildings stand on the plan's first land, as the command line's
+  // --sweep has them, and fit there with the lairs or are refused.
+  quorvel::GubSettings atFirstLand = chosen;
+  atFirstLand.Acres = range.From;
+  quorvel::GubSettings planned;
+  try {
+    planned = BuildNext->OwnBuildings->With(atFirstLand);
+  } catch (const quorvel::settings::SettingRefused& refused) {
+    platform::ShowMessage(
+        QString::fromStdString(quorvel::words::OwnBuildingsRefusal(refused.what())));
+    return;
+  }
+  // Its saves are named, and its chart marked, with the player's land, as a
+  // plan's are; their settings line names the buildings.
+  quorvel::GubSettings shown = chosen;
+  shown.Own = planned.Own;
+  runs_->Stop();
+  lastRuns_ = buildRuns_.get();
+  const bool started =
+      buildRuns_->Start([&] { ShowAfresh(shown, range, *BuildPlanModel); },
+                        [&](const quorvel::OrderedRunsOptions& options) {
+                          return std::make_unique<quorvel::BuildPlanThread>(
+                              quorvel::ForRun(planned), planned.Own.Mix, range, options);
+                        });
+  if (started) BuildNext->SetSettings(chosen);
+}
+
+void PlannerWindow::ShowAfresh(const quorvel::GubSettings& settings,
+                               const quorvel::LandRange& range, QAbstractItemModel& model) {
+  planSettings_ = settings;
   TableModel->Clear();
+  BuildPlanModel->Clear();
+  if (Table->model() != &model) Table->setModel(&model);
   FitColumnsToHeadings(*Table);
   Chart->StartPlan(range, settings.Acres);
-  return settings;
 }
 
 void PlannerWindow::ShowRows(const std::vector<quorvel::ResultRow>& rows) {
@@ -176,11 +247,27 @@ void PlannerWindow::ShowRows(const std::vector<quorvel::ResultRow>& rows) {
   Chart->AddRows(rows);
 }
 
+void PlannerWindow::ShowSteps(const std::vector<quorvel::BuildPlanRow>& rows) {
+  const int first = BuildPlanModel->rowCount();
+  BuildPlanModel->Append(rows);
+  WidenColumnsFor(*Table, first, BuildPlanModel->rowCount() - 1);
+  // The chart draws each step's mix, as it draws a plan's best mixes.
+  std::vector<quorvel::ResultRow> mixes;
+  mixes.reserve(rows.size());
+  for (const quorvel::BuildPlanRow& row : rows) mixes.push_back(row.Mix);
+  Chart->AddRows(mixes);
+}
+
 std::string PlannerWindow::PlanSettingsLine() const {
   return planSettings_ ? quorvel::settings::SettingsLine(*planSettings_) : std::string();
 }
 
 void PlannerWindow::SaveTable() {
+  if (ShowsBuildPlan()) {
+    SaveFinishedPlan(&TableSave, quorvel::words::kBuildPlanTableFileName,
+                     [this] { return BuildPlanCsvBytes(BuildPlanRows()); });
+    return;
+  }
   SaveFinishedPlan(&TableSave, quorvel::words::kTableFileName, [this] { return PlanCsv(Rows()); });
 }
 
@@ -188,15 +275,17 @@ void PlannerWindow::SaveChart() {
   // The picture names the settings it was planned with, as a copied result
   // does: a saved chart is read away from the window.
   const QString title = QString::fromStdString(PlanSettingsLine());
-  SaveFinishedPlan(&ChartSave, quorvel::words::kChartFileName,
-                   [this, title] { return PngBytes(Chart->Picture(kPictureSize, title)); });
+  SaveFinishedPlan(
+      &ChartSave,
+      ShowsBuildPlan() ? quorvel::words::kBuildPlanChartFileName : quorvel::words::kChartFileName,
+      [this, title] { return PngBytes(Chart->Picture(kPictureSize, title)); });
 }
 
 void PlannerWindow::SaveFinishedPlan(SaveQuestion (*question)(const QString& suggestedName),
                                      std::string_view fileName,
                                      const std::function<QByteArray()>& bytes) {
   // The buttons are off until then.
-  if (!runs_->RanToTheEnd() || !planSettings_) return;
+  if (!Runs().RanToTheEnd() || !planSettings_) return;
   const QString suggested =
       QString::fromStdString(quorvel::SuggestedFileName(fileName, *planSettings_));
   SaveAskingWhere(this, question(suggested), bytes);
@@ -210,7 +299,7 @@ void PlannerWindow::showEvent(QShowEvent* event) {
 }
 
 void PlannerWindow::FollowPlayersLand() {
-  if (runs_->UnderWay()) return;
+  if (Runs().UnderWay()) return;
   const std::int32_t land = quorvel::ClampedLand(settingsNow_().Acres);
   if (land == fieldsLand_) return;  // what the player typed stays
   fieldsLand_ = land;

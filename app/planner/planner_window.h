@@ -3,7 +3,11 @@
 // and what to build to grow from the player's land to another. A window of
 // its own that belongs to the main window; it takes the main window's
 // settings when the player presses "Spočítat" and runs the plan on a thread
-// of its own, so that it stays responsive while the plan runs.
+// of its own, so that it stays responsive while the plan runs. With the
+// gub's own buildings typed under "Co postavit", "Spočítat" makes the build
+// plan over the range instead (services/build_plan.h: the buildings stand on
+// its first land, as the command line's --sweep has them), shown in the same
+// chart and table and saved as the command line prints it.
 
 #include <QByteArray>
 #include <QSize>
@@ -22,11 +26,14 @@
 #include "formats/result_rows.h"
 #include "optimiser/gub_settings.h"
 #include "optimiser/optimiser_inputs.h"
+#include "services/build_plan_row.h"
 #include "services/growth_plan.h"
 
 class BuildNextPanel;
+class BuildPlanTableModel;
 class PlanTableModel;
 class PlannerChart;
+class QAbstractItemModel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -61,6 +68,8 @@ class PlannerWindow : public QWidget {
   PlannerChart* Chart;
   QTableView* Table;
   PlanTableModel* TableModel;
+  // The table's model while it shows a build plan.
+  BuildPlanTableModel* BuildPlanModel;
   BuildNextPanel* BuildNext;
   QPushButton* SaveTableButton;  // "Uložit tabulku…"
   QPushButton* SaveChartButton;  // "Uložit graf…"
@@ -75,14 +84,21 @@ class PlannerWindow : public QWidget {
   void SaveFinishedPlan(SaveQuestion (*question)(const QString& suggestedName),
                         std::string_view fileName, const std::function<QByteArray()>& bytes);
 
-  // The plan's runs: whether one is under way, how the last ended, how the
-  // next go.
+  // The runs of the last "Spočítat" (a plan's, or a build plan's; before
+  // the first, those it starts with the fields as they are): whether they
+  // are under way, how they ended; the plan's and the build plan's: how
+  // their next runs go.
   CompanionRuns& Runs();
+  CompanionRuns& PlanRuns();
+  CompanionRuns& BuildPlanRuns();
+  // Whether the last "Spočítat" made a build plan.
+  bool ShowsBuildPlan() const;
 
   // The line naming the settings of the last plan, which its saved chart
   // carries; empty before the first plan.
   std::string PlanSettingsLine() const;
   const std::vector<quorvel::ResultRow>& Rows() const;
+  const std::vector<quorvel::BuildPlanRow>& BuildPlanRows() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -97,15 +113,27 @@ class PlannerWindow : public QWidget {
   void FollowPlayersLand();
   void SetTabOrder();
   std::optional<quorvel::LandRange> TypedRange() const;
-  // Takes the main window's settings for a plan over the range, empties the
-  // table and the chart for it, and gives the settings of its runs.
-  quorvel::OptimiserSettings ShowAfresh(const quorvel::LandRange& range);
+  // The main window's settings as a plan takes them.
+  quorvel::GubSettings PlayersSettings() const;
+  void ComputePlan(const quorvel::LandRange& range);
+  // The build plan of the buildings typed, or a message with the command
+  // line's line for counts its rules refuse on the range's first land.
+  void ComputeBuildPlan(const quorvel::LandRange& range);
+  // Empties the table and the chart for a plan of the settings over the
+  // range, its table in the model given.
+  void ShowAfresh(const quorvel::GubSettings& settings, const quorvel::LandRange& range,
+                  QAbstractItemModel& model);
   void ShowRows(const std::vector<quorvel::ResultRow>& rows);
+  void ShowSteps(const std::vector<quorvel::BuildPlanRow>& rows);
 
   SettingsSource settingsNow_;
   // The settings of the last plan, for its saves.
   std::optional<quorvel::GubSettings> planSettings_;
   std::unique_ptr<CompanionRunsOf<quorvel::ResultRow>> runs_;
+  // A build plan's runs over the same controls: one of the two is under way
+  // at most, the other stopped before it starts.
+  std::unique_ptr<CompanionRunsOf<quorvel::BuildPlanRow>> buildRuns_;
+  CompanionRuns* lastRuns_ = nullptr;  // none before the first "Spočítat"
   // The player's land the range and the target were last filled from.
   std::int32_t fieldsLand_;
 };

@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <string>
 #include <vector>
 
 #include "app/planner/build_next_panel.h"
+#include "app/planner/planner_table.h"
 #include "formats/build_figures.h"
 #include "planner_fixture.h"
 #include "row_names.h"
@@ -149,5 +151,58 @@ INSTANTIATE_TEST_SUITE_P(
                     WithoutMixRow{"ToALandWithout", "50000", "10000", "Pro 10000 akrů :"},
                     WithoutMixRow{"BothTheSameLand", "10000", "10000", "Pro 10000 akrů :"}),
     testing_support::NamedAfterRow());
+
+// The gub's buildings typed and taken away again: "Co postavit" and
+// "Spočítat" are what they are without them.
+TEST(BuildNextPanel, FieldsEmptiedAgainShowWhatTheyShowWithoutThem) {
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  form.SpinEdit1->setText("50000");
+  form.SpinEdit2->setText("150");
+  PlannerWindow& planner = OpenPlanner(form);
+  BuildNextPanel& panel = *planner.BuildNext;
+  panel.TargetEdit->setText("60000");
+  testing_support::TypeOwnBuildings(planner, "10000", "12000", "100");
+  testing_support::RunPlan(planner, 50000, 51000, 1000);
+  ASSERT_TRUE(planner.ShowsBuildPlan());
+  ASSERT_TRUE(panel.Growth().has_value());
+  EXPECT_FALSE(panel.Share->isHidden());
+
+  testing_support::TypeOwnBuildings(planner, "", "", "");
+  EXPECT_FALSE(panel.Growth().has_value());
+  EXPECT_TRUE(panel.Share->isHidden());
+  EXPECT_TRUE(panel.KeepingCost->isHidden());
+  EXPECT_EQ(panel.Differences[0]->text(), QStringLiteral("+2622"));
+  EXPECT_EQ(panel.Differences.back()->text(), QStringLiteral("+376708"));
+  testing_support::RunPlan(planner, 50000, 51000, 1000);
+  EXPECT_FALSE(planner.ShowsBuildPlan());
+  EXPECT_EQ(planner.Table->model(), planner.TableModel);
+  EXPECT_EQ(planner.Rows().size(), 2u);
+  EXPECT_TRUE(planner.BuildPlanRows().empty());
+}
+
+// Buildings that leave the houses below zero have no figures to build on:
+// each difference is "–" and the panel says why.
+TEST(BuildNextPanel, SaysWhyBuildingsWithoutFiguresShowNothing) {
+  TForm1 form;
+  AttachGrowthPlanner(form);
+  form.SpinEdit1->setText("10000");
+  form.SpinEdit2->setText("150");
+  PlannerWindow& planner = OpenPlanner(form);
+  BuildNextPanel& panel = *planner.BuildNext;
+  panel.TargetEdit->setText("12000");
+  testing_support::RunPlan(planner, 10000, 10000, 1000);
+  testing_support::TypeOwnBuildings(planner, "5500", "4000", "300");
+  ASSERT_TRUE(panel.Growth().has_value());
+  EXPECT_FALSE(panel.Step().has_value());
+  for (const QLabel* difference : panel.Differences) {
+    EXPECT_EQ(difference->text(), QStringLiteral("–"));
+  }
+  EXPECT_EQ(panel.Reason->text(),
+            QStringLiteral("Tvoje budovy nechávají s tímhle nastavením "
+                           "domky nebo mágy pod nulou , nebo mágy bez síly ."));
+  EXPECT_TRUE(panel.Share->isHidden());
+  EXPECT_TRUE(panel.KeepingCost->isHidden());
+}
 
 }  // namespace

@@ -42,7 +42,7 @@ class CompanionRun : public testing_support::MainWindowWithCompanions {
   Window* window_ = nullptr;
 };
 
-TYPED_TEST_SUITE(CompanionRun, companion::Windows);
+TYPED_TEST_SUITE(CompanionRun, companion::WindowsRunning);
 
 TYPED_TEST(CompanionRun, RunsToTheirEndFillTheBarAndOfferTheSaves) {
   auto& window = *this->window_;
@@ -76,7 +76,7 @@ TYPED_TEST(CompanionRun, CancelStopsThemLeavesNoThreadAndOffersNothingToSave) {
   testing_support::ScriptedSavePaths paths;
   QTemporaryDir folder;
   ASSERT_NO_FATAL_FAILURE(TypeParam::StartLong(window));
-  EXPECT_GE(ThreadsNamed(TypeParam::kThreadName), 2);  // the runs' own and at least one worker
+  EXPECT_GE(ThreadsNamed(TypeParam::kThreadName), TypeParam::kLeastThreads);
   EXPECT_TRUE(window.CancelButton->isEnabled());
   EXPECT_FALSE(this->AnySaveEnabled());
 
@@ -102,7 +102,7 @@ TYPED_TEST(CompanionRun, CancelStopsThemLeavesNoThreadAndOffersNothingToSave) {
 TYPED_TEST(CompanionRun, ClosingTheWindowStopsThemAtOnce) {
   auto& window = *this->window_;
   ASSERT_NO_FATAL_FAILURE(TypeParam::StartLong(window));
-  ASSERT_GE(ThreadsNamed(TypeParam::kThreadName), 2);
+  ASSERT_GE(ThreadsNamed(TypeParam::kThreadName), TypeParam::kLeastThreads);
   window.close();
   EXPECT_FALSE(window.Runs().UnderWay());
   EXPECT_EQ(window.Runs().LastEnd(), JobState::Cancelled);
@@ -123,7 +123,7 @@ TYPED_TEST(CompanionRun, ClosingTheMainWindowStopsThem) {
 TYPED_TEST(CompanionRun, ANewRunReplacesTheOneUnderWay) {
   auto& window = *this->window_;
   ASSERT_NO_FATAL_FAILURE(TypeParam::StartLong(window));
-  window.Runs().UseOptions({});
+  TypeParam::UseOptions(window, {});
   ASSERT_NO_FATAL_FAILURE(TypeParam::RunShort(window));
   EXPECT_EQ(window.Runs().LastEnd(), JobState::Finished);
   TypeParam::ExpectTheShortRows(window);
@@ -143,7 +143,7 @@ TYPED_TEST(CompanionRun, TheSettingsAreTakenWhenSpocitatIsPressed) {
 TYPED_TEST(CompanionRun, AFailedRunIsToldAndNothingIsOfferedToSave) {
   auto& window = *this->window_;
   testing_support::ScriptedDialogs dialogs;
-  window.Runs().UseOptions(TypeParam::FailingRuns());
+  TypeParam::UseOptions(window, TypeParam::FailingRuns());
   ASSERT_NO_FATAL_FAILURE(TypeParam::RunShort(window));
   EXPECT_EQ(window.Runs().LastEnd(), JobState::Failed);
   EXPECT_FALSE(this->AnySaveEnabled());

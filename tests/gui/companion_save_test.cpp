@@ -33,7 +33,7 @@ class CompanionSave : public testing_support::MainWindowWithCompanions {
   }
 };
 
-TYPED_TEST_SUITE(CompanionSave, companion::Windows);
+TYPED_TEST_SUITE(CompanionSave, companion::WindowsRunning);
 
 TYPED_TEST(CompanionSave, EverySaveSuggestsANameWithTheLandAndTheRace) {
   testing_support::ScriptedSavePaths paths;  // cancels every save

@@ -1,10 +1,10 @@
 #pragma once
 // The windows beside the main window as the tests written once for all of
 // them drive them (companion_*_test.cpp): a small set of traits per window
-// says how the player opens it, what a short run and a long one are in it,
-// which buttons save and what each asks and says, and what its runs' thread
-// is called. The main window has both windows attached, as the program's
-// has.
+// says how the player opens it, what a short run and a long one are in it
+// (the planner's also with the gub's own buildings typed), which buttons
+// save and what each asks and says, and what its runs' thread is called.
+// The main window has both windows attached, as the program's has.
 
 #include <QLineSeries>
 #include <QPushButton>
@@ -19,6 +19,7 @@
 #include "app/comparison/comparison_chart.h"
 #include "app/planner/planner_chart.h"
 #include "comparison_fixture.h"
+#include "job/build_plan_thread.h"
 #include "job/comparison_thread.h"
 #include "job/plan_thread.h"
 #include "optimiser/run_optimiser.h"
@@ -70,6 +71,13 @@ struct Planner {
   // A control no button's focus frame is drawn for.
   static QWidget* FirstField(Window& planner) { return planner.FromEdit; }
 
+  // How the next runs go.
+  static void UseOptions(Window& planner, quorvel::OrderedRunsOptions options) {
+    planner.PlanRuns().UseOptions(std::move(options));
+  }
+  // The threads of long runs under way: the runs' own and at least a worker.
+  static constexpr int kLeastThreads = 2;
+
   // Three sizes, from 30,000 to 32,000 acres, to their end.
   static void RunShort(Window& planner) { testing_support::RunPlan(planner, 30000, 32000, 1000); }
   static constexpr std::size_t kShortRows = 3;
@@ -111,6 +119,43 @@ struct Planner {
         {&Window::SaveChartButton, &Window::SaveChart, "Uložit graf…", "Uložit graf", "PNG (*.png)",
          ".png", "Graf se nepodařilo uložit"}};
     return saves;
+  }
+};
+
+// The planner with the gub's own buildings typed: its runs are a build
+// plan's, its table and its saves the build plan's.
+struct BuildPlanner : Planner {
+  static constexpr const char* kThreadName = quorvel::kBuildPlanThreadName;
+  static constexpr const char* kFileName = "plan-stavby-";
+  // The steps follow each other on the plan's own thread.
+  static constexpr int kLeastThreads = 1;
+
+  static Window& Open(TForm1& form) {
+    Window& planner = testing_support::OpenPlanner(form);
+    testing_support::TypeOwnBuildings(planner, "2500", "1600", "100");
+    return planner;
+  }
+  static void UseOptions(Window& planner, quorvel::OrderedRunsOptions options) {
+    planner.BuildPlanRuns().UseOptions(std::move(options));
+  }
+
+  static void ExpectTheShortRows(const Window& planner) {
+    ASSERT_TRUE(planner.ShowsBuildPlan());
+    ASSERT_EQ(planner.BuildPlanRows().size(), kShortRows);
+    EXPECT_EQ(planner.BuildPlanRows()[0].Mix.Acres, 30000);
+    EXPECT_EQ(planner.Chart->PowerLine->points().size(), static_cast<qsizetype>(kShortRows));
+  }
+  // Every acre from 10,000 to 500,000, a step that keeps every building
+  // each, started, with its first rows in.
+  static void StartLong(Window& planner) {
+    testing_support::TypeRange(planner, "10000", "500000", "1");
+    planner.ComputeButton->click();
+    ASSERT_TRUE(planner.Runs().UnderWay());
+    ASSERT_EVENTUALLY(!planner.BuildPlanRows().empty());
+  }
+  static std::size_t RowCount(const Window& planner) { return planner.BuildPlanRows().size(); }
+  static std::int32_t FixedBuildingsOfTheFirstRow(const Window& planner) {
+    return planner.BuildPlanRows().at(0).Mix.FixedBuildings;
   }
 };
 
@@ -156,6 +201,11 @@ struct Comparison {
     return options;
   }
 
+  static void UseOptions(Window& comparison, quorvel::OrderedRunsOptions options) {
+    comparison.Runs().UseOptions(std::move(options));
+  }
+  static constexpr int kLeastThreads = 2;
+
   // Every variant, with runs of a tenth of a second each, started, with its
   // first row in.
   static void StartLong(Window& comparison) {
@@ -181,6 +231,9 @@ struct Comparison {
 };
 
 using Windows = testing::Types<Planner, Comparison>;
+// Their runs and saves: the planner's plans, its build plans and the
+// comparison's.
+using WindowsRunning = testing::Types<Planner, BuildPlanner, Comparison>;
 
 }  // namespace companion
 

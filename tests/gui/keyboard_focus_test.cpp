@@ -21,6 +21,7 @@
 
 #include "app/comparison/comparison_window.h"
 #include "app/planner/build_next_panel.h"
+#include "app/planner/own_buildings_fields.h"
 #include "comparison_fixture.h"
 #include "control_lookup.h"
 #include "planner_fixture.h"
@@ -202,14 +203,16 @@ class PlannerTab : public testing::Test {
   PlannerWindow* planner_ = nullptr;
 };
 
-// As a player reads the window: the range, then "Co postavit" and the saves
-// beside the chart, then the table under both.
+// As a player reads the window: the range, then "Co postavit" with the
+// gub's own buildings and the saves beside the chart, then the table under
+// both.
 TEST_F(PlannerTab, GoesAsTheWindowReadsAndStopsOnlyAtControlsThatShowIt) {
   PlannerWindow& p = *planner_;
   // "Zrušit" is off with no plan running, and so no stop.
-  const std::vector<QWidget*> expected{
-      p.FromEdit,        p.ToEdit,          p.StepEdit, p.ComputeButton, p.BuildNext->TargetEdit,
-      p.SaveTableButton, p.SaveChartButton, p.Table};
+  std::vector<QWidget*> expected{p.FromEdit, p.ToEdit, p.StepEdit, p.ComputeButton,
+                                 p.BuildNext->TargetEdit};
+  for (QWidget* count : p.BuildNext->OwnBuildings->Counts) expected.push_back(count);
+  expected.insert(expected.end(), {p.SaveTableButton, p.SaveChartButton, p.Table});
   EXPECT_EQ(TabRound(p.FromEdit), expected);
   for (QWidget* stop : expected) {
     ExpectFocusShows(stop, stop == p.FromEdit ? p.ToEdit : p.FromEdit);

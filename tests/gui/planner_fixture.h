@@ -1,11 +1,14 @@
 #pragma once
 // What the growth planner's tests share: the planner of a main window,
-// opened as F2 opens it, and a plan run to its end; the save dialog answered
-// from a script comes with it.
+// opened as F2 opens it, the gub's own buildings typed, and a plan run to
+// its end; the save dialog answered from a script comes with it.
 
 #include <QPushButton>
 #include <QString>
+#include <vector>
 
+#include "app/planner/build_next_panel.h"
+#include "app/planner/own_buildings_fields.h"
 #include "app/planner/planner_launcher.h"
 #include "app/planner/planner_window.h"
 #include "app/program.h"
@@ -29,6 +32,16 @@ inline void TypeRange(PlannerWindow& planner, const QString& from, const QString
   planner.FromEdit->setText(from);
   planner.ToEdit->setText(to);
   planner.StepEdit->setText(step);
+}
+
+// Types the gub's own buildings under "Co postavit": ley lines,
+// universities, libraries, each as given (an empty one left empty).
+inline void TypeOwnBuildings(PlannerWindow& planner, const QString& leyLines,
+                             const QString& universities, const QString& libraries) {
+  const std::vector<platform::TSpinEdit*>& counts = planner.BuildNext->OwnBuildings->Counts;
+  counts.at(0)->setText(leyLines);
+  counts.at(1)->setText(universities);
+  counts.at(2)->setText(libraries);
 }
 
 // Presses "Spočítat" for the range and waits for the plan to end.

@@ -1,7 +1,8 @@
 // The planner's figures under the player's locale: the table and "Co
-// postavit" group digits and write the ratio as the locale does, as the
-// main window writes its ratio; the saved table keeps the machine form,
-// byte for byte the command line's.
+// postavit" group digits and write the ratio (and the share of the best,
+// with the gub's own buildings) as the locale does, as the main window
+// writes its ratio; the saved table keeps the machine form, byte for byte
+// the command line's.
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -14,9 +15,11 @@
 #include <QCategoryAxis>
 
 #include "app/planner/build_next_panel.h"
+#include "app/planner/build_plan_table.h"
 #include "app/planner/planner_chart.h"
 #include "app/planner/planner_table.h"
 #include "chart_texts.h"
+#include "formats/build_plan_rows.h"
 #include "locale_environment.h"
 #include "planner_fixture.h"
 #include "session_locale.h"
@@ -80,6 +83,41 @@ TEST_F(PlannerUnderLocale, CzechGroupsDigitsAndWritesTheRatioWithAComma) {
             QStringLiteral("+2") + kGroup + QStringLiteral("622"));
   EXPECT_EQ(planner.BuildNext->Differences.back()->text(),
             QStringLiteral("+376") + kGroup + QStringLiteral("708"));
+}
+
+// With the gub's own buildings: the share with the locale's decimal comma,
+// what keeping costs and the build plan's cells in its digit groups, and
+// the saved build plan in the command line's form.
+TEST_F(PlannerUnderLocale, CzechWritesTheShareWithACommaAndTheBuildPlanInDigitGroups) {
+  ASSERT_EQ(CzechLocaleMissing(), "");
+  SwitchTo(quorvel::testing_support::kCzechLocale);
+  AttachGrowthPlanner(form_);
+  form_.SpinEdit1->SetValue(50000);
+  form_.SpinEdit2->SetValue(150);
+  PlannerWindow& planner = OpenPlanner(form_);
+  planner.BuildNext->TargetEdit->setText(QStringLiteral("60000"));
+  testing_support::TypeOwnBuildings(planner, "10000", "12000", "100");
+  testing_support::RunPlan(planner, 50000, 52000, 1000);
+  ASSERT_TRUE(planner.ShowsBuildPlan());
+
+  EXPECT_EQ(planner.BuildNext->Share->text(),
+            QStringLiteral("Tvůj gub má 98,4 % síly nejlepšího mixu ."));
+  EXPECT_EQ(
+      planner.BuildNext->KeepingCost->text(),
+      QStringLiteral("Zachovat všechny budovy stojí sílu 8") + kGroup + QStringLiteral("207 ."));
+  const BuildPlanTableModel& table = *planner.BuildPlanModel;
+  const QString power = table.data(table.index(1, 1)).toString();
+  EXPECT_EQ(QString(power).remove(kGroup),
+            QString::number(planner.BuildPlanRows().at(1).Mix.Power));
+  EXPECT_EQ(power.count(kGroup), 2) << power.toStdString();
+
+  QTemporaryDir folder;
+  testing_support::ScriptedSavePaths paths;
+  paths.Answer(folder.filePath(QStringLiteral("plan.csv")));
+  planner.SaveTableButton->click();
+  const std::string saved = testing_support::FileBytes(folder.filePath(QStringLiteral("plan.csv")));
+  EXPECT_EQ(saved, quorvel::BuildPlanCsv(planner.BuildPlanRows()));
+  EXPECT_EQ(saved.find("\u202F"), std::string::npos);
 }
 
 // The chart's axes count as the table does: in the locale's digit groups.

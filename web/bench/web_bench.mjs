@@ -1,7 +1,8 @@
 // The page's benchmark (not a test): a 500,000-acre run in Chromium, as the
 // page's worker makes it, beside the same run in-process in the native
 // benchmark; a plan of 10,001 lands in the page beside the command line's
-// sweep of the same lands; --compare all at 500,000 acres (15 runs) in the
+// sweep of the same lands; a build plan of 100 steps with the gub's own
+// buildings in the page beside the command line's; --compare all at 500,000 acres (15 runs) in the
 // page beside the command line's; the memory of one instance of the module
 // (the page keeps one on its thread and one in each worker) when it starts
 // and after its heaviest questions; the site's size as transferred (gzip, as
@@ -29,6 +30,12 @@ const NATIVE_BENCH = join(ROOT, 'build/bench/full_run_bench');
 // facility variants and research.
 const COMPARED = { acres: 500000, without: 'kanaly,norak', kind: 'all' };
 const COMPARISONS = 9;
+// A build plan of 100 steps of 1,000 acres from the best mix of 50,000
+// acres: each step a search that keeps every building, one after another on
+// one worker in the page as in the command line.
+const BUILD_SETTINGS = 'acres=50000&lairs=150&race=gin&research=no&ley-lines=12737&universities=7947&libraries=370';
+const BUILD_PLAN = '50000:149000:1000';
+const BUILD_PLANS = 5;
 
 async function filesUnder(directory) {
   const entries = await readdir(directory, { withFileTypes: true });
@@ -109,6 +116,34 @@ async function planTimes(browser) {
     await page.waitForFunction(() => document.querySelector('[data-plan]')?.dataset.plan === 'done', null, { timeout: 600000 });
     times.push((Date.now() - start) / 1000);
     await page.close();
+  }
+  return times.sort((a, b) => a - b);
+}
+
+// The build plan from the link's change until its table is whole, on a
+// page that shows the buildings' figures already.
+async function buildPlanTimes(browser) {
+  const times = [];
+  for (let i = 0; i < BUILD_PLANS; i++) {
+    const page = await newPage(browser);
+    await openLink(browser, page, `#${BUILD_SETTINGS}`);
+    const start = Date.now();
+    await page.evaluate(([settings, plan]) => { location.hash = `${settings}&sweep=${plan}`; }, [BUILD_SETTINGS, BUILD_PLAN]);
+    await page.waitForFunction(() => document.querySelector('[data-plan]')?.dataset.plan === 'done', null, { timeout: 600000 });
+    times.push((Date.now() - start) / 1000);
+    await page.close();
+  }
+  return times.sort((a, b) => a - b);
+}
+
+async function cliBuildPlanTimes() {
+  const args = ['--sweep', BUILD_PLAN];
+  for (const [key, value] of new URLSearchParams(BUILD_SETTINGS)) if (key !== 'acres') args.push(`--${key}`, value);
+  const times = [];
+  for (let i = 0; i < BUILD_PLANS; i++) {
+    const start = Date.now();
+    await run(CLI, args, { maxBuffer: 1 << 24 });
+    times.push((Date.now() - start) / 1000);
   }
   return times.sort((a, b) => a - b);
 }
@@ -200,6 +235,11 @@ try {
   const plan = plans[Math.floor(plans.length / 2)];
   const sweep = sweeps[Math.floor(sweeps.length / 2)];
   console.log(`a plan of ${PLAN} (10,001 lands) in the page: median ${plan.toFixed(2)} s of ${PLANS}; quorvel-magic-cli --sweep ${PLAN}: ${sweep.toFixed(2)} s; ${(plan / sweep).toFixed(2)} times; goal 3`);
+  const buildPlans = await buildPlanTimes(browser);
+  const cliBuildPlans = await cliBuildPlanTimes();
+  const buildPlan = buildPlans[Math.floor(buildPlans.length / 2)];
+  const cliBuildPlan = cliBuildPlans[Math.floor(cliBuildPlans.length / 2)];
+  console.log(`a build plan of 100 steps (${BUILD_PLAN} from the best mix of 50,000 acres) in the page: median ${buildPlan.toFixed(3)} s of ${BUILD_PLANS}; quorvel-magic-cli --sweep ${BUILD_PLAN} with the buildings: ${cliBuildPlan.toFixed(3)} s; ${(buildPlan / cliBuildPlan).toFixed(2)} times; goal 3`);
   const comparison = await comparisonTimes(browser);
   const cliComparison = await cliComparisonTimes();
   const mid = (values) => values[Math.floor(values.length / 2)];

@@ -82,6 +82,26 @@ val PlanRows(const val& query, const val& first, const val& step, const val& cou
   return quorvel::web::PlanRowsAnswer(Given(query), Given(first), Given(step), Given(count));
 }
 
+// before: null for a build plan's first block, else the "next" of the
+// block before: {acres, mix: {ley_lines, universities, libraries} or null}.
+val BuildPlanRows(val query, val first, val step, val count, val before) {
+  std::optional<quorvel::web::GivenStepBefore> given;
+  if (!Absent(before)) {
+    const bool object = before.typeOf().as<std::string>() == "object";
+    const auto part = [&](const val& of, const char* name) {
+      return object && !Absent(of) ? Given(of[name]) : GivenValue::OfType("undefined");
+    };
+    given.emplace();
+    given->Acres = part(before, "acres");
+    const val mix = object ? before["mix"] : val::undefined();
+    if (!mix.isNull()) {
+      given->Mix = {part(mix, "ley_lines"), part(mix, "universities"), part(mix, "libraries")};
+    }
+  }
+  return quorvel::web::BuildPlanRowsAnswer(Given(query), Given(first), Given(step), Given(count),
+                                           given);
+}
+
 // The bytes the module's heap holds in use: what the page's tests watch to
 // see that refused questions leave nothing behind.
 double HeapInUse() { return static_cast<double>(mallinfo().uordblks); }
@@ -97,6 +117,7 @@ EMSCRIPTEN_BINDINGS(quorvel_magic) {
   emscripten::function("run", &Run);
   emscripten::function("growTo", &GrowTo);
   emscripten::function("planRows", &PlanRows);
+  emscripten::function("buildPlanRows", &BuildPlanRows);
   emscripten::function("compare", &Compare);
   emscripten::function("pinned", &Pinned);
   emscripten::function("defaultGrowthTarget", &DefaultGrowthTarget);

@@ -13,6 +13,8 @@
 #include "services/build_difference.h"
 #include "services/comparison_order.h"
 #include "services/comparison_variants.h"
+#include "services/mix_evaluation.h"
+#include "services/own_gub.h"
 #include "settings/comparison_kinds.h"
 #include "settings/land_limits.h"
 #include "settings/land_range_text.h"
@@ -22,6 +24,8 @@
 #include "settings/settings_query.h"
 #include "settings/settings_table.h"
 #include "vocabulary/comparison_words.h"
+#include "vocabulary/own_gub_sentences.h"
+#include "vocabulary/own_gub_words.h"
 #include "vocabulary/plan_file_names.h"
 #include "vocabulary/planner_words.h"
 #include "vocabulary/result_figure_table.h"
@@ -129,6 +133,45 @@ val BuildObject(const GrowthStep& step) {
   return build;
 }
 
+// Why "what to build" keeping every building has no figures, or null.
+val KeptGrowthWhy(const KeptGrowth& growth) {
+  if (!growth.From.HasResult()) return Text(words::kOwnMixUnsound);
+  if (!growth.Kept.HasResult()) {
+    return Text(words::NoKeptMixSentence(std::to_string(growth.Kept.Acres)));
+  }
+  return val::null();
+}
+
+// From the gub's own mix on its land to the best that keeps it on the target.
+val OwnGrowToObject(const GubSettings& settings, const GivenValue& toAcres) {
+  const std::int32_t to = OwnGrowthTargetOf(toAcres, settings);
+  const OptimiserSettings run = ForRun(settings);
+  const OwnGubStanding standing =
+      StandingAgainst(MixOutcome(run, settings.Own.Mix), RunOptimiser(run));
+  const KeptGrowth growth = GrowFrom(run, standing.Own, to);
+  return Object(
+      {{"from", FiguresObject(growth.From)},
+       {"to", FiguresObject(growth.Kept)},
+       {"build", growth.Build ? BuildObject(*growth.Build) : val::null()},
+       {"share", standing.ShareTenths
+                     ? Text(words::ShareSentence(*standing.ShareTenths, kPageDecimalSeparator))
+                     : val::null()},
+       {"keeping", growth.KeepingCost
+                       ? Text(words::KeepingCostSentence(std::to_string(*growth.KeepingCost)))
+                       : val::null()},
+       {"why", KeptGrowthWhy(growth)}});
+}
+
+val StepBeforeObject(const StepBefore& step) {
+  val mix = val::null();
+  if (step.Mix) {
+    mix = Object({{"ley_lines", Number(step.Mix->LeyLines)},
+                  {"universities", Number(step.Mix->Universities)},
+                  {"libraries", Number(step.Mix->Libraries)}});
+  }
+  return Object({{"acres", Number(step.Acres)}, {"mix", mix}});
+}
+
 // {csv, order, names}: the rows of settings values, the player's own first,
 // each the single run of its settings, as a comparison's CSV in their order,
 // their places in the order of the command line's table, and what each
@@ -212,9 +255,12 @@ val ReadLandFieldAnswer(const GivenValue& text) {
 val PlanNamesAnswer(const GivenValue& query) {
   return Answer([&] {
     const GubSettings settings = SettingsOf(query);
-    return Object({{"line", Text(settings::SettingsLine(settings))},
-                   {"table", Text(SuggestedFileName(words::kTableFileName, settings))},
-                   {"chart", Text(SuggestedFileName(words::kChartFileName, settings))}});
+    return Object(
+        {{"line", Text(settings::SettingsLine(settings))},
+         {"table", Text(SuggestedFileName(words::kTableFileName, settings))},
+         {"chart", Text(SuggestedFileName(words::kChartFileName, settings))},
+         {"buildPlanTable", Text(SuggestedFileName(words::kBuildPlanTableFileName, settings))},
+         {"buildPlanChart", Text(SuggestedFileName(words::kBuildPlanChartFileName, settings))}});
   });
 }
 
@@ -231,6 +277,7 @@ val RunAnswer(const GivenValue& query) {
 val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres) {
   return Answer([&] {
     const GubSettings settings = SettingsOf(query);
+    if (settings.Own.Given) return OwnGrowToObject(settings, toAcres);
     const std::int32_t to = TargetLandOf(toAcres);
     const GrowthStep step = WhatToBuildNext(ForRun(settings), settings.Acres, to);
     return Object({{"from", FiguresObject(step.From)},
@@ -261,6 +308,19 @@ val PlanRowsAnswer(const GivenValue& query, const GivenValue& firstAcres, const 
   return Answer([&] {
     const GubSettings settings = SettingsOf(query);
     return Object({{"csv", Text(PlanRowsCsv(settings, PlanBlockOf(firstAcres, step, count)))}});
+  });
+}
+
+val BuildPlanRowsAnswer(const GivenValue& query, const GivenValue& firstAcres,
+                        const GivenValue& step, const GivenValue& count,
+                        const std::optional<GivenStepBefore>& before) {
+  return Answer([&] {
+    const GubSettings settings = SettingsOf(query);
+    const PlanBlock block = PlanBlockOf(firstAcres, step, count);
+    std::optional<StepBefore> stepBefore;
+    if (before) stepBefore = StepBeforeOf(*before);
+    const BuildPlanBlock made = BuildPlanRows(settings, block, stepBefore);
+    return Object({{"csv", Text(made.Csv)}, {"next", StepBeforeObject(made.Last)}});
   });
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "given_value.h"
+#include "page_questions.h"
 
 namespace quorvel::web {
 
@@ -57,10 +58,16 @@ emscripten::val RunAnswer(const GivenValue& query);
 
 // What names a plan's saves, for settings in their query form: {line (the
 // settings in one Czech line, as the window's saved chart names them),
-// table, chart (the file names suggested, with the land and the race)}.
+// table, chart, buildPlanTable, buildPlanChart (the file names suggested,
+// with the land and the race)}.
 emscripten::val PlanNamesAnswer(const GivenValue& query);
 
 // --grow-to's object: {from, to, build (null when either end has no mix)}.
+// With the gub's own buildings, from the gub's mix to the best that keeps
+// every building (a target below the gub's land refused, as --grow-to
+// refuses it with them), and besides: {share ("Tvůj gub má 97,3 % síly
+// nejlepšího mixu ."), keeping ("Zachovat všechny budovy stojí sílu 1234 ."),
+// why (why build is null)}, each null where it has nothing to say.
 emscripten::val GrowToAnswer(const GivenValue& query, const GivenValue& toAcres);
 
 // A comparison of the settings with their variants of a kind, each the
@@ -80,5 +87,13 @@ emscripten::val PinnedAnswer(const GivenValue& query, const GivenValue& pins);
 // {csv}: the sweep's CSV lines (no header) of a block of a plan's lands.
 emscripten::val PlanRowsAnswer(const GivenValue& query, const GivenValue& firstAcres,
                                const GivenValue& step, const GivenValue& count);
+
+// {csv, next}: a block of a build plan's steps (page_questions.h), after
+// the step before (none for the first block, whose land the settings'
+// is), and the step before the next block, {acres, mix: {ley_lines,
+// universities, libraries} or null}, to hand back as it is.
+emscripten::val BuildPlanRowsAnswer(const GivenValue& query, const GivenValue& firstAcres,
+                                    const GivenValue& step, const GivenValue& count,
+                                    const std::optional<GivenStepBefore>& before);
 
 }  // namespace quorvel::web

@@ -1,8 +1,15 @@
 #include "page_questions.h"
 
+#include <stdexcept>
+
+#include "formats/build_plan_rows.h"
 #include "formats/result_rows.h"
 #include "optimiser/run_optimiser.h"
+#include "services/build_plan.h"
+#include "services/mix_evaluation.h"
 #include "settings/comparison_kinds.h"
+#include "settings/count_rules.h"
+#include "settings/growth_target.h"
 #include "settings/land_limits.h"
 #include "settings/land_range_text.h"
 #include "settings/option_names.h"
@@ -49,6 +56,74 @@ std::string PlanRowsCsv(const GubSettings& settings, const PlanBlock& block) {
     csv += CsvRow(RunOptimiser(run));
   }
   return csv;
+}
+
+std::int32_t OwnGrowthTargetOf(const GivenValue& to, const GubSettings& settings) {
+  const std::string key(options::kGrowTo);
+  if (to.Kind == GivenValue::Type::Other) {
+    // The type refused as a number's: the limits say what it takes.
+    WholeNumberOf(to, key, settings::OptionName(key), settings::SmallestGrowthTarget(settings),
+                  kLargestLand);
+  }
+  const settings::GrowthTargetReading target = settings::ReadGrowthTarget(
+      to.Kind == GivenValue::Type::Number ? NumberText(to.Number) : to.Text, settings);
+  if (target.Reading != NumberReading::Whole) throw settings::SettingRefused(key, target.Refusal);
+  return target.Land;
+}
+
+StepBefore StepBeforeOf(const GivenStepBefore& before) {
+  constexpr const char* kKey = "build-before";
+  StepBefore step;
+  step.Acres =
+      WholeNumberOf(before.Acres, kKey, "the land of the step before", kSmallestLand, kLargestLand);
+  if (before.Mix) {
+    const auto count = [&](const GivenValue& value, const char* what) {
+      return WholeNumberOf(value, kKey, what, 0, kLargestLand);
+    };
+    step.Mix = BuildingMix{count(before.Mix->LeyLines, "the ley lines of the step before"),
+                           count(before.Mix->Universities, "the universities of the step before"),
+                           count(before.Mix->Libraries, "the libraries of the step before")};
+  }
+  return step;
+}
+
+BuildPlanBlock BuildPlanRows(const GubSettings& settings, const PlanBlock& block,
+                             const std::optional<StepBefore>& before) {
+  if (!settings.Own.Given) {
+    throw settings::SettingRefused(
+        std::string(settings::kOwnBuildingsKey),
+        "a build plan takes " +
+            settings::CountsNamed(settings::SettingOf(settings::kOwnBuildingsKey)));
+  }
+  if (!before && settings.Acres != block.First) {
+    throw std::invalid_argument("a build plan's first block starts on the land of its settings");
+  }
+  const OptimiserSettings run = ForRun(settings);
+  const auto land = [&](std::int32_t i) {
+    return static_cast<std::int32_t>(block.First + std::int64_t{i} * block.Step);
+  };
+  BuildPlanBlock made;
+  BuildPlanStep step;
+  for (std::int32_t i = 0; i < block.Count; ++i) {
+    if (i > 0) {
+      step = NextBuildPlanStep(run, step.Mix, land(i));
+    } else if (!before) {
+      step = FirstBuildPlanStep(run, settings.Own.Mix, land(0));
+    } else {
+      // The mix of the step before, evaluated on its land as the plan made
+      // it: the model's figures of a mix are the same however often made.
+      OptimiserSettings atBefore = run;
+      atBefore.Acres = before->Acres;
+      RunOutcome kept;
+      kept.Acres = before->Acres;
+      if (before->Mix) kept = MixOutcome(atBefore, *before->Mix);
+      step = NextBuildPlanStep(run, kept, land(0));
+    }
+    made.Csv += BuildPlanCsvRow(step);
+  }
+  made.Last.Acres = step.Mix.Acres;
+  if (step.Mix.HasResult()) made.Last.Mix = MixOf(step.Mix);
+  return made;
 }
 
 LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue& step) {

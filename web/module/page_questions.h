@@ -47,6 +47,41 @@ PlanBlock PlanBlockOf(const GivenValue& first, const GivenValue& step, const Giv
 // settings as given.
 std::string PlanRowsCsv(const GubSettings& settings, const PlanBlock& block);
 
+// The target of "what to build" with the gub's own buildings, as --grow-to
+// takes it with them: no land below the gub's own, which would raze them.
+std::int32_t OwnGrowthTargetOf(const GivenValue& to, const GubSettings& settings);
+
+// A build plan made a block of steps at a time (the page's workers hand
+// each block over as it is made): the step before a block is its land and
+// its mix where it has one, as the block before hands it on.
+struct StepBefore {
+  std::int32_t Acres = 0;
+  std::optional<BuildingMix> Mix;  // none: a step without a mix
+};
+struct GivenStepBefore {
+  GivenValue Acres;
+  struct Mix {
+    GivenValue LeyLines, Universities, Libraries;
+  };
+  std::optional<Mix> Mix;
+};
+// Checked at the door: a land and counts within the buildings' limits,
+// refused naming "build-before".
+StepBefore StepBeforeOf(const GivenStepBefore& before);
+
+// A block of a build plan: its steps as --sweep with the gub's buildings
+// prints them (no header), and the step before the next block. The first
+// block (no step before) starts with the gub's own mix on its first land,
+// where the settings' land must be; the buildings are the settings'. A plan
+// made so is the plan made at once, byte for byte: the step before is its
+// mix evaluated again, to the same figures.
+struct BuildPlanBlock {
+  std::string Csv;
+  StepBefore Last;
+};
+BuildPlanBlock BuildPlanRows(const GubSettings& settings, const PlanBlock& block,
+                             const std::optional<StepBefore>& before);
+
 // The planner's range of a link the page writes or as typed into its
 // fields, as --sweep takes it (a part typed may have its digits grouped).
 LandRange RangeOf(const GivenValue& from, const GivenValue& to, const GivenValue& step);

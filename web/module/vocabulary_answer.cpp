@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "formats/build_plan_rows.h"
 #include "formats/result_rows.h"
 #include "js_values.h"
 #include "settings/comparison_kinds.h"
@@ -12,6 +13,7 @@
 #include "settings/settings_table.h"
 #include "vocabulary/comparison_words.h"
 #include "vocabulary/no_result_words.h"
+#include "vocabulary/own_gub_words.h"
 #include "vocabulary/page_captions.h"
 #include "vocabulary/panel_sentences.h"
 #include "vocabulary/planner_words.h"
@@ -43,19 +45,11 @@ std::string_view KindName(SettingKind kind) {
   return "";
 }
 
-// The buildings the gub has are not on the page's form yet: the page gives
-// none of the answers they ask for (how good the mix is, what to build
-// without razing it). Its link and its questions read them all the same.
-bool OnTheForm(const Setting& setting) {
-  return setting.Key != settings::kOwnBuildingsKey && setting.Switch != settings::kOwnBuildingsKey;
-}
-
 // The settings table as the page's form goes over it.
 val SettingRows() {
   const GubSettings defaults = settings::DefaultSettings();
   std::vector<val> rows;
   for (const Setting& setting : settings::SettingsTable()) {
-    if (!OnTheForm(setting)) continue;
     val row = Object({{"key", Text(setting.Key)},
                       {"caption", Text(setting.Caption)},
                       {"name", Text(setting.Name)},
@@ -223,6 +217,38 @@ val Comparison() {
   return comparison;
 }
 
+// The words of the gub's own buildings that the page puts together with a
+// line of the module's own (a refusal's) or shows as they are.
+constexpr std::array<Word, 3> kOwnGubWords{{
+    {"refusedBefore", words::kRefusedBefore},
+    {"refusedAfter", words::kRefusedAfter},
+    {"noMixInPlan", words::kNoMixInBuildPlan},
+}};
+
+// A build plan's table: its CSV's header and its columns, each with its
+// key in the CSV, its Czech heading, and what it holds: a figure of the
+// step's mix ("mix", "text" for the ratio, which a Czech page writes with a
+// decimal comma, and whether a step without a mix still has it), what the
+// step builds ("built") or what keeping costs ("cost").
+val BuildPlan() {
+  std::vector<val> columns;
+  for (const BuildPlanColumn& column : BuildPlanColumns()) {
+    const std::string_view kind = column.Figure == nullptr  ? "cost"
+                                  : column.Built            ? "built"
+                                  : column.Figure->IsText() ? "text"
+                                                            : "mix";
+    columns.push_back(Object({{"key", Text(column.Key)},
+                              {"caption", Text(BuildPlanHeading(column))},
+                              {"kind", Text(kind)},
+                              {"withoutAMix", val(column.Figure != nullptr && !column.Built &&
+                                                  column.Figure->WithoutAMix)}}));
+  }
+  val plan = Words(kOwnGubWords);
+  plan.set("csvHeader", Text(BuildPlanCsvHeader()));
+  plan.set("columns", Array(columns));
+  return plan;
+}
+
 // The planner's words, and the figures of its table (columns of the CSV)
 // and of its chart, in their order.
 val Planner() {
@@ -244,6 +270,7 @@ val VocabularyAnswer() {
                  {"settings", SettingRows()},
                  {"limits", Figures(kLimits)},
                  {"comparison", Comparison()},
+                 {"ownGub", BuildPlan()},
                  {"csvHeader", Text(CsvHeader())}});
 }
 

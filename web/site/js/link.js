@@ -1,7 +1,8 @@
 // The settings in the address's fragment, under the command line's option
 // names:
 //   #acres=50000&lairs=150&race=lid&without=kanaly,norak&research=yes
-//   &preset-houses=N&preset-economic=N&non-mage-people=N&sweep=F:T:S&grow-to=B
+//   &preset-houses=N&preset-economic=N&non-mage-people=N
+//   &ley-lines=N&universities=N&libraries=N&sweep=F:T:S&grow-to=B
 //   &compare=KIND&pin=acres:60000;race:obr&pin=...
 // The module reads and writes it by the command line's own rules (the
 // settings/link_text.h in C++); nothing of those rules is written here.

@@ -54,6 +54,14 @@ async function start() {
   $('planner').setAttribute('aria-label', vocabulary.planner.title);
   $('comparison').setAttribute('aria-label', vocabulary.comparison.title);
   const settingName = (key) => vocabulary.settings.find((row) => row.key === key).name;
+  // A correction that left a switch's counts out, by a rule between settings
+  // (the gub's own buildings all three or none, within the land): the page's
+  // refusal of them, with the module's line, where their fields are.
+  const leftOut = (correction) => correction.used === '' && Boolean(vocabulary.settings.find((row) => row.key === correction.key)?.switch);
+  const showCorrectionsOf = (corrections, lineOf) => {
+    planner.refuseOwnBuildings(corrections.find(leftOut)?.message ?? null);
+    showCorrections($('corrections'), corrections.filter((correction) => !leftOut(correction)), lineOf);
+  };
 
   // The link: the settings as the module reads them (keyed as the settings
   // table keys them), the planner's range and the target, or null.
@@ -120,7 +128,7 @@ async function start() {
     link.settings = read.settings;
     // An edit takes the link's corrections away; what the fields hold now is
     // told instead, and a field the module read otherwise than typed says so.
-    showCorrections($('corrections'), read.corrections, (correction) => fieldCorrectionText(correction, settingName(correction.key)));
+    showCorrectionsOf(read.corrections, (correction) => fieldCorrectionText(correction, settingName(correction.key)));
     writeAddress();
     planner.showLand(link.settings.acres, growToOf(link));
     runs.request(link.settings);
@@ -128,14 +136,14 @@ async function start() {
     comparison.settingsChanged();
     pins.settingsChanged();
     return link.settings;
-  });
+  }, { 'own-buildings': planner.ownBox });
 
   // Opens the settings of a link: figures at once, the plan and the growth
   // step too when the link asks for them.
   const open = (fragment) => {
     const read = readLink(module, fragment);
     link = { settings: read.settings, sweep: read.sweep, growTo: read.growTo, compare: read.compare, pins: read.pins };
-    showCorrections($('corrections'), read.corrections);
+    showCorrectionsOf(read.corrections);
     form.show(link.settings);
     comparison.showKind(link.compare);
     comparison.settingsChanged();

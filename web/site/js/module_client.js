@@ -1,6 +1,7 @@
 // The page's side of one module worker: a question becomes a promise of its
 // answer. An answer with "error" (the module's refusal or failed-run
-// message) rejects with it. A worker that did not start (its script or its
+// message) rejects with it, a refusal with the key of what it refused as
+// the error's "setting". A worker that did not start (its script or its
 // module could not be loaded) or broke down (its module trapped) answers
 // nothing more: every question waiting and every later one rejects with
 // the page's Czech word for it, and `failed` tells its owner to take a new
@@ -36,7 +37,8 @@ export class ModuleWorker {
     const waiting = this.pending.get(id);
     if (!waiting) return;
     this.pending.delete(id);
-    if (answer.error !== undefined) waiting.reject(new Error(answer.error));
+    // A refusal keeps the key of what it refused, which the page may name.
+    if (answer.error !== undefined) waiting.reject(Object.assign(new Error(answer.error), { setting: answer.setting }));
     else waiting.resolve(answer);
   }
 

@@ -22,6 +22,8 @@ function ask(module, question) {
       return module.growTo(settings, question.to);
     case 'planRows':
       return module.planRows(settings, question.first, question.step, question.count);
+    case 'buildPlanRows':
+      return module.buildPlanRows(settings, question.first, question.step, question.count, question.before);
     case 'compare':
       return module.compare(settings, question.compare);
     case 'pinned':

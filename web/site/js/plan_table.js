@@ -1,10 +1,10 @@
-// The plan's table, scrolled virtually: only the rows in sight are in the
-// page, so that a plan of every acre from 10,000 to 500,000 (490,001 rows)
-// scrolls as lightly as one of ten. A land without a mix shows its land and
-// says so where its power would be, with no figures: its row of zeros
-// would pass for a mix.
+// The plan's table (a plan's or a build plan's), scrolled virtually: only
+// the rows in sight are in the page, so that a plan of every acre from
+// 10,000 to 500,000 (490,001 rows) scrolls as lightly as one of ten. A
+// land without a mix shows its land and says so where its power would be,
+// with no figures: its row of zeros would pass for a mix.
 import { element } from './dom.js';
-import { grouped } from './numbers.js';
+import { grouped, signed } from './numbers.js';
 import { cueSideways } from './scroll_cue.js';
 
 const ROW_PIXELS = 22;
@@ -14,9 +14,12 @@ const SPARE_ROWS = 10;
 
 // The ratio as the result panel writes it on a Czech page: the CSV's text
 // with its one separator a comma (both are one character, so the cut to six
-// characters cuts the same digits); the whole numbers in digit groups.
+// characters cuts the same digits); the whole numbers in digit groups, what
+// a build plan's step builds with its sign; an empty field stays empty.
 function cellText(text, column) {
-  return column.decimalComma ? text.replace('.', ',') : grouped(text);
+  if (column.decimalComma) return text.replace('.', ',');
+  if (column.signed && text !== '') return signed(Number(text));
+  return grouped(text);
 }
 
 // A cell of a land without a mix: the figures it still has (its land, the
@@ -27,18 +30,18 @@ function noMixCellText(text, column, noMix) {
 }
 
 export class PlanTable {
-  // columns: [{ key, index, caption, decimalComma, withoutAMix }], the
-  // CSV's column and its caption; found: the CSV's column saying whether a land has a mix;
-  // noMix: what a land without one says; scrollCue: the line over a table
-  // wider than the screen.
+  // columns: [{ key, index, caption, decimalComma, signed, withoutAMix }],
+  // the CSV's column and its caption; found: the CSV's column saying whether
+  // a land has a mix; noMix: what a land without one says; scrollCue: the
+  // line over a table wider than the screen.
   constructor(container, columns, { found, noMix, scrollCue }) {
-    this.columns = columns;
     this.found = found;
     this.noMix = noMix;
     this.frame = element('div', { class: 'table-frame', tabindex: 0, role: 'region', 'aria-label': 'tabulka' });
     this.spacer = element('div', { class: 'table-spacer' });
     this.table = element('table');
-    this.head = element('thead', {}, element('tr', {}, ...columns.map((column) => element('th', { text: column.caption }))));
+    this.head = element('thead');
+    this.setColumns(columns, found);
     this.body = element('tbody');
     this.table.append(this.head, this.body);
     this.frame.append(this.spacer, this.table);
@@ -47,6 +50,14 @@ export class PlanTable {
     this.rowText = () => null;
     this.count = 0;
     this.frame.addEventListener('scroll', () => this.redrawSoon());
+  }
+
+  // The columns of another CSV (a plan's, or a build plan's), and its found
+  // mark's.
+  setColumns(columns, found) {
+    this.columns = columns;
+    this.found = found;
+    this.head.replaceChildren(element('tr', {}, ...columns.map((column) => element('th', { text: column.caption }))));
   }
 
   // rowText(i) gives the CSV line of row i, or null while it is not computed.

@@ -1,7 +1,12 @@
 // The growth planner: from, to and step; a plan over every land of the range
 // on the module workers with its progress and a cancel; the chart, the table,
 // "what to build" for a target land, and the downloads (the CSV exactly as
-// the command line's --sweep prints it, the chart as PNG).
+// the command line's --sweep prints it, the chart as PNG). With the gub's own
+// buildings on ("Tvoje budovy", whose fields the settings' form puts in
+// "what to build"), "what to build" starts from the gub's own mix and keeps
+// every building, with the share of the best and what keeping costs, and the
+// plan is the build plan: its buildings on the range's first land, as the
+// command line's --sweep with them has it, its steps made in turn.
 import { element, labelled, downloadFile as download } from './dom.js';
 import { readLandField, readRange } from './link.js';
 import { PlanPool, LANDS_PER_BLOCK } from './plan_pool.js';
@@ -36,6 +41,8 @@ function planKey(settings, range) {
 }
 
 const landsOf = (range) => Math.floor((range.to - range.from) / range.step) + 1;
+// Whether the settings give the gub's own buildings.
+const ownBuildings = (settings) => settings['own-buildings'] === 'yes';
 const sameRange = (a, b) => ['from', 'to', 'step'].every((part) => a[part] === b[part]);
 
 
@@ -52,7 +59,6 @@ export class Planner {
     this.pool = new PlanPool();
     const words = vocabulary.planner;
     const limits = vocabulary.limits;
-    this.header = vocabulary.csvHeader.trimEnd().split(',');
     this.section = container;
     container.dataset.plan = 'idle';
 
@@ -76,6 +82,13 @@ export class Planner {
     this.growTo = field('grow-to', limits.smallestLand, limits.largestLand);
     this.buildList = element('ul');
     this.buildWhy = element('p', { class: 'build-why', hidden: true });
+    // With the gub's own buildings: their fields (the settings form's), the
+    // share of the best, what keeping costs, and the refusal of counts the
+    // command line's rules refuse.
+    this.ownBox = element('div', { class: 'own-buildings' });
+    this.share = element('p', { class: 'own-share', hidden: true });
+    this.keeping = element('p', { class: 'own-keeping', hidden: true });
+    this.ownRefusal = element('p', { class: 'own-refusal', role: 'alert', hidden: true });
     // The chart and the table show from the first plan on, not empty before.
     const chartBox = element('div', { id: 'chart', class: 'plan-output' });
 
@@ -89,20 +102,47 @@ export class Planner {
         element('aside', { id: 'build-next' }, element('h2', { text: words.buildNext }),
           element('div', {}, labelled(words.yourLand, this.yourLand)),
           element('div', {}, labelled(words.targetLand, this.growTo)),
-          this.buildList, this.buildWhy,
+          this.ownBox, this.ownRefusal, this.buildList, this.buildWhy, this.share, this.keeping,
           element('div', {}, this.saveTable, this.saveChart))));
     this.chart = new PlanChart(chartBox, vocabulary);
     // The figures the table shows, each a column of the CSV; a text (the
     // ratio) has a decimal separator, which the page writes as a comma; a land
-    // without a mix keeps the figures it still has.
-    const columns = words.table.map((key) => ({
-      key,
-      index: this.header.indexOf(key),
-      caption: figureName(vocabulary, key),
-      decimalComma: figureOf(vocabulary, key).text,
-      withoutAMix: figureOf(vocabulary, key).withoutAMix,
-    }));
-    this.table = new PlanTable(container, columns, {
+    // without a mix keeps the figures it still has. A build plan's table shows
+    // its CSV's columns, what a step builds with its sign.
+    const planHeader = vocabulary.csvHeader.trimEnd().split(',');
+    const buildHeader = vocabulary.ownGub.csvHeader.trimEnd().split(',');
+    this.kinds = {
+      plan: {
+        csvHeader: vocabulary.csvHeader,
+        header: planHeader,
+        columns: words.table.map((key) => ({
+          key,
+          index: planHeader.indexOf(key),
+          caption: figureName(vocabulary, key),
+          decimalComma: figureOf(vocabulary, key).text,
+          withoutAMix: figureOf(vocabulary, key).withoutAMix,
+        })),
+        table: 'table',
+        chart: 'chart',
+      },
+      build: {
+        csvHeader: vocabulary.ownGub.csvHeader,
+        header: buildHeader,
+        columns: vocabulary.ownGub.columns.map((column) => ({
+          key: column.key,
+          index: buildHeader.indexOf(column.key),
+          caption: column.caption,
+          decimalComma: column.kind === 'text',
+          signed: column.kind === 'built',
+          withoutAMix: column.withoutAMix,
+        })),
+        table: 'buildPlanTable',
+        chart: 'buildPlanChart',
+      },
+    };
+    this.kind = this.kinds.plan;
+    this.header = this.kind.header;
+    this.table = new PlanTable(container, this.kind.columns, {
       found: this.header.indexOf('found'),
       noMix: vocabulary.comparison.noMix,
       scrollCue: PAGE_WORDS.scrollTable,
@@ -211,9 +251,25 @@ export class Planner {
     this.follow(this.range);
   }
 
+  // The command line's line refusing the gub's buildings as the form or
+  // the link gave them (which left them out), or null: while there is one,
+  // "what to build" and the plan show nothing, as the window's do for
+  // counts it refuses.
+  refuseOwnBuildings(line) {
+    this.refusedLine = line;
+    this.ownRefusal.textContent = line === null ? '' : this.refusalText(line);
+    this.ownRefusal.hidden = line === null;
+    if (line !== null && this.section.dataset.plan !== 'idle') this.clear();
+  }
+
+  refusalText(line) {
+    const words = this.vocabulary.ownGub;
+    return `${words.refusedBefore}${line}${words.refusedAfter}`;
+  }
+
   follow(range) {
     const state = this.section.dataset.plan;
-    if (state === 'idle' || !range) return;
+    if (state === 'idle' || !range || this.refusedLine) return;
     const key = planKey(this.hooks.settings(), range);
     if (key === this.plannedKey) return;
     if (state === 'cancelled' || state === 'error') {
@@ -258,6 +314,10 @@ export class Planner {
       this.message.textContent = this.vocabulary.planner.badRange;
       return;
     }
+    if (this.refusedLine) {
+      this.message.textContent = this.refusalText(this.refusedLine);
+      return;
+    }
     if (!this.longPlanAccepted(range)) {
       this.putBack();
       return;
@@ -276,27 +336,45 @@ export class Planner {
       return;
     }
     this.agree(range);
+    if (this.refusedLine) {
+      this.clear(this.refusalText(this.refusedLine));
+      return;
+    }
     this.run(range);
   }
 
-  // A plan of `range` for the settings now.
+  // A plan of `range` for the settings now: with the gub's own buildings,
+  // the build plan, whose buildings stand on the range's first land.
   async run(range) {
     clearTimeout(this.rerunTimer);
     const settings = this.hooks.settings();
-    this.begin(range, planKey(settings, range));
+    const build = ownBuildings(settings);
+    this.begin(range, planKey(settings, range), build ? this.kinds.build : this.kinds.plan);
+    const take = (block, firstIndex, csv) => this.takeBlock(block, firstIndex, csv);
     let finished;
     try {
-      finished = await this.pool.run(settings, range, this.count, (block, firstIndex, csv) => this.takeBlock(block, firstIndex, csv));
+      finished = build
+        ? await this.pool.runInTurn({ ...settings, acres: range.from }, range, this.count, take)
+        : await this.pool.run(settings, range, this.count, take);
     } catch (error) {
-      this.end('error', `${this.vocabulary.planner.failed} ( ${error.message} )`);
+      // Buildings that do not fit the plan's first land: refused with the
+      // module's line, and no plan.
+      if (build && error.setting !== undefined) this.clear(this.refusalText(error.message));
+      else this.end('error', `${this.vocabulary.planner.failed} ( ${error.message} )`);
       return;
     }
     if (finished) this.end('done', '');
   }
 
-  // An empty plan of `range` under way: no rows, no chart, no downloads.
-  begin(range, key) {
+  // An empty plan of `range` under way, of the kind given (a plan's or a
+  // build plan's): no rows, no chart, no downloads.
+  begin(range, key, kind = this.kind) {
     const count = landsOf(range);
+    if (kind !== this.kind) {
+      this.kind = kind;
+      this.header = kind.header;
+      this.table.setColumns(kind.columns, this.header.indexOf('found'));
+    }
     this.range = range;
     this.plannedKey = key;
     this.count = count;
@@ -409,7 +487,7 @@ export class Planner {
 
   // The CSV as --sweep prints it: the header, then the rows in land order.
   csvText() {
-    return this.vocabulary.csvHeader + this.blocks.join('');
+    return this.kind.csvHeader + this.blocks.join('');
   }
 
   // The settings line and the suggested file names, for the settings shown:
@@ -421,7 +499,7 @@ export class Planner {
   }
 
   downloadCsv() {
-    download(new Blob([this.csvText()], { type: 'text/csv' }), this.planNames().table);
+    download(new Blob([this.csvText()], { type: 'text/csv' }), this.planNames()[this.kind.table]);
   }
 
   async downloadPng() {
@@ -433,7 +511,7 @@ export class Planner {
       this.chartFailed(error);
       return;
     }
-    download(png, names.chart);
+    download(png, names[this.kind.chart]);
   }
 
   // The chart library not fetched, or its picture not made: said in Czech,
@@ -451,15 +529,20 @@ export class Planner {
   }
 
   // "What to build": the difference of the best mixes at the player's land
-  // and at the target, each with its sign.
+  // and at the target, each with its sign; with the gub's own buildings,
+  // from the gub's mix to the best that keeps every building, with the
+  // share of the best and what keeping costs.
   async showGrowth(target) {
     const words = this.vocabulary;
     this.buildList.dataset.state = 'running';
+    const own = ownBuildings(this.hooks.settings());
     let answer;
     try {
-      answer = await this.hooks.growTo(target);
+      answer = this.refusedLine ? { build: null } : await this.hooks.growTo(target);
     } catch (error) {
-      this.buildList.replaceChildren(element('li', { text: error.message }));
+      // The module's line, for the buildings in the page's own words.
+      this.buildList.replaceChildren(element('li', { text: own ? this.refusalText(error.message) : error.message }));
+      this.showOwnLines({});
       this.buildWhy.hidden = true;
       this.buildList.dataset.state = 'error';
       return;
@@ -471,10 +554,22 @@ export class Planner {
     this.buildList.replaceChildren(
       ...words.buildings.map((building) => line(building.name, building.key, build?.[building.key] ?? '')),
       line(words.captions.magesPower, 'power', build?.power ?? ''));
-    // A dash is no difference: the step has an end without a mix.
+    // A dash is no difference: the step has an end without a mix, or the
+    // buildings were refused (which the refusal above says).
     const { from, to } = answer;
-    this.buildWhy.textContent = build === null ? PAGE_WORDS.noMixToBuild(!from.found && from.acres, !to.found && to.acres) : '';
-    this.buildWhy.hidden = build !== null;
+    const why = () => answer.why ?? PAGE_WORDS.noMixToBuild(!from.found && from.acres, !to.found && to.acres);
+    this.buildWhy.textContent = build === null && !this.refusedLine ? why() : '';
+    this.buildWhy.hidden = this.buildWhy.textContent === '';
+    this.showOwnLines(answer);
     this.buildList.dataset.state = 'done';
+  }
+
+  // The share of the best and what keeping costs, where the answer has them,
+  // their figures in digit groups.
+  showOwnLines({ share, keeping }) {
+    for (const [line, text] of [[this.share, share], [this.keeping, keeping]]) {
+      line.textContent = text ? groupedWithin(text) : '';
+      line.hidden = !text;
+    }
   }
 }

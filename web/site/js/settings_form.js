@@ -22,8 +22,10 @@ import { PAGE_WORDS } from './page_words.js';
 export class SettingsForm {
   // onChange(typed, typing) returns the settings as the module read them,
   // or null when it holds them back while the number field `typing` (the
-  // key of the field typed in, or null) is typed.
-  constructor(container, vocabulary, onChange) {
+  // key of the field typed in, or null) is typed. places: { switch's key:
+  // element } for a switch whose box and counts stand elsewhere on the page
+  // (the gub's own buildings, in the planner's "what to build").
+  constructor(container, vocabulary, onChange, places = {}) {
     this.rows = vocabulary.settings;
     this.onChange = onChange;
     this.controls = new Map();
@@ -46,8 +48,10 @@ export class SettingsForm {
           element('div', { class: 'row' }, ...this.boxes(row))));
       } else if (switches.has(row.key)) {
         const counts = this.rows.filter((count) => count.switch === row.key);
-        parts.push(element('fieldset', {}, element('legend', {}, labelled(row.caption, this.switchBox(row))),
-          element('div', { class: 'row' }, ...counts.map((count) => labelled(count.caption, this.numberField(count))))));
+        const part = element('fieldset', {}, element('legend', {}, labelled(row.caption, this.switchBox(row))),
+          element('div', { class: 'row' }, ...counts.map((count) => labelled(count.caption, this.numberField(count)))));
+        if (places[row.key]) places[row.key].append(part);
+        else parts.push(part);
       } else {
         parts.push(element('div', { class: 'row' }, labelled(row.caption, this.choice(row))));
       }
@@ -56,8 +60,10 @@ export class SettingsForm {
     this.copyStatus = element('span', { id: 'copy-status', role: 'status' });
     container.append(...parts, element('div', { class: 'row' }, this.copyLink, this.copyStatus));
 
-    container.addEventListener('input', (event) => this.changed(event.target, false));
-    container.addEventListener('change', (event) => this.changed(event.target, true));
+    for (const place of [container, ...Object.values(places)]) {
+      place.addEventListener('input', (event) => this.changed(event.target, false));
+      place.addEventListener('change', (event) => this.changed(event.target, true));
+    }
   }
 
   // A number field with its caption; one that ends the sentence of the
@@ -124,8 +130,11 @@ export class SettingsForm {
     if (settings === null) return;  // held until the number is one or the field is left
     this.copyStatus.textContent = '';  // it told of the link before this change
     this.updateEnabled();
-    // A field left shows the value in use.
-    if (left && control?.input === target) control.show(settings[target.name]);
+    // A field left shows the value in use; a count its switch's rules left
+    // out (the box ticked, the switch read as off) keeps what was typed,
+    // which the refusal quotes.
+    const leftOut = control?.row.switch && settings[control.row.switch] !== this.controls.get(control.row.switch).read();
+    if (left && control?.input === target && !leftOut) control.show(settings[target.name]);
   }
 
   updateEnabled() {
