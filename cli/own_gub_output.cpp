@@ -10,7 +10,7 @@
 namespace quorvel::cli {
 namespace {
 
-std::string Thousands(const RunOutcome& outcome) {
+std::string LandInThousands(const RunOutcome& outcome) {
   return std::to_string(ThousandsOfAcres(outcome.Acres));
 }
 
@@ -43,13 +43,13 @@ std::string OwnStandingText(const OwnGubStanding& standing, ResearchMode science
 
 std::string KeptGrowthText(const KeptGrowth& growth, ResearchMode scienceMode,
                            std::string_view decimalSeparator) {
-  std::string text = std::string(words::kKeptBeforeLand) + Thousands(growth.Kept) +
+  std::string text = std::string(words::kKeptBeforeLand) + LandInThousands(growth.Kept) +
                      std::string(words::kKeptAfterLand) + "\n" +
                      ResultPanelFigures(growth.Kept, scienceMode, decimalSeparator);
   if (growth.Build) {
     text += std::string(words::kBuildMoreHeading) + "\n" + DifferenceLines(*growth.Build);
   }
-  text += std::string(words::kTargetBestBeforeLand) + Thousands(growth.Best) +
+  text += std::string(words::kTargetBestBeforeLand) + LandInThousands(growth.Best) +
           std::string(words::kTargetBestAfterLand) + "\n" +
           ResultPanelFigures(growth.Best, scienceMode, decimalSeparator);
   if (growth.KeepingCost) {
