@@ -9,7 +9,7 @@
 # covered as soon as it holds a file. The first two take seconds and run in
 # the test command. clang-tidy takes its sources' compile commands from
 # four builds that it configures and does not build: the native one
-# (preset "lint": each test file a translation unit of its own, no
+# (preset "lint": each source a translation unit of its own, no
 # precompiled headers), the fuzzer's (clang with its fuzzing flags), the
 # web module's (emscripten) and the Windows command line's (mingw-w64);
 # about a minute on 15 cores, several on two, so it runs on request.

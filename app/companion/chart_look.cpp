@@ -10,16 +10,13 @@
 #include <string>
 
 #include "companion_style.h"
-#include "platform/digit_grouping.h"
+#include "grouped_text.h"
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
 
 namespace {
 
-QString CountLabel(qint64 value) {
-  return QString::fromStdString(
-      platform::GroupDigits(std::to_string(value), platform::CurrentDigitGrouping()));
-}
+QString CountLabel(qint64 value) { return GroupedText(std::to_string(value)); }
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include <QFont>
 #include <string>
 
+#include "app/companion/grouped_text.h"
 #include "formats/comparison_cells.h"
 #include "platform/decimal_separator.h"
-#include "platform/digit_grouping.h"
 #include "vocabulary/no_result_words.h"
 
 QColor GainColour() { return QColor(0, 110, 0); }  // 6.5:1 on white
@@ -56,7 +56,7 @@ QString ComparisonTableModel::CellText(const quorvel::ComparisonRow& row,
   if (column == quorvel::kVariantColumn || column == quorvel::kPercentChangeColumn) {
     return QString::fromStdString(cell);
   }
-  return QString::fromStdString(platform::GroupDigits(cell, platform::CurrentDigitGrouping()));
+  return GroupedText(cell);
 }
 
 QVariant ComparisonTableModel::ChangeColour(const quorvel::ComparisonRow& row,

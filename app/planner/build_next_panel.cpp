@@ -6,13 +6,13 @@
 #include <exception>
 #include <string>
 
+#include "app/companion/grouped_text.h"
 #include "app/companion/vocabulary_text.h"
 #include "formats/build_figures.h"
 #include "own_buildings_fields.h"
 #include "planner_fields.h"
 #include "platform/decimal_separator.h"
 #include "platform/dialogs.h"
-#include "platform/digit_grouping.h"
 #include "platform/spin_edit.h"
 #include "services/mix_evaluation.h"
 #include "settings/growth_target.h"
@@ -33,11 +33,6 @@ constexpr int kBesideTheLines = 12;
 
 QString CaptionOf(std::string_view name) {
   return QString::fromStdString(quorvel::words::Captioned(name));
-}
-
-// A figure as the player's locale groups its digits.
-QString Grouped(const std::string& number) {
-  return QString::fromStdString(platform::GroupDigits(number, platform::CurrentDigitGrouping()));
 }
 
 // A line under the differences, in sight only while it has something to say.
@@ -101,7 +96,7 @@ BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
 void BuildNextPanel::SetSettings(const quorvel::GubSettings& settings) {
   settings_ = settings;
   from_.reset();
-  CurrentLand->setText(Grouped(std::to_string(settings.Acres)));
+  CurrentLand->setText(GroupedText(std::to_string(settings.Acres)));
   Compare();
 }
 
@@ -163,14 +158,14 @@ QString BuildNextPanel::NoDifferencesReason() const {
   const auto target = TargetEdit->TypedNumber();
   if (!target || !quorvel::IsLand(*target)) {
     return VocabularyText(words::kTargetIsNoLand)
-        .arg(Grouped(std::to_string(quorvel::kSmallestLand)),
-             Grouped(std::to_string(quorvel::kLargestLand)));
+        .arg(GroupedText(std::to_string(quorvel::kSmallestLand)),
+             GroupedText(std::to_string(quorvel::kLargestLand)));
   }
   if (!step_) return {};  // the run failed, which its message tells
   // Differences taken from the zeros of no result would be no figures.
   QStringList lands;
   for (const quorvel::RunOutcome* end : {&step_->From, &step_->To}) {
-    const QString land = Grouped(std::to_string(end->Acres));
+    const QString land = GroupedText(std::to_string(end->Acres));
     if (!end->HasResult() && !lands.contains(land)) lands.append(land);
   }
   if (lands.isEmpty()) return {};
@@ -185,7 +180,7 @@ QString BuildNextPanel::NoKeptGrowthReason() const {
   if (!growth_->From.HasResult()) return VocabularyText(words::kOwnMixUnsound);
   if (!growth_->Kept.HasResult()) {
     return QString::fromStdString(
-        words::NoKeptMixSentence(Grouped(std::to_string(growth_->Kept.Acres)).toStdString()));
+        words::NoKeptMixSentence(GroupedText(std::to_string(growth_->Kept.Acres)).toStdString()));
   }
   return {};
 }
@@ -199,7 +194,7 @@ void BuildNextPanel::Show() {
                              : QString());
   const auto cost = growth_ ? growth_->KeepingCost : std::nullopt;
   ShowSentence(*KeepingCost, cost ? QString::fromStdString(quorvel::words::KeepingCostSentence(
-                                        Grouped(std::to_string(*cost)).toStdString()))
+                                        GroupedText(std::to_string(*cost)).toStdString()))
                                   : QString());
   if (!step_ || !reason.isEmpty()) {
     for (QLabel* label : Differences) label->setText(kNothingYet);
@@ -207,6 +202,6 @@ void BuildNextPanel::Show() {
   }
   const std::vector<quorvel::BuildFigure> figures = quorvel::BuildFigures(*step_);
   for (std::size_t i = 0; i < figures.size(); ++i) {
-    Differences.at(i)->setText(Grouped(quorvel::SignedDifference(figures[i].More)));
+    Differences.at(i)->setText(GroupedText(quorvel::SignedDifference(figures[i].More)));
   }
 }

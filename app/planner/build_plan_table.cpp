@@ -3,36 +3,33 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/companion/grouped_text.h"
 #include "formats/build_figures.h"
 #include "formats/build_plan_rows.h"
 #include "planner_table.h"
-#include "platform/digit_grouping.h"
 #include "services/build_difference.h"
 #include "vocabulary/own_gub_words.h"
 
 namespace {
 
-const quorvel::BuildPlanColumn& ColumnAt(std::size_t column) {
+const quorvel::BuildPlanColumn& BuildPlanColumnAt(std::size_t column) {
   const auto columns = quorvel::BuildPlanColumns();
   if (column >= columns.size())
     throw std::out_of_range("the build plan's table has no such column");
   return columns[column];
 }
 
-QString Grouped(const std::string& number) {
-  return QString::fromStdString(platform::GroupDigits(number, platform::CurrentDigitGrouping()));
-}
-
 }  // namespace
 
 QString BuildPlanCellText(const quorvel::BuildPlanRow& row, std::size_t column) {
-  const quorvel::BuildPlanColumn& shown = ColumnAt(column);
+  const quorvel::BuildPlanColumn& shown = BuildPlanColumnAt(column);
   if (shown.Figure != nullptr && !shown.Built) return FigureCellText(row.Mix, *shown.Figure);
   if (shown.Figure != nullptr) {
     if (!row.Before) return {};
-    return Grouped(quorvel::SignedDifference(quorvel::MoreOf(*shown.Figure, *row.Before, row.Mix)));
+    return GroupedText(
+        quorvel::SignedDifference(quorvel::MoreOf(*shown.Figure, *row.Before, row.Mix)));
   }
-  return row.KeepingCost ? Grouped(std::to_string(*row.KeepingCost)) : QString();
+  return row.KeepingCost ? GroupedText(std::to_string(*row.KeepingCost)) : QString();
 }
 
 BuildPlanTableModel::BuildPlanTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -76,5 +73,5 @@ QVariant BuildPlanTableModel::headerData(int section, Qt::Orientation orientatio
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   return QString::fromStdString(
-      quorvel::BuildPlanHeading(ColumnAt(static_cast<std::size_t>(section))));
+      quorvel::BuildPlanHeading(BuildPlanColumnAt(static_cast<std::size_t>(section))));
 }

@@ -16,7 +16,7 @@
 
 #include "app/companion/chart_look.h"
 #include "app/companion/companion_style.h"
-#include "platform/digit_grouping.h"
+#include "app/companion/grouped_text.h"
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
 #include "vocabulary/planner_words.h"
@@ -124,9 +124,7 @@ constexpr qreal kSingleSizeHalfWidth = 500;
 // The legend's name for the mark: the land it marks, which is the land of
 // the plan's settings and may since have changed in the main window.
 QString YourLandName(std::int32_t land) {
-  const std::string grouped =
-      platform::GroupDigits(std::to_string(land), platform::CurrentDigitGrouping());
-  return Name(words::kYourLandLine) + QStringLiteral(" ( ") + QString::fromStdString(grouped) +
+  return Name(words::kYourLandLine) + QStringLiteral(" ( ") + GroupedText(std::to_string(land)) +
          QStringLiteral(" )");
 }
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/companion/grouped_text.h"
 #include "platform/decimal_separator.h"
-#include "platform/digit_grouping.h"
 #include "vocabulary/comparison_words.h"
 #include "vocabulary/no_result_words.h"
 #include "vocabulary/result_figure_table.h"
@@ -41,8 +41,7 @@ QString FigureCellText(const quorvel::ResultRow& row, const quorvel::ResultFigur
   if (figure.IsText()) {
     return QString::fromStdString(figure.Text(row, platform::DecimalSeparator()));
   }
-  return QString::fromStdString(platform::GroupDigits(std::to_string(figure.NumberOf(row)),
-                                                      platform::CurrentDigitGrouping()));
+  return GroupedText(std::to_string(figure.NumberOf(row)));
 }
 
 QString ColumnTitle(std::string_view key) {
