@@ -16,11 +16,11 @@ beforeEach(async () => { page = await newPage(browser); });
 afterEach(async () => { await page.close(); });
 after(async () => { await browser.close(); });
 
-// A plan done in a moment, and one long enough (10,001 lands, some 300
-// blocks: a second on many cores) to be still under way when a setting
+// A plan done in a moment, and one long enough (5,001 lands, some 150
+// blocks: half a second on many cores) to be still under way when a setting
 // changes during it.
 const LINK = '#acres=15000&lairs=150&race=gin&research=no&sweep=10000:20000:1000';
-const LONG_LINK = '#acres=15000&lairs=150&race=gin&research=no&sweep=10000:60000:5';
+const LONG_LINK = '#acres=15000&lairs=150&race=gin&research=no&sweep=10000:60000:10';
 
 async function planState(state) {
   await page.waitForFunction((wanted) => document.querySelector('#planner').dataset.plan === wanted, state, { timeout: 120000 });
