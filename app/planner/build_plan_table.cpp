@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/companion/grouped_text.h"
+#include "app/companion/vocabulary_text.h"
 #include "formats/build_figures.h"
 #include "formats/build_plan_rows.h"
 #include "planner_table.h"
@@ -21,7 +22,17 @@ const quorvel::BuildPlanColumn& BuildPlanColumnAt(std::size_t column) {
 
 }  // namespace
 
-QString BuildPlanCellText(const quorvel::BuildPlanRow& row, std::size_t column) {
+std::size_t BuildPlanColumnsShown::Count() { return quorvel::BuildPlanColumns().size(); }
+
+QString BuildPlanColumnsShown::Heading(std::size_t column) {
+  return QString::fromStdString(quorvel::BuildPlanHeading(BuildPlanColumnAt(column)));
+}
+
+QString BuildPlanColumnsShown::WhyNoFigures() {
+  return VocabularyText(quorvel::words::kNoMixInBuildPlan);
+}
+
+QString BuildPlanColumnsShown::Cell(const quorvel::BuildPlanRow& row, std::size_t column) {
   const quorvel::BuildPlanColumn& shown = BuildPlanColumnAt(column);
   if (shown.Figure != nullptr && !shown.Built) return FigureCellText(row.Mix, *shown.Figure);
   if (shown.Figure != nullptr) {
@@ -30,48 +41,4 @@ QString BuildPlanCellText(const quorvel::BuildPlanRow& row, std::size_t column) 
         quorvel::SignedDifference(quorvel::MoreOf(*shown.Figure, *row.Before, row.Mix)));
   }
   return row.KeepingCost ? GroupedText(std::to_string(*row.KeepingCost)) : QString();
-}
-
-BuildPlanTableModel::BuildPlanTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-void BuildPlanTableModel::Clear() {
-  beginResetModel();
-  rows_.clear();
-  endResetModel();
-}
-
-void BuildPlanTableModel::Append(const std::vector<quorvel::BuildPlanRow>& rows) {
-  if (rows.empty()) return;
-  const int first = static_cast<int>(rows_.size());
-  beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-  rows_.insert(rows_.end(), rows.begin(), rows.end());
-  endInsertRows();
-}
-
-int BuildPlanTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-int BuildPlanTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(quorvel::BuildPlanColumns().size());
-}
-
-QVariant BuildPlanTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size()) return {};
-  if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-  const quorvel::BuildPlanRow& row = rows_[static_cast<std::size_t>(index.row())];
-  // Why a step shows no figures: what the plan found, not that no mix exists.
-  if (role == Qt::ToolTipRole && !row.HasResult()) {
-    return QString::fromUtf8(quorvel::words::kNoMixInBuildPlan.data(),
-                             static_cast<qsizetype>(quorvel::words::kNoMixInBuildPlan.size()));
-  }
-  if (role != Qt::DisplayRole) return {};
-  return BuildPlanCellText(row, static_cast<std::size_t>(index.column()));
-}
-
-QVariant BuildPlanTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section + 1;
-  return QString::fromStdString(
-      quorvel::BuildPlanHeading(BuildPlanColumnAt(static_cast<std::size_t>(section))));
 }

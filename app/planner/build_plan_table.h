@@ -7,30 +7,24 @@
 // says "bez výsledku" where its power would be and keeps its land; what it
 // builds and what keeping costs are empty there, as in the CSV.
 
-#include <QAbstractTableModel>
+#include <QString>
+#include <cstddef>
 #include <vector>
 
+#include "rows_table_model.h"
 #include "services/build_plan_row.h"
 
-class BuildPlanTableModel : public QAbstractTableModel {
-  Q_OBJECT
-
- public:
-  explicit BuildPlanTableModel(QObject* parent = nullptr);
-
-  void Clear();
-  void Append(const std::vector<quorvel::BuildPlanRow>& rows);
-  const std::vector<quorvel::BuildPlanRow>& Rows() const { return rows_; }
-
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
-
- private:
-  std::vector<quorvel::BuildPlanRow> rows_;
+// The columns of a build plan's table, as RowsTableModel reads them.
+struct BuildPlanColumnsShown {
+  static std::size_t Count();
+  static QString Heading(std::size_t column);
+  // The cell of the step in the column, written for the player.
+  static QString Cell(const quorvel::BuildPlanRow& row, std::size_t column);
+  // A step the plan found no mix for, which is not to say no mix exists.
+  static QString WhyNoFigures();
 };
 
-// The cell of the step in the column, written for the player.
-QString BuildPlanCellText(const quorvel::BuildPlanRow& row, std::size_t column);
+class BuildPlanTableModel : public RowsTableModel<quorvel::BuildPlanRow, BuildPlanColumnsShown> {
+ public:
+  using RowsTableModel::RowsTableModel;
+};

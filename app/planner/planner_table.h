@@ -8,39 +8,35 @@
 // has (its land and the candidates evaluated). The CSV itself keeps the
 // machine form.
 
-#include <QAbstractTableModel>
+#include <QString>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
+#include "rows_table_model.h"
 #include "services/result_row.h"
 
 namespace quorvel {
 struct ResultFigure;
 }  // namespace quorvel
 
-class PlanTableModel : public QAbstractTableModel {
-  Q_OBJECT
-
- public:
-  explicit PlanTableModel(QObject* parent = nullptr);
-
-  void Clear();
-  void Append(const std::vector<quorvel::ResultRow>& rows);
-  const std::vector<quorvel::ResultRow>& Rows() const { return rows_; }
-
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
-
- private:
-  std::vector<quorvel::ResultRow> rows_;
+// The columns of the growth planner's table, as RowsTableModel reads them.
+struct PlanColumns {
+  static std::size_t Count();
+  static QString Heading(std::size_t column);
+  // The figure of the row in the column, written for the player.
+  static QString Cell(const quorvel::ResultRow& row, std::size_t column);
+  // A land's search found no mix there, which is not to say no mix exists.
+  static QString WhyNoFigures();
 };
 
-// The figure of the row in the column, written for the player.
-QString CellText(const quorvel::ResultRow& row, std::size_t column);
-// The same of any figure: a build plan's table writes its mixes so.
+class PlanTableModel : public RowsTableModel<quorvel::ResultRow, PlanColumns> {
+ public:
+  using RowsTableModel::RowsTableModel;
+};
+
+// The figure of a row, written for the player as the planner's table writes
+// it: a build plan's table writes its mixes so.
 QString FigureCellText(const quorvel::ResultRow& row, const quorvel::ResultFigure& figure);
 
 // The Czech heading of a sweep's field, by the field's key. Throws
