@@ -30,7 +30,9 @@ std::vector<BuildPlanColumn> MakeColumns() {
 std::string BuildPlanCsvHeader() {
   std::string header = MixCsvColumns();
   for (const BuildFigure& figure : BuiltFigures(BuildPlanRow{})) {
-    header += "," + std::string(kBuildKeyPrefix) + std::string(figure.Figure->Key);
+    header += ",";
+    header += kBuildKeyPrefix;
+    header += figure.Figure->Key;
   }
   return header + "," + kKeepingCostKey + "\n";
 }
@@ -38,7 +40,8 @@ std::string BuildPlanCsvHeader() {
 std::string BuildPlanCsvRow(const BuildPlanRow& row) {
   std::string text = MixCsvCells(row.Mix);
   for (const BuildFigure& figure : BuiltFigures(row)) {
-    text += "," + (row.Before ? std::to_string(figure.More) : std::string());
+    text += ",";
+    if (row.Before) text += std::to_string(figure.More);
   }
   return text + "," + (row.KeepingCost ? std::to_string(*row.KeepingCost) : std::string()) + "\n";
 }

@@ -34,8 +34,12 @@ std::string MissingFacilitiesInWords(std::int64_t missing) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i == 0) {
       text += " ";
+    } else if (i + 1 == names.size()) {
+      text += " ";
+      text += words::kAndTheLast;
+      text += " ";
     } else {
-      text += i + 1 == names.size() ? " " + std::string(words::kAndTheLast) + " " : " , ";
+      text += " , ";
     }
     text += names[i];
   }
@@ -56,8 +60,13 @@ std::string_view NameOfChange(const Setting& setting) {
 
 std::string ChangeInWords(const Setting& setting, std::int64_t value) {
   if (setting.Kind == SettingKind::ListOf) return MissingFacilitiesInWords(value);
-  std::string text = std::string(NameOfChange(setting)) + " " + ValueCaption(setting, value);
-  if (!setting.Unit.empty()) text += " " + std::string(setting.Unit);
+  std::string text(NameOfChange(setting));
+  text += " ";
+  text += ValueCaption(setting, value);
+  if (!setting.Unit.empty()) {
+    text += " ";
+    text += setting.Unit;
+  }
   return text;
 }
 
