@@ -116,8 +116,11 @@ tidy_build() {
 
 cmake --preset lint > /dev/null
 tidy_build build-lint
-cmake --preset fuzz > /dev/null
-tidy_build build-fuzz
+# The fuzzer's and the Windows build's presets compile in batches, whose
+# compile commands name the batches: clang-tidy reads their sources from
+# folders of its own configured file by file.
+cmake --preset fuzz -B build-lint-fuzz -DQUORVEL_UNITY_BUILD=OFF > /dev/null
+tidy_build build-lint-fuzz
 # emcc of Debian's emscripten finds its acorn only here under the machine's node.
 NODE_PATH=/usr/share/nodejs cmake --preset web > /dev/null
 # The compile commands name em++, which adds emscripten's target, sysroot and
@@ -129,14 +132,14 @@ tidy_build build-web "${emscripten_flags[@]/#/-extra-arg-before=}"
 # cross build's commands: clang reads them for mingw-w64's target with the
 # C++ library and the headers the cross compiler itself searches (clang
 # keeps its own built-in headers).
-cmake --preset windows > /dev/null
+cmake --preset windows -B build-lint-windows -DQUORVEL_UNITY_BUILD=OFF > /dev/null
 windows_flags=(-extra-arg-before=--target=x86_64-w64-mingw32 -extra-arg-before=-nostdinc++)
 while IFS= read -r folder; do
   windows_flags+=("-extra-arg=-isystem$folder")
 done < <(x86_64-w64-mingw32-g++-posix -E -x c++ -v - < /dev/null 2>&1 |
   sed -n '/^#include <...> search starts here:/,/^End of search list/p' |
   sed -n 's/^ \(\/.*\)$/\1/p' | grep -v -E '/gcc/[^/]+/[^/]+/include(-fixed)?$' || true)
-tidy_build build-windows "${windows_flags[@]}"
+tidy_build build-lint-windows "${windows_flags[@]}"
 
 untidied=()
 for source in "${tracked[@]}"; do

@@ -84,7 +84,8 @@ val PlanRows(const val& query, const val& first, const val& step, const val& cou
 
 // before: null for a build plan's first block, else the "next" of the
 // block before: {acres, mix: {ley_lines, universities, libraries} or null}.
-val BuildPlanRows(val query, val first, val step, val count, val before) {
+val BuildPlanRows(const val& query, const val& first, const val& step, const val& count,
+                  const val& before) {
   std::optional<quorvel::web::GivenStepBefore> given;
   if (!Absent(before)) {
     const bool object = before.typeOf().as<std::string>() == "object";
