@@ -8,9 +8,13 @@
 #include <emscripten/val.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "page_answers.h"
+#include "services/result_row.h"
+#include "vocabulary/result_figure_table.h"
 #include "vocabulary_answer.h"
 
 namespace {
@@ -89,14 +93,20 @@ val BuildPlanRows(const val& query, const val& first, const val& step, const val
   std::optional<quorvel::web::GivenStepBefore> given;
   if (!Absent(before)) {
     const bool object = before.typeOf().as<std::string>() == "object";
-    const auto part = [&](const val& of, const char* name) {
+    const auto part = [&](const val& of, const std::string& name) {
       return object && !Absent(of) ? Given(of[name]) : GivenValue::OfType("undefined");
+    };
+    // The mix's counts under the keys the figure table gives them.
+    const auto count = [&](const val& of, std::int32_t quorvel::ResultRow::*field) {
+      return part(of, std::string(quorvel::FigureOf(field).Key));
     };
     given.emplace();
     given->Acres = part(before, "acres");
     const val mix = object ? before["mix"] : val::undefined();
     if (!mix.isNull()) {
-      given->Mix = {part(mix, "ley_lines"), part(mix, "universities"), part(mix, "libraries")};
+      given->Mix = {count(mix, &quorvel::ResultRow::LeyLines),
+                    count(mix, &quorvel::ResultRow::Universities),
+                    count(mix, &quorvel::ResultRow::Libraries)};
     }
   }
   return quorvel::web::BuildPlanRowsAnswer(Given(query), Given(first), Given(step), Given(count),

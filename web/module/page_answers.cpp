@@ -1,6 +1,8 @@
 #include "page_answers.h"
 
+#include <cstdint>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -165,9 +167,14 @@ val OwnGrowToObject(const GubSettings& settings, const GivenValue& toAcres) {
 val StepBeforeObject(const StepBefore& step) {
   val mix = val::null();
   if (step.Mix) {
-    mix = Object({{"ley_lines", Number(step.Mix->LeyLines)},
-                  {"universities", Number(step.Mix->Universities)},
-                  {"libraries", Number(step.Mix->Libraries)}});
+    // The mix's counts under the keys the figure table gives them.
+    mix = val::object();
+    const auto count = [&mix](std::int32_t ResultRow::*field, std::int32_t value) {
+      mix.set(std::string(FigureOf(field).Key), Number(value));
+    };
+    count(&ResultRow::LeyLines, step.Mix->LeyLines);
+    count(&ResultRow::Universities, step.Mix->Universities);
+    count(&ResultRow::Libraries, step.Mix->Libraries);
   }
   return Object({{"acres", Number(step.Acres)}, {"mix", mix}});
 }
