@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -60,9 +61,24 @@ ForeignInvocation ForeignWith(const std::vector<std::string>& arguments) {
   return {program, command};
 }
 
+// The command line ends quietly with exit code 1 only when the reader of its
+// standard output has gone, which no run of this table does: the harness
+// reads every run to its end. Under wine a run very rarely ends so all the
+// same (once in some thousand runs, the pipe reported broken by wine itself),
+// so such a run is made once more, and said so; twice is a failure.
+bool EndedAsIfItsReaderHadGone(const ProcessResult& run) {
+  return run.ExitCode == 1 && run.Stderr.empty();
+}
+
 ProcessResult Foreign(const std::vector<std::string>& arguments) {
   const ForeignInvocation foreign = ForeignWith(arguments);
-  return RunProcess(foreign.Program, foreign.Arguments, std::chrono::seconds(300));
+  ProcessResult run = RunProcess(foreign.Program, foreign.Arguments, std::chrono::seconds(300));
+  if (EndedAsIfItsReaderHadGone(run)) {
+    std::cerr << "the other build ended a run quietly with exit code 1, its output's reader "
+                 "still there: the run is made once more\n";
+    run = RunProcess(foreign.Program, foreign.Arguments, std::chrono::seconds(300));
+  }
+  return run;
 }
 
 #define ASSERT_FOREIGN_COMMAND_GIVEN()   \
