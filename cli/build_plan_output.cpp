@@ -4,7 +4,6 @@
 
 #include "formats/build_plan_rows.h"
 #include "formats/result_json.h"
-#include "short_list.h"
 
 namespace quorvel::cli {
 namespace {
@@ -21,12 +20,7 @@ class PlanPrinter final : public BuildPlanObserver {
   }
 
   void OnStep(const BuildPlanStep& step) override {
-    if (!step.Mix.HasResult()) {
-      if (printed_.FirstLandsWithoutMix.size() < kListedItems) {
-        printed_.FirstLandsWithoutMix.push_back(step.Mix.Acres);
-      }
-      ++printed_.StepsWithoutMix;
-    }
+    if (!step.Mix.HasResult()) printed_.NoteWithoutMix(step.Mix.Acres);
     out_.Write(json_ ? BuildPlanStepJsonLine(step) : BuildPlanCsvRow(step));
     ++done_;
     if (showProgress_) {
@@ -37,7 +31,7 @@ class PlanPrinter final : public BuildPlanObserver {
 
   bool StopRequested() override { return out_.Failed(); }
 
-  BuildPlanPrinted Printed() const { return printed_; }
+  const RowsPrinted& Printed() const { return printed_; }
 
  private:
   bool json_;
@@ -47,13 +41,13 @@ class PlanPrinter final : public BuildPlanObserver {
   std::ostream& err_;
   bool progressShown_ = false;
   std::int64_t done_ = 0;
-  BuildPlanPrinted printed_;
+  RowsPrinted printed_;
 };
 
 }  // namespace
 
-BuildPlanPrinted PrintBuildPlan(const CliOptions& options, bool showProgress, Output& out,
-                                std::ostream& err, const SingleRun& run) {
+RowsPrinted PrintBuildPlan(const CliOptions& options, bool showProgress, Output& out,
+                           std::ostream& err, const SingleRun& run) {
   const std::int64_t steps = options.Sweep->Count();
   if (!options.Json && !out.Write(BuildPlanCsvHeader())) return {};
   PlanPrinter printer(options.Json, showProgress, steps, out, err);
@@ -63,9 +57,9 @@ BuildPlanPrinted PrintBuildPlan(const CliOptions& options, bool showProgress, Ou
   if (end != BuildPlanEnd::Finished) {
     throw std::logic_error("the build plan stopped before its last step");
   }
-  BuildPlanPrinted printed = printer.Printed();
+  RowsPrinted printed = printer.Printed();
   printed.Written = true;
-  printed.Steps = steps;
+  printed.Rows = steps;
   return printed;
 }
 

@@ -57,19 +57,19 @@ std::string NoResultOfOwnGub(const OwnGubStanding& standing,
   return "";
 }
 
-std::string NoResultOfBuildPlan(std::int64_t stepsWithout, std::int64_t steps,
-                                const std::vector<std::int32_t>& firstLandsWithout) {
-  return "no result at " + std::to_string(stepsWithout) + " of " + std::to_string(steps) +
-         " steps of the build plan (" + Lands(firstLandsWithout, stepsWithout) +
+std::string NoResultOfBuildPlan(const RowsPrinted& steps) {
+  return "no result at " + std::to_string(steps.RowsWithoutMix) + " of " +
+         std::to_string(steps.Rows) + " steps of the build plan (" +
+         Lands(steps.FirstLandsWithoutMix, steps.RowsWithoutMix) +
          "): the buildings given, or no mix that keeps them, give the mages no power with these "
          "settings; their rows have " +
          kFoundKey + " " + FoundText(false);
 }
 
-std::string NoResultOfSweep(std::int64_t sizesWithout, std::int64_t sizes,
-                            const std::vector<std::int32_t>& firstLandsWithout) {
-  return "no result at " + std::to_string(sizesWithout) + " of " + std::to_string(sizes) +
-         " land sizes (" + Lands(firstLandsWithout, sizesWithout) + "): " + kWhy +
+std::string NoResultOfSweep(const RowsPrinted& sizes) {
+  return "no result at " + std::to_string(sizes.RowsWithoutMix) + " of " +
+         std::to_string(sizes.Rows) + " land sizes (" +
+         Lands(sizes.FirstLandsWithoutMix, sizes.RowsWithoutMix) + "): " + kWhy +
          "; their rows have " + kFoundKey + " " + FoundText(false);
 }
 

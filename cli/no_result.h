@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "rows_printed.h"
 #include "services/build_difference.h"
 #include "services/own_gub.h"
 
@@ -26,12 +26,10 @@ std::string NoResultOfComparison(std::int32_t acres);
 std::string NoResultOfOwnGub(const OwnGubStanding& standing,
                              const std::optional<KeptGrowth>& growth);
 
-// stepsWithout of a build plan's steps had no mix; the first of them.
-std::string NoResultOfBuildPlan(std::int64_t stepsWithout, std::int64_t steps,
-                                const std::vector<std::int32_t>& firstLandsWithout);
+// Some of a build plan's steps had no mix; the first of them.
+std::string NoResultOfBuildPlan(const RowsPrinted& steps);
 
-// sizesWithout of a sweep's sizes had no mix; the first of them, in land order.
-std::string NoResultOfSweep(std::int64_t sizesWithout, std::int64_t sizes,
-                            const std::vector<std::int32_t>& firstLandsWithout);
+// Some of a sweep's sizes had no mix; the first of them, in land order.
+std::string NoResultOfSweep(const RowsPrinted& sizes);
 
 }  // namespace quorvel::cli

@@ -83,13 +83,9 @@ int Compare(const CliOptions& options, const CommandLineEnvironment& environment
 
 int Sweep(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
           std::ostream& err, const SingleRun& run) {
-  const SweepEnd end = RunSweep(options, environment.ShowProgress, out, err, run);
-  if (!end.Written) return OutputFailed(out, err);
-  return Finish("",
-                end.SizesWithoutResult == 0 ? ""
-                                            : NoResultOfSweep(end.SizesWithoutResult, end.Sizes,
-                                                              end.FirstLandsWithoutResult),
-                out, err);
+  const RowsPrinted printed = RunSweep(options, environment.ShowProgress, out, err, run);
+  if (!printed.Written) return OutputFailed(out, err);
+  return Finish("", printed.RowsWithoutMix == 0 ? "" : NoResultOfSweep(printed), out, err);
 }
 
 // How good the gub's own mix is, and with --grow-to what to build without
@@ -114,14 +110,9 @@ int OwnGub(const CliOptions& options, const CommandLineEnvironment& environment,
 
 int BuildPlan(const CliOptions& options, const CommandLineEnvironment& environment, Output& out,
               std::ostream& err, const SingleRun& run) {
-  const BuildPlanPrinted printed = PrintBuildPlan(options, environment.ShowProgress, out, err, run);
+  const RowsPrinted printed = PrintBuildPlan(options, environment.ShowProgress, out, err, run);
   if (!printed.Written) return OutputFailed(out, err);
-  return Finish("",
-                printed.StepsWithoutMix == 0
-                    ? ""
-                    : NoResultOfBuildPlan(printed.StepsWithoutMix, printed.Steps,
-                                          printed.FirstLandsWithoutMix),
-                out, err);
+  return Finish("", printed.RowsWithoutMix == 0 ? "" : NoResultOfBuildPlan(printed), out, err);
 }
 
 int Dispatch(const std::vector<std::string>& arguments, const CommandLineEnvironment& environment,

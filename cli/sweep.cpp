@@ -4,7 +4,6 @@
 
 #include "formats/result_json.h"
 #include "formats/result_rows.h"
-#include "short_list.h"
 
 namespace quorvel::cli {
 namespace {
@@ -23,7 +22,7 @@ class SweepPrinter final : public RowsObserver<RunOutcome> {
   }
 
   void OnRow(const RunOutcome& outcome) override {
-    if (!outcome.HasResult()) NoteNoResult(outcome.Acres);
+    if (!outcome.HasResult()) printed_.NoteWithoutMix(outcome.Acres);
     out_.Write(json_ ? JsonLine(outcome) : CsvRow(outcome));
   }
 
@@ -35,48 +34,35 @@ class SweepPrinter final : public RowsObserver<RunOutcome> {
 
   bool StopRequested() override { return out_.Failed(); }
 
-  std::int64_t SizesWithoutResult() const { return sizesWithoutResult_; }
-  const std::vector<std::int32_t>& FirstLandsWithoutResult() const {
-    return firstLandsWithoutResult_;
-  }
+  const RowsPrinted& Printed() const { return printed_; }
 
  private:
-  // Counted all, named the first few: a sweep over every acre may have
-  // hundreds of thousands of sizes without a mix.
-  void NoteNoResult(std::int32_t acres) {
-    if (firstLandsWithoutResult_.size() < kListedItems) firstLandsWithoutResult_.push_back(acres);
-    ++sizesWithoutResult_;
-  }
-
   bool json_;
   bool showProgress_;
   Output& out_;
   std::ostream& err_;
   bool progressShown_ = false;
-  std::int64_t sizesWithoutResult_ = 0;
-  std::vector<std::int32_t> firstLandsWithoutResult_;
+  RowsPrinted printed_;
 };
 
 }  // namespace
 
-SweepEnd RunSweep(const CliOptions& options, bool showProgress, Output& out, std::ostream& err,
-                  const SingleRun& run) {
-  SweepEnd end;
-  end.Sizes = options.Sweep->Count();
-  if (!options.Json && !out.Write(CsvHeader())) return end;
+RowsPrinted RunSweep(const CliOptions& options, bool showProgress, Output& out, std::ostream& err,
+                     const SingleRun& run) {
+  if (!options.Json && !out.Write(CsvHeader())) return {};
   SweepPrinter printer(options.Json, showProgress, out, err);
   OrderedRunsOptions planOptions;
   planOptions.Run = run;
   const OrderedRunsEnd planEnd =
       RunGrowthPlan(options.Settings, *options.Sweep, printer, planOptions);
-  if (out.Failed()) return end;
+  if (out.Failed()) return {};
   if (planEnd != OrderedRunsEnd::Finished) {
     throw std::logic_error("the sweep stopped before its last land size");
   }
-  end.Written = true;
-  end.SizesWithoutResult = printer.SizesWithoutResult();
-  end.FirstLandsWithoutResult = printer.FirstLandsWithoutResult();
-  return end;
+  RowsPrinted printed = printer.Printed();
+  printed.Written = true;
+  printed.Rows = options.Sweep->Count();
+  return printed;
 }
 
 }  // namespace quorvel::cli
