@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/output.h"
-#include "platform/windows/system_error.h"
+#include "platform/windows/handle_write.h"
 #include "platform/windows/utf16.h"
 
 namespace quorvel::cli {
@@ -31,20 +31,6 @@ bool IsConsole(HANDLE handle) {
   return ::GetConsoleMode(handle, &mode) != 0;
 }
 
-// The errno of the failed write; 0 when every byte went.
-int WriteBytes(HANDLE handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-    DWORD written = 0;
-    if (!::WriteFile(handle, bytes.data(), piece, &written, nullptr)) {
-      return platform::windows::ErrnoOfWindowsError(::GetLastError());
-    }
-    if (written == 0) return EIO;  // a write that takes nothing and names no reason
-    bytes.remove_prefix(written);
-  }
-  return 0;
-}
-
 // A console takes at most some thousands of characters a call; a piece ends
 // before a surrogate pair's second half, never inside the pair.
 int WriteConsoleText(HANDLE console, std::string_view bytes) {
@@ -58,7 +44,7 @@ int WriteConsoleText(HANDLE console, std::string_view bytes) {
     }
     DWORD written = 0;
     if (!::WriteConsoleW(console, text.data(), static_cast<DWORD>(length), &written, nullptr)) {
-      return platform::windows::ErrnoOfWindowsError(::GetLastError());
+      return platform::windows::ErrnoOfLastError();
     }
     if (written == 0) return EIO;
     text.remove_prefix(written);
@@ -78,7 +64,8 @@ bool DescriptorOutput::Write(std::string_view text) {
   if (!IsOpen(handle)) {
     error_ = EBADF;
   } else {
-    error_ = IsConsole(handle) ? WriteConsoleText(handle, text) : WriteBytes(handle, text);
+    error_ = IsConsole(handle) ? WriteConsoleText(handle, text)
+                               : platform::windows::WriteAllToHandle(handle, text);
   }
   return error_ == 0;
 }

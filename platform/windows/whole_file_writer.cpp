@@ -2,18 +2,16 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cwchar>
 
+#include "platform/windows/handle_write.h"
 #include "platform/windows/system_error.h"
 #include "platform/windows/utf16.h"
 
 namespace platform {
 namespace {
-
-int LastError() { return windows::ErrnoOfWindowsError(::GetLastError()); }
 
 // An entry opened only to be asked about (no reading, no writing), a folder
 // too, and closed at the end of its scope.
@@ -116,22 +114,11 @@ HANDLE CreateBeside(const std::wstring& destination, std::wstring& temporary) {
   return INVALID_HANDLE_VALUE;
 }
 
-int WriteAll(HANDLE file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-    DWORD written = 0;
-    if (!::WriteFile(file, bytes.data(), piece, &written, nullptr)) return LastError();
-    if (written == 0) return EIO;  // a write that takes nothing and names no reason
-    bytes.remove_prefix(written);
-  }
-  return 0;
-}
-
 // Fills the new file and puts it on the disk; the errno of what failed.
 int FillAndClose(HANDLE file, std::string_view bytes) {
-  int error = WriteAll(file, bytes);
-  if (error == 0 && !::FlushFileBuffers(file)) error = LastError();
-  if (!::CloseHandle(file) && error == 0) error = LastError();
+  int error = windows::WriteAllToHandle(file, bytes);
+  if (error == 0 && !::FlushFileBuffers(file)) error = windows::ErrnoOfLastError();
+  if (!::CloseHandle(file) && error == 0) error = windows::ErrnoOfLastError();
   return error;
 }
 
@@ -148,7 +135,7 @@ int WriteFileWhole(const std::string& path, std::string_view bytes) {
   int error = FillAndClose(file, bytes);
   if (error == 0 && !::MoveFileExW(temporary.c_str(), destination.c_str(),
                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    error = LastError();
+    error = windows::ErrnoOfLastError();
   }
   if (error != 0) ::DeleteFileW(temporary.c_str());
   return error;
