@@ -14,12 +14,6 @@
 #include "platform/fonts.h"
 #include "platform/system_colours.h"
 
-namespace {
-
-QString CountLabel(qint64 value) { return GroupedText(std::to_string(value)); }
-
-}  // namespace
-
 QChart* NewCompanionChart() {
   auto* chart = new QChart;
   chart->setBackgroundBrush(platform::clBlue());
@@ -60,7 +54,7 @@ void SetTickedRange(QCategoryAxis& axis, qreal min, qreal max, qreal interval) {
   for (auto tick = static_cast<qint64>(std::ceil(min / interval)) * step;
        static_cast<qreal>(tick) <= max; tick += step) {
     ticks.append(static_cast<qreal>(tick));
-    labels.append(CountLabel(tick));
+    labels.append(GroupedText(tick));
   }
   // Labelled anew only when the ticks change: each change lays the axis out
   // again, and a plan widens its axes many times over the same ticks.

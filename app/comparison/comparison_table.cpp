@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/companion/grouped_text.h"
+#include "app/companion/vocabulary_text.h"
 #include "formats/comparison_cells.h"
 #include "platform/decimal_separator.h"
 #include "vocabulary/no_result_words.h"
@@ -82,8 +83,7 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
       // What "bez výsledku" means: what the search found, not that no mix
       // exists.
       if (row.Found()) return {};
-      return QString::fromUtf8(quorvel::words::kSearchFoundNoMix.data(),
-                               static_cast<qsizetype>(quorvel::words::kSearchFoundNoMix.size()));
+      return VocabularyText(quorvel::words::kSearchFoundNoMix);
     case Qt::FontRole: {
       if (!row.IsOwn()) return {};
       QFont bold;  // the view's font, in bold

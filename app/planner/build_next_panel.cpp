@@ -96,7 +96,7 @@ BuildNextPanel::BuildNextPanel(std::int32_t target, QWidget* parent)
 void BuildNextPanel::SetSettings(const quorvel::GubSettings& settings) {
   settings_ = settings;
   from_.reset();
-  CurrentLand->setText(GroupedText(std::to_string(settings.Acres)));
+  CurrentLand->setText(GroupedText(settings.Acres));
   Compare();
 }
 
@@ -158,14 +158,13 @@ QString BuildNextPanel::NoDifferencesReason() const {
   const auto target = TargetEdit->TypedNumber();
   if (!target || !quorvel::IsLand(*target)) {
     return VocabularyText(words::kTargetIsNoLand)
-        .arg(GroupedText(std::to_string(quorvel::kSmallestLand)),
-             GroupedText(std::to_string(quorvel::kLargestLand)));
+        .arg(GroupedText(quorvel::kSmallestLand), GroupedText(quorvel::kLargestLand));
   }
   if (!step_) return {};  // the run failed, which its message tells
   // Differences taken from the zeros of no result would be no figures.
   QStringList lands;
   for (const quorvel::RunOutcome* end : {&step_->From, &step_->To}) {
-    const QString land = GroupedText(std::to_string(end->Acres));
+    const QString land = GroupedText(end->Acres);
     if (!end->HasResult() && !lands.contains(land)) lands.append(land);
   }
   if (lands.isEmpty()) return {};
@@ -179,8 +178,7 @@ QString BuildNextPanel::NoKeptGrowthReason() const {
   namespace words = quorvel::words;
   if (!growth_->From.HasResult()) return VocabularyText(words::kOwnMixUnsound);
   if (!growth_->Kept.HasResult()) {
-    return QString::fromStdString(
-        words::NoKeptMixSentence(GroupedText(std::to_string(growth_->Kept.Acres)).toStdString()));
+    return QString::fromStdString(words::NoKeptMixSentence(GroupedDigits(growth_->Kept.Acres)));
   }
   return {};
 }
@@ -193,8 +191,8 @@ void BuildNextPanel::Show() {
                                    *share, platform::DecimalSeparator()))
                              : QString());
   const auto cost = growth_ ? growth_->KeepingCost : std::nullopt;
-  ShowSentence(*KeepingCost, cost ? QString::fromStdString(quorvel::words::KeepingCostSentence(
-                                        GroupedText(std::to_string(*cost)).toStdString()))
+  ShowSentence(*KeepingCost, cost ? QString::fromStdString(
+                                        quorvel::words::KeepingCostSentence(GroupedDigits(*cost)))
                                   : QString());
   if (!step_ || !reason.isEmpty()) {
     for (QLabel* label : Differences) label->setText(kNothingYet);

@@ -40,5 +40,5 @@ QString BuildPlanColumnsShown::Cell(const quorvel::BuildPlanRow& row, std::size_
     return GroupedText(
         quorvel::SignedDifference(quorvel::MoreOf(*shown.Figure, *row.Before, row.Mix)));
   }
-  return row.KeepingCost ? GroupedText(std::to_string(*row.KeepingCost)) : QString();
+  return row.KeepingCost ? GroupedText(*row.KeepingCost) : QString();
 }

@@ -124,7 +124,7 @@ constexpr qreal kSingleSizeHalfWidth = 500;
 // The legend's name for the mark: the land it marks, which is the land of
 // the plan's settings and may since have changed in the main window.
 QString YourLandName(std::int32_t land) {
-  return Name(words::kYourLandLine) + QStringLiteral(" ( ") + GroupedText(std::to_string(land)) +
+  return Name(words::kYourLandLine) + QStringLiteral(" ( ") + GroupedText(land) +
          QStringLiteral(" )");
 }
 

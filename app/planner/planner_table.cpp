@@ -25,7 +25,7 @@ const quorvel::ResultFigure& ColumnAt(std::size_t column) {
 
 std::size_t PlanColumns::Count() { return Columns().size(); }
 
-QString PlanColumns::Heading(std::size_t column) { return ColumnTitle(ColumnAt(column).Key); }
+QString PlanColumns::Heading(std::size_t column) { return VocabularyText(ColumnAt(column).Name); }
 
 QString PlanColumns::Cell(const quorvel::ResultRow& row, std::size_t column) {
   return FigureCellText(row, ColumnAt(column));
@@ -45,7 +45,7 @@ QString FigureCellText(const quorvel::ResultRow& row, const quorvel::ResultFigur
   if (figure.IsText()) {
     return QString::fromStdString(figure.Text(row, platform::DecimalSeparator()));
   }
-  return GroupedText(std::to_string(figure.NumberOf(row)));
+  return GroupedText(figure.NumberOf(row));
 }
 
 QString ColumnTitle(std::string_view key) {
@@ -53,5 +53,5 @@ QString ColumnTitle(std::string_view key) {
   if (figure == nullptr) {
     throw std::invalid_argument("no figure is called " + std::string(key));
   }
-  return QString::fromUtf8(figure->Name.data(), static_cast<qsizetype>(figure->Name.size()));
+  return VocabularyText(figure->Name);
 }
