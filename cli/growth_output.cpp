@@ -14,17 +14,22 @@ std::string Thousands(const RunOutcome& outcome) {
 
 }  // namespace
 
+std::string BuildLines(const GrowthStep& step) {
+  std::string text;
+  for (const BuildFigure& figure : BuildFigures(step)) {
+    const std::string more = SignedDifference(figure.More);
+    text += IsPowerGained(figure) ? PowerLine(more) : PanelLine(figure.Figure->Name, more);
+  }
+  return text;
+}
+
 std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
                            std::string_view decimalSeparator) {
   std::string text = "Z " + Thousands(step.From) + " gubíku :\n" +
                      ResultPanelFigures(step.From, scienceMode, decimalSeparator);
   text += "Na " + Thousands(step.To) + " gubík :\n" +
           ResultPanelFigures(step.To, scienceMode, decimalSeparator);
-  text += "Postav navíc :\n";
-  for (const BuildFigure& figure : BuildFigures(step)) {
-    const std::string more = SignedDifference(figure.More);
-    text += IsPowerGained(figure) ? PowerLine(more) : PanelLine(figure.Figure->Name, more);
-  }
+  text += "Postav navíc :\n" + BuildLines(step);
   return text;
 }
 

@@ -11,6 +11,10 @@
 
 namespace quorvel::cli {
 
+// Per building what there is more of, then the power: "Siločáry : +120", a
+// line each, as "Postav navíc" lists them.
+std::string BuildLines(const GrowthStep& step);
+
 std::string GrowthStepText(const GrowthStep& step, ResearchMode scienceMode,
                            std::string_view decimalSeparator);
 

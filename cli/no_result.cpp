@@ -1,5 +1,8 @@
 #include "no_result.h"
 
+#include <string>
+#include <string_view>
+
 #include "formats/result_rows.h"
 #include "short_list.h"
 
@@ -19,6 +22,15 @@ std::string Lands(const std::vector<std::int32_t>& first, std::int64_t count) {
   lands.reserve(first.size());
   for (std::int32_t acres : first) lands.push_back(std::to_string(acres));
   return ShortList(lands, static_cast<std::size_t>(count), ", ");
+}
+
+// Some rows of a sweep or a build plan had no mix: how many, which, why,
+// and how their rows say so.
+std::string NoResultOfRows(const RowsPrinted& rows, std::string_view what, std::string_view why) {
+  return "no result at " + std::to_string(rows.RowsWithoutMix) + " of " +
+         std::to_string(rows.Rows) + " " + std::string(what) + " (" +
+         Lands(rows.FirstLandsWithoutMix, rows.RowsWithoutMix) + "): " + std::string(why) +
+         "; their rows have " + kFoundKey + " " + FoundText(false);
 }
 
 }  // namespace
@@ -58,19 +70,13 @@ std::string NoResultOfOwnGub(const OwnGubStanding& standing,
 }
 
 std::string NoResultOfBuildPlan(const RowsPrinted& steps) {
-  return "no result at " + std::to_string(steps.RowsWithoutMix) + " of " +
-         std::to_string(steps.Rows) + " steps of the build plan (" +
-         Lands(steps.FirstLandsWithoutMix, steps.RowsWithoutMix) +
-         "): the buildings given, or no mix that keeps them, give the mages no power with these "
-         "settings; their rows have " +
-         kFoundKey + " " + FoundText(false);
+  return NoResultOfRows(steps, "steps of the build plan",
+                        "the buildings given, or no mix that keeps them, give the mages no power "
+                        "with these settings");
 }
 
 std::string NoResultOfSweep(const RowsPrinted& sizes) {
-  return "no result at " + std::to_string(sizes.RowsWithoutMix) + " of " +
-         std::to_string(sizes.Rows) + " land sizes (" +
-         Lands(sizes.FirstLandsWithoutMix, sizes.RowsWithoutMix) + "): " + kWhy +
-         "; their rows have " + kFoundKey + " " + FoundText(false);
+  return NoResultOfRows(sizes, "land sizes", kWhy);
 }
 
 }  // namespace quorvel::cli

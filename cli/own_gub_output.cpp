@@ -1,6 +1,6 @@
 #include "own_gub_output.h"
 
-#include "formats/build_figures.h"
+#include "growth_output.h"
 #include "vocabulary/own_gub_sentences.h"
 #include "vocabulary/own_gub_words.h"
 #include "vocabulary/panel_sentences.h"
@@ -12,16 +12,6 @@ namespace {
 
 std::string LandInThousands(const RunOutcome& outcome) {
   return std::to_string(ThousandsOfAcres(outcome.Acres));
-}
-
-// Per building what there is more of, then the power: "Siločáry : +120".
-std::string DifferenceLines(const GrowthStep& step) {
-  std::string text;
-  for (const BuildFigure& figure : BuildFigures(step)) {
-    const std::string more = SignedDifference(figure.More);
-    text += IsPowerGained(figure) ? PowerLine(more) : PanelLine(figure.Figure->Name, more);
-  }
-  return text;
 }
 
 }  // namespace
@@ -36,7 +26,7 @@ std::string OwnStandingText(const OwnGubStanding& standing, ResearchMode science
     text += words::ShareSentence(*standing.ShareTenths, decimalSeparator) + "\n";
   }
   if (standing.Change) {
-    text += std::string(words::kChangesHeading) + "\n" + DifferenceLines(*standing.Change);
+    text += std::string(words::kChangesHeading) + "\n" + BuildLines(*standing.Change);
   }
   return text;
 }
@@ -47,7 +37,7 @@ std::string KeptGrowthText(const KeptGrowth& growth, ResearchMode scienceMode,
                      std::string(words::kKeptAfterLand) + "\n" +
                      ResultPanelFigures(growth.Kept, scienceMode, decimalSeparator);
   if (growth.Build) {
-    text += std::string(words::kBuildMoreHeading) + "\n" + DifferenceLines(*growth.Build);
+    text += std::string(words::kBuildMoreHeading) + "\n" + BuildLines(*growth.Build);
   }
   text += std::string(words::kTargetBestBeforeLand) + LandInThousands(growth.Best) +
           std::string(words::kTargetBestAfterLand) + "\n" +

@@ -31,8 +31,6 @@ std::string MixCsvColumns() {
   return columns + kFoundKey;
 }
 
-std::string MixCsvCells(const RunOutcome& mix) { return MixCsvCells(RowOf(mix)); }
-
 std::string MixCsvCells(const ResultRow& mix) {
   std::string cells;
   for (const ResultField& field : MixFields(mix)) cells += FieldText(field) + ",";

@@ -22,7 +22,6 @@ std::vector<ResultField> MixFields(const ResultRow& mix);
 // (no line end).
 std::string MixCsvColumns();
 // The fields, then true or false (no line end).
-std::string MixCsvCells(const RunOutcome& mix);
 std::string MixCsvCells(const ResultRow& mix);
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kept_buildings_bound.h"
+#include "mix_evaluation.h"
 
 namespace quorvel {
 namespace {
@@ -136,7 +137,7 @@ class KeptSearch {
   void Consider(std::int32_t total, std::int32_t universities, std::int32_t libraries) {
     const BuildingMix mix{total - universities - libraries, universities, libraries};
     const std::optional<Evaluation> e = Evaluate(settings_, mix);
-    if (!e || !(e->Houses >= housesKept_ && e->Mages >= 0 && e->Power > 0)) return;
+    if (!e || !IsSoundMix(*e) || e->Houses < housesKept_) return;
     if (best_ && (e->Power < best_->Figures.Power ||
                   (e->Power == best_->Figures.Power && !ComesFirstAmongTies(mix, best_->Mix)))) {
       return;

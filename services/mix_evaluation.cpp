@@ -50,14 +50,9 @@ RunOutcome MixOutcome(const CandidateSettings& settings, const BuildingMix& mix,
 RunOutcome MixOutcome(const OptimiserSettings& settings, const BuildingMix& mix) {
   const CandidateSettings candidate = CandidateSettingsOf(settings);
   CandidateEvaluator evaluator(ScientistsCountMethod::Fast);
-  const std::optional<Evaluation> evaluation = evaluator.Evaluate(candidate, mix);
-  if (!evaluation) {
-    RunOutcome none;
-    none.Acres = settings.Acres;
-    none.EvaluationsDone = 1;
-    return none;
-  }
-  return MixOutcome(candidate, mix, *evaluation);
+  // An evaluation the model leaves undefined is no sound mix, as zeros are
+  // none.
+  return MixOutcome(candidate, mix, evaluator.Evaluate(candidate, mix).value_or(Evaluation{}));
 }
 
 BuildingMix MixOf(const RunOutcome& outcome) {

@@ -23,9 +23,10 @@ std::optional<std::int64_t> PercentTenths(std::int64_t change, std::int32_t ownP
 }
 
 std::optional<std::int64_t> ShareTenths(std::int32_t power, std::int32_t bestPower) {
-  if (power <= 0 || bestPower <= 0) return std::nullopt;
-  // Both below 2^31: the product stays far inside 64 bits.
-  return (2 * std::int64_t{power} * 1000 + bestPower) / (2 * std::int64_t{bestPower});
+  // A share is a percent of the best as a change is, of a positive power
+  // only: rounded alike, halves up.
+  if (power <= 0) return std::nullopt;
+  return PercentTenths(power, bestPower);
 }
 
 std::string TenthsText(std::int64_t tenths, std::string_view decimalSeparator) {

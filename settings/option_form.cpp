@@ -93,26 +93,35 @@ std::string CommandLineText(const GubSettings& settings) {
   return text;
 }
 
-std::vector<std::string> ChangedSettings(const GubSettings& from, const GubSettings& to) {
-  std::vector<std::string> changed;
+namespace {
+
+// Each setting in use on either side whose value to gives another value
+// than from, in the table's order, with to's value.
+template <typename OnChange>
+void ForEachChange(const GubSettings& from, const GubSettings& to, OnChange onChange) {
   for (const Setting& setting : SettingsTable()) {
     if (!InUse(setting, from) && !InUse(setting, to)) continue;
     const std::int64_t value = setting.Get(to);
-    if (value == setting.Get(from)) continue;
-    changed.push_back(std::string(setting.Key) + "=" + ValueText(setting, value));
+    if (value != setting.Get(from)) onChange(setting, value);
   }
+}
+
+}  // namespace
+
+std::vector<std::string> ChangedSettings(const GubSettings& from, const GubSettings& to) {
+  std::vector<std::string> changed;
+  ForEachChange(from, to, [&changed](const Setting& setting, std::int64_t value) {
+    changed.push_back(std::string(setting.Key) + "=" + ValueText(setting, value));
+  });
   return changed;
 }
 
 std::string ChangesInWords(const GubSettings& from, const GubSettings& to) {
   std::string text;
-  for (const Setting& setting : SettingsTable()) {
-    if (!InUse(setting, from) && !InUse(setting, to)) continue;
-    const std::int64_t value = setting.Get(to);
-    if (value == setting.Get(from)) continue;
+  ForEachChange(from, to, [&text](const Setting& setting, std::int64_t value) {
     if (!text.empty()) text += " , ";
     text += ChangeInWords(setting, value);
-  }
+  });
   return text;
 }
 
