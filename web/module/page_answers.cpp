@@ -15,7 +15,6 @@
 #include "services/build_difference.h"
 #include "services/comparison_order.h"
 #include "services/comparison_variants.h"
-#include "services/mix_evaluation.h"
 #include "services/own_gub.h"
 #include "settings/comparison_kinds.h"
 #include "settings/land_limits.h"
@@ -148,8 +147,7 @@ val KeptGrowthWhy(const KeptGrowth& growth) {
 val OwnGrowToObject(const GubSettings& settings, const GivenValue& toAcres) {
   const std::int32_t to = OwnGrowthTargetOf(toAcres, settings);
   const OptimiserSettings run = ForRun(settings);
-  const OwnGubStanding standing =
-      StandingAgainst(MixOutcome(run, settings.Own.Mix), RunOptimiser(run));
+  const OwnGubStanding standing = HowGoodIsIt(run, settings.Own.Mix);
   const KeptGrowth growth = GrowFrom(run, standing.Own, to);
   return Object(
       {{"from", FiguresObject(growth.From)},

@@ -25,8 +25,7 @@ function blockOf(range, count, block) {
 }
 
 export class PlanPool {
-  constructor(makeWorker = () => new ModuleWorker()) {
-    this.makeWorker = makeWorker;
+  constructor() {
     this.workers = [];
     this.plan = null;
   }
@@ -38,7 +37,7 @@ export class PlanPool {
   // `count` working workers, failed ones replaced.
   workersFor(count) {
     this.workers = this.workers.filter((worker) => !worker.failed);
-    while (this.workers.length < count) this.workers.push(this.makeWorker());
+    while (this.workers.length < count) this.workers.push(new ModuleWorker());
     return this.workers.slice(0, count);
   }
 
