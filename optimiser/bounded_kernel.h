@@ -30,6 +30,13 @@ namespace quorvel {
 // of its exact result.
 inline constexpr double kExtendedUnit = 0x1p-64;
 
+// The settings' terms as the nearest doubles of their extended values, as
+// the doubles' formulas take them.
+inline model::LandTerms<double> NearestDoubles(const model::LandTerms<Extended>& land) {
+  return {ToDouble(land.PeoplePerAcre), ToDouble(land.PeoplePerHouse), ToDouble(land.AcrePeople),
+          ToDouble(land.TowerLabAcres), ToDouble(land.HouseShare)};
+}
+
 // A quotient of positive quantities kept as numerator ÷ denominator; its
 // sums and products are computed on the two parts: r + c = (n + c d) ÷ d,
 // r × x = (n x) ÷ d, r × s = (n m) ÷ (d e).

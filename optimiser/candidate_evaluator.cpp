@@ -115,8 +115,7 @@ const CandidateEvaluator::KeptTerms& CandidateEvaluator::TermsFor(
   t.Research = settings.Research;
   t.Terms = SettingsTermsFor(settings);
   const model::LandTerms<Extended>& land = t.Terms.Land;
-  t.Estimate = {ToDouble(land.PeoplePerAcre), ToDouble(land.PeoplePerHouse),
-                ToDouble(land.AcrePeople), ToDouble(land.TowerLabAcres), ToDouble(land.HouseShare)};
+  t.Estimate = NearestDoubles(land);
   kept_ = t;
   haveTerms_ = true;
   return kept_;

@@ -173,8 +173,7 @@ CandidateFilter::Terms CandidateFilter::TermsFor(const CandidateSettings& settin
                t.ScientistsStart >= 0;
   if (!t.InDomain) return t;
 
-  t.Land = {ToDouble(land.PeoplePerAcre), peoplePerHouse, ToDouble(land.AcrePeople),
-            ToDouble(land.TowerLabAcres), ToDouble(land.HouseShare)};
+  t.Land = NearestDoubles(land);
   bounds_.Houses = HousesBound(land);
   t.HousesDecidedBelow = std::nextafter(0.5 - bounds_.Houses, 0.0);
 

@@ -53,7 +53,7 @@ std::int32_t PopulationFormula(std::int32_t houses, std::int32_t acres, Extended
                                Extended peoplePerHouseBonus) {
   return AsWritten("population", [&](ExactKernel& k) {
     const model::LandTerms<Extended> land =
-        model::LandTermsFormula(k, Widen(acres), peoplePerAcreBonus, peoplePerHouseBonus);
+        model::PopulationTermsFormula(k, Widen(acres), peoplePerAcreBonus, peoplePerHouseBonus);
     return k.Round(model::PopulationBeforeRounding(Widen(houses), land));
   });
 }

@@ -118,12 +118,20 @@ struct LandTerms {
   Real HouseShare;      // Q ÷ (Q + 1), Q = 100 ÷ (PHB + 6)
 };
 
+// The population formula's terms alone (the houses' two stay zero): they
+// divide by nothing, so the population is defined wherever its sum is.
 template <class K, class R>
-LandTerms<R> LandTermsFormula(K&& k, R acres, R peoplePerAcreBonus, R peoplePerHouseBonus) {
-  LandTerms<R> t;
+LandTerms<R> PopulationTermsFormula(K&& k, R acres, R peoplePerAcreBonus, R peoplePerHouseBonus) {
+  LandTerms<R> t{};
   t.PeoplePerAcre = peoplePerAcreBonus + k.Constant(Constant::PeoplePerAcreBase);
   t.PeoplePerHouse = peoplePerHouseBonus + k.Whole(kPeoplePerHouseBase);
   t.AcrePeople = t.PeoplePerAcre * acres;
+  return t;
+}
+
+template <class K, class R>
+LandTerms<R> LandTermsFormula(K&& k, R acres, R peoplePerAcreBonus, R peoplePerHouseBonus) {
+  LandTerms<R> t = PopulationTermsFormula(k, acres, peoplePerAcreBonus, peoplePerHouseBonus);
   t.TowerLabAcres = t.AcrePeople * k.Constant(Constant::OneHundredth);
   const R q = k.Quotient(k.Whole(kHundred), t.PeoplePerHouse);
   t.HouseShare = k.Quotient(q, q + k.Whole(1));

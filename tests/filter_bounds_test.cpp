@@ -22,11 +22,6 @@ namespace {
 
 using testing_fixtures::RandomGubs;
 
-model::LandTerms<double> InDoubles(const model::LandTerms<Extended>& land) {
-  return {ToDouble(land.PeoplePerAcre), ToDouble(land.PeoplePerHouse), ToDouble(land.AcrePeople),
-          ToDouble(land.TowerLabAcres), ToDouble(land.HouseShare)};
-}
-
 Extended Distance(Extended a, Extended b) { return a > b ? a - b : b - a; }
 
 // Gubs in the filter's domain, each with the filter's bounds for it.
@@ -66,7 +61,7 @@ TEST_F(BoundsOnRandomGubs, HousesInDoublesLieWithinTheirBound) {
       ExactKernel exact;
       const Extended e = model::HousesBeforeRounding(exact, Extended(free), land);
       const double d =
-          model::HousesBeforeRounding(doubles, static_cast<double>(free), InDoubles(land));
+          model::HousesBeforeRounding(doubles, static_cast<double>(free), NearestDoubles(land));
       ASSERT_LE(Distance(Extended(d), e), Extended(filter_.Bounds().Houses))
           << "acres " << s.Acres << ", free land " << free;
     }
